@@ -1,0 +1,71 @@
+// Buffered output over a stdio stream: modules collect their output in one large block and
+// hand it to the stream in big writes. Every write is checked; a failed one sticks.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace zebo {
+
+class Ausgabe {
+public:
+    explicit Ausgabe(FILE* f, size_t groesse = size_t{1} << 20) : f_(f), buf_(groesse) {}
+    Ausgabe(const Ausgabe&) = delete;
+    Ausgabe& operator=(const Ausgabe&) = delete;
+    ~Ausgabe() { leere(); }
+
+    void schreibe(std::string_view s) {
+        if (buf_.size() - n_ < s.size()) {
+            leere();
+            if (s.size() >= buf_.size()) {
+                roh(s.data(), s.size());
+                return;
+            }
+        }
+        std::memcpy(buf_.data() + n_, s.data(), s.size());
+        n_ += s.size();
+    }
+    void schreibe(char c) {
+        if (n_ == buf_.size()) leere();
+        buf_[n_++] = c;
+    }
+
+    // Direct access for tight loops: room for at least `bedarf` bytes at platz(); the caller
+    // then reports what it filled with gefuellt().
+    char* platz(size_t bedarf) {
+        if (buf_.size() - n_ < bedarf) {
+            leere();
+            if (buf_.size() < bedarf) buf_.resize(bedarf);
+        }
+        return buf_.data() + n_;
+    }
+    void gefuellt(size_t n) { n_ += n; }
+
+    // Hands the block to the stream and flushes it; false once any write failed.
+    bool leere() {
+        if (n_ > 0) roh(buf_.data(), n_);
+        n_ = 0;
+        if (!fehler_ && f_ && std::fflush(f_) != 0) fehler_ = true;
+        return !fehler_;
+    }
+    bool fehler() const { return fehler_; }
+    uint64_t geschrieben() const { return summe_ + n_; }
+
+private:
+    void roh(const char* p, size_t n) {
+        summe_ += n;
+        if (fehler_ || !f_) return;
+        if (std::fwrite(p, 1, n, f_) != n) fehler_ = true;
+    }
+
+    FILE* f_;
+    std::vector<char> buf_;
+    size_t n_ = 0;
+    uint64_t summe_ = 0;
+    bool fehler_ = false;
+};
+
+}  // namespace zebo

@@ -1,0 +1,77 @@
+// Line readers over stdio streams.
+#include "base/zeilen.h"
+
+#include <cstring>
+
+namespace zebo {
+
+Zeilenleser::Zeilenleser(FILE* f, size_t block) : f_(f), buf_(block < 16 ? 16 : block) {}
+
+bool Zeilenleser::fuelle() {
+    if (eof_ || fehler_) return false;
+    if (beg_ > 0) {  // keep the unfinished line, drop what was handed out
+        std::memmove(buf_.data(), buf_.data() + beg_, end_ - beg_);
+        basis_ += beg_;
+        end_ -= beg_;
+        beg_ = 0;
+    }
+    if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);  // a line longer than the buffer
+    size_t gewollt = buf_.size() - end_;
+    size_t n = std::fread(buf_.data() + end_, 1, gewollt, f_);
+    end_ += n;
+    if (n < gewollt) {
+        if (std::ferror(f_)) {
+            fehler_ = true;
+            return false;
+        }
+        eof_ = true;
+    }
+    return n > 0;
+}
+
+int Zeilenleser::lies(std::string_view* zeile) {
+    size_t gesucht = beg_;  // bytes before this offset hold no line feed
+    for (;;) {
+        const char* p = static_cast<const char*>(
+            std::memchr(buf_.data() + gesucht, '\n', end_ - gesucht));
+        if (p) {
+            size_t ende = static_cast<size_t>(p - buf_.data());
+            size_t len = ende - beg_;
+            if (len > 0 && buf_[ende - 1] == '\r') --len;
+            *zeile = std::string_view(buf_.data() + beg_, len);
+            anfang_ = basis_ + beg_;
+            beg_ = ende + 1;
+            return 0;
+        }
+        size_t vorher = beg_;
+        gesucht = end_;
+        if (!fuelle()) {
+            if (fehler_) return -1;
+            if (beg_ == end_) return 1;
+            size_t len = end_ - beg_;  // last line without a line feed
+            if (buf_[end_ - 1] == '\r') --len;
+            *zeile = std::string_view(buf_.data() + beg_, len);
+            anfang_ = basis_ + beg_;
+            beg_ = end_;
+            return 0;
+        }
+        gesucht -= vorher - beg_;  // the buffer may have moved its contents to the front
+    }
+}
+
+int Getline(FILE* stream, std::string* line) {
+    // One buffer for the whole run: getdelim grows it, no allocation per line.
+    static thread_local char* buf = nullptr;
+    static thread_local size_t cap = 0;
+    line->clear();
+    ssize_t n = getdelim(&buf, &cap, '\n', stream);
+    if (n <= 0) return std::ferror(stream) ? -1 : 1;
+    size_t len = static_cast<size_t>(n);
+    if (buf[len - 1] == '\n') --len;
+    if (len > 0 && buf[len - 1] == '\r') --len;
+    line->assign(buf, len);
+    line->push_back('\n');
+    return 0;
+}
+
+}  // namespace zebo

@@ -1,0 +1,244 @@
+// Scanning the arguments: keyword forms by prefix, positionals, special names and "io=".
+#include "frontend/kommandozeile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kTag = "src\\zebo_kon";
+
+enum Slot { EIN, AUS, ZWEI, IO, STEUER, ANZAHL_SLOTS };
+
+struct Form {
+    std::string_view praefix;
+    Slot slot;
+    int nr;
+    bool anhaengen;
+};
+
+// clang-format off
+// Keyword forms that fill a slot, in the order they are tried; the number is the message's.
+constexpr Form kFormen[] = {
+    {"-i",    EIN,    402, false}, {"i=",    EIN,  403, false}, {"if=",  EIN, 404, false},
+    {"in=",   EIN,    405, false}, {"ein=",  EIN,  406, false},
+    {"-o",    AUS,    408, false}, {"o=",    AUS,  409, false}, {"of=",  AUS, 410, false},
+    {"out=",  AUS,    411, false}, {"aus=",  AUS,  412, false},
+    {"zwei=", ZWEI,   414, false},
+    {"aus+=", AUS,    416, true},  {"out+=", AUS,  417, true},  {"o+=",  AUS, 418, true},
+    {"of+=",  AUS,    419, true},
+    {"io=",   IO,     421, false},
+};
+// clang-format on
+
+bool beginnt(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+void aus(FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
+
+// Reads a control file whole. 0, or 1 after the message.
+int lies_steuerdatei(const char* name, std::string* text) {
+    FILE* f = std::fopen(name, "rb");
+    if (!f) {
+        std::fprintf(stderr, "%.*s448 open fehler steuerdatei %s \n",
+                     static_cast<int>(kTag.size()), kTag.data(), name);
+        return 1;
+    }
+    text->clear();
+    char block[65536];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, f)) > 0) text->append(block, n);
+    bool fehler = std::ferror(f);
+    std::fclose(f);
+    if (fehler) {
+        std::fprintf(stderr, "%.*s449 lesefehler steuerdatei %s \n",
+                     static_cast<int>(kTag.size()), kTag.data(), name);
+        return 1;
+    }
+    return 0;
+}
+
+int32_t dezimal(const char* s) {
+    errno = 0;
+    long long v = std::strtoll(s, nullptr, 10);
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+bool ist_stdin(const std::string& s) {
+    return s.empty() || s == "con" || s == "std" || s == "stdin";
+}
+bool ist_stdout(const std::string& s) {
+    return s.empty() || s == "con" || s == "std" || s == "stdout";
+}
+
+bool selbe_datei(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+int lies_aufruf(int argc, char** argv, Aufruf* r) {
+    std::optional<std::string> slot[ANZAHL_SLOTS];
+    std::string positional[3];
+    int n_pos = 0;
+
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (beginnt(arg, "//")) break;
+        if (arg == "-i" || beginnt(arg, "-invers")) {
+            r->invers = 1;
+            continue;
+        }
+        const Form* form = nullptr;
+        for (const Form& f : kFormen) {
+            if (beginnt(arg, f.praefix)) {
+                form = &f;
+                break;
+            }
+        }
+        if (form) {
+            std::optional<std::string>& s = slot[form->slot];
+            if (s) {
+                aus(stdout, *s);
+                aus(stdout, ":");
+                aus(stdout, arg);
+                std::printf(":arg doppelt%.*s%d", static_cast<int>(kTag.size()), kTag.data(),
+                            form->nr);
+                return 1;
+            }
+            s = std::string(arg.substr(form->praefix.size()));
+            if (form->slot == AUS) r->anhaengen = form->anhaengen;
+            continue;
+        }
+        if (arg.size() >= 3 && arg[0] == '&' && arg[1] >= '0' && arg[1] <= '9' && arg[2] == '=') {
+            r->parameter[static_cast<size_t>(arg[1] - '0')] = std::string(arg.substr(3));
+            continue;
+        }
+        if (beginnt(arg, "-s") || beginnt(arg, "ss=")) {
+            std::optional<std::string>& s = slot[STEUER];
+            if (s) {
+                aus(stdout, *s);
+                aus(stdout, ":");
+                aus(stdout, arg);
+                std::printf(":arg doppelt%.*s%d", static_cast<int>(kTag.size()), kTag.data(),
+                            arg[0] == '-' ? 434 : 435);
+                return 1;
+            }
+            s = std::string(arg.substr(arg[0] == '-' ? 2 : 3));
+            continue;
+        }
+        if (beginnt(arg, "-f") || beginnt(arg, "sf=")) {
+            std::optional<std::string>& s = slot[STEUER];
+            if (s) {
+                aus(stdout, *s);
+                aus(stdout, ":");
+                aus(stdout, arg);
+                std::printf("arg doppelt%.*s440", static_cast<int>(kTag.size()), kTag.data());
+                return 1;
+            }
+            std::string text;
+            if (lies_steuerdatei(argv[i] + (arg[0] == '-' ? 2 : 3), &text)) return 1;
+            s = std::move(text);
+            continue;
+        }
+        if (beginnt(arg, "invers=")) {
+            r->invers = dezimal(argv[i] + 7);
+            continue;
+        }
+        if (beginnt(arg, "-t") || beginnt(arg, "typ=")) {
+            std::string_view wert = arg.substr(arg[0] == '-' ? 2 : 4);
+            static constexpr std::string_view kModule[] = {"dos2win", "win2dos", "utf2dos",
+                                                           "utf2win", "utf2iso", "dos2utf",
+                                                           "win2utf", "iso2utf", "trim"};
+            const Modul* ersatz = nullptr;
+            for (std::string_view m : kModule)
+                if (beginnt(wert, m)) ersatz = finde_modul(m);
+            if (ersatz) {
+                r->modul = ersatz;
+            } else if (beginnt(wert, "latin15_utf8")) {
+                slot[STEUER] = latin15_utf8_tabelle();
+            } else if (beginnt(wert, "test")) {
+                slot[STEUER] = std::string(kTestTabelle);
+            } else {
+                std::fprintf(stderr, "%.*s494 argument fehler\n", static_cast<int>(kTag.size()),
+                             kTag.data());
+                return 1;
+            }
+            continue;
+        }
+        if (n_pos == 3) {
+            std::fprintf(stderr, "%.*s502Eingabefehler: Ueberzaehliges Dateinamenargument ",
+                         static_cast<int>(kTag.size()), kTag.data());
+            aus(stderr, arg);
+            aus(stderr, "\n");
+            return 1;
+        }
+        positional[n_pos++] = std::string(arg);
+    }
+
+    // Positionals: three are input, output, control; two input, output; one the control.
+    struct Zuordnung {
+        Slot slot;
+        int nr;
+        const char* trenner;
+    };
+    static constexpr Zuordnung kDrei[] = {{EIN, 508, " "}, {AUS, 509, " "}, {STEUER, 510, " "}};
+    static constexpr Zuordnung kZwei[] = {{EIN, 514, ":"}, {AUS, 515, ":"}};
+    static constexpr Zuordnung kEins[] = {{STEUER, 519, " "}};
+    const Zuordnung* z = n_pos == 3 ? kDrei : n_pos == 2 ? kZwei : kEins;
+    for (int k = 0; k < n_pos; ++k) {
+        std::optional<std::string>& s = slot[z[k].slot];
+        if (s) {
+            std::fprintf(stderr, "%.*s%d", static_cast<int>(kTag.size()), kTag.data(), z[k].nr);
+            aus(stderr, *s);
+            aus(stderr, z[k].trenner);
+            aus(stderr, positional[k]);
+            std::fprintf(stderr, ":arg doppelt%.*s%d", static_cast<int>(kTag.size()),
+                         kTag.data(), z[k].nr);
+            return 1;
+        }
+        s = positional[k];
+    }
+
+    // Special names and defaults.
+    r->steuerung = slot[STEUER] ? *slot[STEUER] : std::string();
+    if (slot[EIN] && ist_stdin(*slot[EIN])) slot[EIN] = std::string();
+    if (!slot[AUS] || ist_stdout(*slot[AUS])) slot[AUS] = std::string();
+    if (slot[IO]) {
+        std::string& io = *slot[IO];
+        if (io.empty() || io == "con" || io == "std" || io == "stdio") io = "stdio";
+        if (slot[EIN] || !slot[AUS]->empty()) {
+            std::fprintf(stderr, "%.*s549 zu viele argumente %s \n",
+                         static_cast<int>(kTag.size()), kTag.data(), io.c_str());
+            return 1;
+        }
+        if (io == "stdio") {
+            slot[EIN] = std::string();
+        } else {
+            slot[EIN] = io;
+            slot[AUS] = io;
+        }
+    }
+    r->ein = slot[EIN];
+    r->aus = slot[AUS];
+    r->zwei = slot[ZWEI];
+    // One file as input and output (same text, same file under another name, or the output
+    // named "~TMP"): the run frame writes a temporary file and replaces the input with it.
+    if (r->ein && !r->ein->empty() && !r->aus->empty() &&
+        (*r->ein == *r->aus || *r->aus == "~TMP" || selbe_datei(*r->ein, *r->aus))) {
+        r->an_ort = true;
+    }
+    return 0;
+}
+
+}  // namespace zebo

@@ -1,0 +1,35 @@
+// The command line after the module name: keyword and positional arguments, special file
+// names and "io=", read into an Aufruf.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "frontend/module_table.h"
+
+namespace zebo {
+
+struct Aufruf {
+    const Modul* modul = nullptr;
+    // Names after the special names are resolved: nullopt for no input, "" for the standard
+    // streams (input "stdin", output "stdout"), else a file name.
+    std::optional<std::string> ein, aus;
+    std::optional<std::string> zwei;
+    std::string steuerung;
+    bool anhaengen = false;
+    bool an_ort = false;  // input and output are one file: replace it after the run
+    int32_t invers = 0;
+    std::array<std::string, 10> parameter{};
+};
+
+// Reads argv[2..] into *aufruf (whose modul is already set). Returns 0, or 1 after printing
+// the front end's message.
+int lies_aufruf(int argc, char** argv, Aufruf* aufruf);
+
+// The built-in control texts selected with "typ=".
+const std::string& latin15_utf8_tabelle();
+extern const char kTestTabelle[];
+
+}  // namespace zebo

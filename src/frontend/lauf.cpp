@@ -1,0 +1,235 @@
+// The run frame around one module call: open the streams, call the entry, close and check the
+// streams, replace the input in place, print the collected messages, map the status to an exit
+// code.
+#include "frontend/lauf.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "frontend/hilfe.h"
+#include "frontend/kommandozeile.h"
+#include "frontend/module_table.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kTag = "src\\zebo_kon";
+constexpr size_t kPuffer = size_t{1} << 20;
+
+void fehler(const char* format, const std::string& name) {
+    std::fprintf(stderr, "%.*s", static_cast<int>(kTag.size()), kTag.data());
+    std::fprintf(stderr, format, name.c_str());
+}
+
+// A status that is not 0 must not become exit code 0 (256 would wrap to it).
+int exit_code(int status) { return status == 0 ? 0 : (status > 0 && status < 256 ? status : 1); }
+
+// An input that cannot be positioned (a pipe) is copied into an unnamed temporary file for
+// modules that read their input twice.
+FILE* spule(FILE* ein, std::ostream& m) {
+    if (std::fseek(ein, 0, SEEK_CUR) == 0) {
+        struct stat st;
+        if (::fstat(::fileno(ein), &st) == 0 && S_ISREG(st.st_mode)) return ein;
+    }
+    FILE* t = std::tmpfile();
+    if (!t) {
+        m << kTag << "560 temporaere datei fuer die eingabe nicht anlegbar\n";
+        return nullptr;
+    }
+    static char block[65536];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, ein)) > 0) {
+        if (std::fwrite(block, 1, n, t) != n) {
+            m << kTag << "561 schreibfehler temporaere datei der eingabe\n";
+            std::fclose(t);
+            return nullptr;
+        }
+    }
+    if (std::ferror(ein)) {
+        m << kTag << "562 lesefehler eingabe\n";
+        std::fclose(t);
+        return nullptr;
+    }
+    if (std::fflush(t) != 0 || std::fseek(t, 0, SEEK_SET) != 0) {
+        m << kTag << "561 schreibfehler temporaere datei der eingabe\n";
+        std::fclose(t);
+        return nullptr;
+    }
+    return t;
+}
+
+// Temporary output beside the input file, for in-place runs. Created uniquely, so no existing
+// file is ever overwritten; it carries the input's permission bits.
+FILE* temporaere_ausgabe(const std::string& ein, std::string* temp_name) {
+    size_t schnitt = ein.rfind('/');
+    std::string dir = schnitt == std::string::npos ? std::string() : ein.substr(0, schnitt + 1);
+    std::string muster = dir + ".~zebo.XXXXXX";
+    int fd = ::mkstemp(muster.data());
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::stat(ein.c_str(), &st) == 0) (void)::fchmod(fd, st.st_mode & 07777);
+    *temp_name = muster;
+    FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(muster.c_str());
+    }
+    return f;
+}
+
+int lauf(const Aufruf& r) {
+    std::ostringstream meldungen;
+    Argumente a;
+    a.meldungen = &meldungen;
+    a.steuerung = r.steuerung.c_str();
+    a.zwei_datei = r.zwei ? r.zwei->c_str() : nullptr;
+    a.invers = r.invers;
+    a.modul = r.modul->code;
+    a.parameter = r.parameter;
+
+    // Input first, so that a missing input never truncates the output.
+    if (r.ein) {
+        if (r.ein->empty()) {
+            a.ein_datei = stdin;
+        } else {
+            a.ein_datei = std::fopen(r.ein->c_str(), "rb");
+            if (!a.ein_datei) {
+                fehler("572 open fehler eingabedatei %s \n", *r.ein);
+                return 1;
+            }
+            a.ein_name = *r.ein;
+        }
+        std::setvbuf(a.ein_datei, nullptr, _IOFBF, kPuffer);
+    }
+    std::string temp_name;
+    if (r.aus->empty()) {
+        a.aus_datei = stdout;
+    } else if (r.an_ort) {
+        a.aus_datei = temporaere_ausgabe(*r.ein, &temp_name);
+        if (!a.aus_datei) {
+            fehler("584 open fehler ausgabedatei %s \n", "(temporaere Datei neben " + *r.ein + ")");
+            if (a.ein_datei != stdin) std::fclose(a.ein_datei);
+            return 1;
+        }
+    } else {
+        a.aus_datei = std::fopen(r.aus->c_str(), r.anhaengen ? "ab" : "wb");
+        if (!a.aus_datei) {
+            fehler("584 open fehler ausgabedatei %s \n", *r.aus);
+            if (a.ein_datei && a.ein_datei != stdin) std::fclose(a.ein_datei);
+            return 1;
+        }
+    }
+    std::setvbuf(a.aus_datei, nullptr, _IOFBF, kPuffer);
+
+    int status = 0;
+    FILE* gespult = nullptr;
+    if (a.ein_datei && (r.modul->flags & LIEST_ZWEIMAL)) {
+        gespult = spule(a.ein_datei, meldungen);
+        if (!gespult) status = 1;
+        else if (gespult == a.ein_datei) gespult = nullptr;
+    }
+    if (status == 0) {
+        FILE* original = a.ein_datei;
+        if (gespult) a.ein_datei = gespult;
+        try {
+            status = r.modul->eintritt(&a);
+        } catch (const std::bad_alloc&) {
+            meldungen << kTag << "590 zu wenig speicher\n";
+            status = 1;
+        }
+        a.ein_datei = original;
+    }
+    if (gespult) std::fclose(gespult);
+
+    // Closing: the output's close is its last write and is checked like any other.
+    // The standard streams stay open for main; they are flushed and checked here.
+    if (a.ein_datei && a.ein_datei != stdin) std::fclose(a.ein_datei);
+    if (a.aus_datei) {
+        bool ok = !std::ferror(a.aus_datei);
+        if (a.aus_datei == stdout) ok = std::fflush(stdout) == 0 && ok;
+        else ok = std::fclose(a.aus_datei) == 0 && ok;
+        if (!ok) {
+            const std::string& name = r.an_ort ? temp_name : r.aus->empty() ? "stdout" : *r.aus;
+            meldungen << kTag << "592 schreibfehler ausgabedatei " << name << ": "
+                      << std::strerror(errno) << "\n";
+            if (status == 0) status = 1;
+        }
+    }
+
+    if (r.an_ort) {
+        if (status != 0) {
+            ::unlink(temp_name.c_str());
+            meldungen << kTag << "594 eingabedatei " << *r.ein
+                      << " bleibt unveraendert (modul fehlgeschlagen)\n";
+        } else if (std::rename(temp_name.c_str(), r.ein->c_str()) != 0) {
+            std::fprintf(stderr, "fehler beim rename von '%s' nach %s\n", temp_name.c_str(),
+                         r.ein->c_str());
+            return 1;
+        }
+    }
+
+    std::string text = std::move(meldungen).str();
+    text.push_back('\n');
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    return exit_code(status);
+}
+
+}  // namespace
+
+int zebo_main(int argc, char** argv) {
+    // A closed pipe is a write error with a message, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    if (argc == 3 && std::strcmp(argv[1], "reca") == 0 && std::strcmp(argv[2], "-d") == 0) {
+        std::ostringstream meldungen;
+        Argumente a;
+        a.meldungen = &meldungen;
+        a.dialog = 1;
+        a.modul = RECA;
+        if (finde_modul("reca")->eintritt(&a) != 0) {
+            std::fprintf(stderr, "%.*s239 reca fehler\n", static_cast<int>(kTag.size()),
+                         kTag.data());
+            return 1;
+        }
+        return 0;
+    }
+    if (argc < 2) {
+        drucke_hilfe(help_zebo, stdout);
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "-H") == 0)) {
+        drucke_hilfe(argv[1][1] == 'h' ? help_zebo : Help_zebo, stdout);
+        drucke_kompiliert(stdout);
+        return 0;
+    }
+    const Modul* modul = finde_modul(argv[1]);
+    if (!modul) {
+        std::fprintf(stderr, "Modul %s undefiniert (Siehe folgende Hilfe)\n", argv[1]);
+        drucke_hilfe(help_zebo, stdout);
+        return 1;
+    }
+    if (argc == 2 || (argc == 3 && std::strcmp(argv[2], "-h") == 0)) {
+        drucke_hilfe(modul->kurz, stdout);
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[2], "-H") == 0) {
+        drucke_hilfe(modul->lang, stdout);
+        return 0;
+    }
+
+    Aufruf r;
+    r.modul = modul;
+    if (lies_aufruf(argc, argv, &r) != 0) return 1;
+    return lauf(r);
+}
+
+}  // namespace zebo

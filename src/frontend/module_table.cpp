@@ -1,0 +1,63 @@
+// The one table of modules: name -> code -> entry -> help -> run-frame flags.
+//
+// How to add a module: write its entry `int name(Argumente*)` in src/modules/<name>.cpp,
+// declare it in src/modules/module.h, put its help tables into src/frontend/, and replace the
+// row's `nicht_verfuegbar` (or add a row) below. Give it LIEST_ZWEIMAL when it reads its input
+// twice, so that a pipe is spooled to a temporary file before the call.
+#include "frontend/module_table.h"
+
+#include "frontend/hilfe.h"
+#include "modules/module.h"
+
+namespace zebo {
+namespace {
+
+// clang-format off
+constexpr Modul kModule[] = {
+    {"reca",    RECA,    nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"recapis", RECA,    nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"recsort", RECSORT, nicht_verfuegbar, help_zebo, Help_zebo, LIEST_ZWEIMAL},
+    {"titsort", TITSORT, nicht_verfuegbar, help_zebo, Help_zebo, LIEST_ZWEIMAL},
+    {"recsel",  RECSEL,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"titsel",  TITSEL,  nicht_verfuegbar, help_zebo, Help_zebo, LIEST_ZWEIMAL},
+    {"reccon",  RECCON,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"muscon",  MUSCON,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"charcon", CHARCON, charcon,          help_zebo, Help_zebo, KEINE_FLAGS},
+    {"addsub",  ADDSUB,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"charsta", CHARSTA, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"utfsta",  UTFSTA,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"recsta",  RECSTA,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"katsta",  KATSTA,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"wortsta", WORTSTA, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"hexdump", HEXDUMP, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"dos2win", DOS2WIN, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"win2dos", WIN2DOS, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"trim",    TRIM,    nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"utf2dos", UTF2DOS, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"dos2utf", DOS2UTF, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"utf2win", UTF2WIN, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"win2utf", WIN2UTF, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"utf2iso", UTF2ISO, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"iso2utf", ISO2UTF, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"wortvgl", WORTVGL, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"recvgl",  RECVGL,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Modul> modul_tabelle() { return kModule; }
+
+const Modul* finde_modul(std::string_view name) {
+    for (const Modul& m : kModule)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+const Modul* finde_modul(Modulcode code) {
+    for (const Modul& m : kModule)
+        if (m.code == code) return &m;
+    return nullptr;
+}
+
+}  // namespace zebo

@@ -1,0 +1,189 @@
+// charcon: converts a file byte-sequence by byte-sequence after a table of "alt=neu"
+// statements. The input is raw bytes, read in one large block with a look-ahead as long as the
+// longest search string, so that search strings may hold line ends and any byte.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/ausgabe.h"
+#include "base/escapes.h"
+#include "base/meldung.h"
+#include "modules/charcon_tabelle.h"
+#include "modules/module.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = "src\\charcon";
+constexpr size_t kPuffer = 1000000;
+
+bool trenner(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+// Reads one string (a sequence of quoted and unquoted elements) up to "=", ";" or the end.
+int get_konst_charcon(std::string* out, const char** cursor, std::ostream* msg) {
+    const char* p = *cursor;
+    out->clear();
+    char bytes[4];
+    for (;;) {
+        while (trenner(*p)) ++p;
+        char c = *p;
+        if (c == '\0' || c == '=' || c == ';') break;
+        if (c == '\'' || c == '"') {
+            const char quote = c;
+            ++p;
+            for (;;) {
+                if (*p == '\0') {
+                    // The last character of the control text, as the message has always shown it.
+                    char letztes = p > *cursor ? p[-1] : quote;
+                    *msg << kQuelle << 391 << " quotierung nicht paarig " << letztes << "\n";
+                    return -1;
+                }
+                if (*p == quote) {
+                    ++p;
+                    break;
+                }
+                if (*p == '\\') {
+                    int n = get_backslash(&p, bytes, msg);
+                    if (n < 0) return -melde(msg, kQuelle, 397, "Backslash fehler\n");
+                    out->append(bytes, static_cast<size_t>(n));
+                } else {
+                    out->push_back(*p++);
+                }
+            }
+        } else {
+            while (*p && !trenner(*p) && *p != '=' && *p != ';' && *p != '\'' && *p != '"') {
+                if (*p == '\\') {
+                    int n = get_backslash(&p, bytes, msg);
+                    if (n < 0) return -melde(msg, kQuelle, 416, "Backslash fehler\n");
+                    out->append(bytes, static_cast<size_t>(n));
+                } else {
+                    out->push_back(*p++);
+                }
+            }
+        }
+    }
+    *cursor = p;
+    return 0;
+}
+
+// Reads the next statement: 0 with both strings, 1 when only blanks and comments remain,
+// above 1 when a string is faulty.
+int get_anw(std::string* alt, std::string* neu, const char** cursor, std::ostream* msg) {
+    const char* p = *cursor;
+    for (;;) {
+        while (trenner(*p)) ++p;
+        if (*p != ';') break;
+        const char* lf = std::strchr(p, '\n');
+        p = lf ? lf + 1 : p + 1;  // a comment reaches to the next line feed
+    }
+    if (*p == '\0') {
+        *cursor = p;
+        return 1;
+    }
+    if (get_konst_charcon(alt, &p, msg) != 0) return 2;
+    if (*p == '\0') {
+        *msg << kQuelle << 430 << " kein = nach dem suchstring \"" << *alt << "\"\n";
+        return 3;
+    }
+    ++p;  // the character that ended the old string, normally "="
+    if (get_konst_charcon(neu, &p, msg) != 0) return 2;
+    *cursor = p;
+    return 0;
+}
+
+void put_anw(const std::string& key, const std::string& value, CharconTabelle* t) {
+    Kstr_elt& e = t->eintrag[static_cast<unsigned char>(key[0])];
+    if (e.art == 0 && key.size() == 1 && value.size() == 1) {
+        e.art = 1;
+        e.alt_byte = static_cast<unsigned char>(key[0]);
+        e.neu_byte = static_cast<unsigned char>(value[0]);
+        return;
+    }
+    if (e.art == 1) {  // a second statement with this first byte: the entry becomes a chain
+        e.kette.push_back({std::string(1, static_cast<char>(e.alt_byte)),
+                           std::string(1, static_cast<char>(e.neu_byte))});
+    }
+    e.art = 2;
+    e.kette.push_back({key, value});
+}
+
+int init_charcon(const char* text, CharconTabelle* t, int invers, std::ostream* msg) {
+    *t = CharconTabelle();
+    std::string alt, neu;
+    const char* p = text;
+    for (;;) {
+        int r = get_anw(&alt, &neu, &p, msg);
+        if (r == 1) return 0;
+        if (r != 0) return 1;
+        if (invers) std::swap(alt, neu);
+        // A statement with an empty search string could never be applied: it is left out.
+        if (alt.empty()) continue;
+        t->max_len = std::max(t->max_len, alt.size());
+        put_anw(alt, neu, t);
+    }
+}
+
+int charcon(Argumente* a) {
+    std::ostream* m = a->meldungen;
+    if (!a->ein_datei || !a->aus_datei)
+        return melde(m, kQuelle, 190, " Charcon benoetigt mind. Eingabedatei        \n");
+    CharconTabelle t;
+    if (init_charcon(a->steuerung, &t, a->invers, m) != 0)
+        return melde(m, kQuelle, 208, "init fehler\n");
+
+    // The buffer always holds more than the look-ahead, however long a search string is.
+    std::vector<char> puffer(std::max(kPuffer, 2 * t.max_len + 1));
+    FILE* ein = a->ein_datei;
+    size_t end = std::fread(puffer.data(), 1, puffer.size(), ein);
+    bool eof = end < puffer.size();
+    if (eof && std::ferror(ein)) return melde_lesefehler(m, kQuelle, 214);
+    if (end == 0) {
+        *m << "Eingabedatei ist leer!\n";
+        return 1;
+    }
+
+    CharconLauf lauf(t, a->aus_datei);
+    uint64_t eingabe = end;
+    size_t pos = 0;
+    for (;;) {
+        if (pos == end && eof) break;
+        if (!eof && end - pos < t.max_len) {
+            std::memmove(puffer.data(), puffer.data() + pos, end - pos);
+            end -= pos;
+            pos = 0;
+            size_t gewollt = puffer.size() - end;
+            size_t n = std::fread(puffer.data() + end, 1, gewollt, ein);
+            if (n < gewollt) {
+                if (std::ferror(ein)) return melde_lesefehler(m, kQuelle, 214);
+                eof = true;
+            }
+            end += n;
+            eingabe += n;
+            continue;
+        }
+        // Everything up to `grenze` can be converted without looking past the data.
+        size_t grenze = eof ? end : end - t.max_len + 1;
+        pos = lauf.konvertiere(puffer.data(), pos, grenze, end);
+        if (lauf.fehler()) return melde_schreibfehler(m, kQuelle, 230);
+    }
+    if (!lauf.ende()) return melde_schreibfehler(m, kQuelle, 230);
+
+    char zeile[80];
+    std::snprintf(zeile, sizeof zeile, "eingabe_anz %10llu\n", static_cast<unsigned long long>(eingabe));
+    *m << zeile;
+    std::snprintf(zeile, sizeof zeile, "CHARCON hat %10llu Strings konvertiert\n",
+                  static_cast<unsigned long long>(lauf.konvertiert()));
+    *m << zeile;
+    std::snprintf(zeile, sizeof zeile, "ausgabe_anz %10llu\n",
+                  static_cast<unsigned long long>(lauf.ausgegeben()));
+    *m << zeile;
+    return 0;
+}
+
+}  // namespace zebo

@@ -1,0 +1,14 @@
+// Entry functions of the modules. Each takes the filled Argumente record and returns the
+// run's status: 0 for success, anything else after writing the reason into meldungen.
+#pragma once
+
+#include "frontend/argumente.h"
+
+namespace zebo {
+
+int charcon(Argumente* a);
+
+// Placeholder for modules that this build does not contain yet: says so and fails.
+int nicht_verfuegbar(Argumente* a);
+
+}  // namespace zebo

@@ -1,0 +1,223 @@
+// Runs the zebo executable on the case tables in tests/cli/**/*.cases and compares its
+// output, messages, exit status and files with what each case expects.
+//
+// A table holds cases like this:
+//   == charcon replaces one byte
+//   args: charcon stdin stdout ss=b=X
+//   stdin: abc\n
+//   stdout: aXc\n
+//   status: 0
+// Keys: args (split at blanks; '...' keeps blanks; no escapes), stdin (fed through a pipe),
+// file NAME (created in the case's fresh working directory), stdout, stderr (exact),
+// stdout~, stderr~ (must occur), expect NAME (file content after the run), absent NAME,
+// status. Values other than args decode \n \r \t \\ \0 and \xHH; a repeated key appends.
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Fall {
+    std::string name;
+    std::string quelle;  // table file and line, for failure messages
+    std::vector<std::string> args;
+    std::string stdin_text;
+    std::vector<std::pair<std::string, std::string>> dateien;
+    std::map<std::string, std::string> erwartet;  // stdout, stderr
+    std::vector<std::pair<std::string, std::string>> enthalten;  // stdout~, stderr~: each must occur
+    std::vector<std::pair<std::string, std::string>> erwartete_dateien;
+    std::vector<std::string> fehlende_dateien;
+    int status = 0;
+};
+
+std::string dekodiere(const std::string& s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) {
+            r.push_back(s[i]);
+            continue;
+        }
+        char c = s[++i];
+        switch (c) {
+            case 'n': r.push_back('\n'); break;
+            case 'r': r.push_back('\r'); break;
+            case 't': r.push_back('\t'); break;
+            case '0': r.push_back('\0'); break;
+            case 'x': r.push_back(static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16))); i += 2; break;
+            default: r.push_back(c);
+        }
+    }
+    return r;
+}
+
+std::vector<std::string> zerlege(const std::string& s) {
+    std::vector<std::string> r;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && s[i] == ' ') ++i;
+        if (i == s.size()) break;
+        std::string w;
+        while (i < s.size() && s[i] != ' ') {
+            if (s[i] == '\'') {
+                size_t e = s.find('\'', i + 1);
+                w += s.substr(i + 1, e - i - 1);
+                i = e + 1;
+            } else {
+                w.push_back(s[i++]);
+            }
+        }
+        r.push_back(w);
+    }
+    return r;
+}
+
+std::vector<Fall> lade_faelle() {
+    std::vector<Fall> faelle;
+    std::vector<fs::path> tabellen;
+    for (auto& e : fs::recursive_directory_iterator(ZEBO_CASES))
+        if (e.path().extension() == ".cases") tabellen.push_back(e.path());
+    std::sort(tabellen.begin(), tabellen.end());
+    for (const fs::path& t : tabellen) {
+        std::ifstream in(t, std::ios::binary);
+        std::string zeile;
+        int nr = 0;
+        while (std::getline(in, zeile)) {
+            ++nr;
+            if (zeile.empty() || zeile[0] == '#') continue;
+            if (zeile.rfind("== ", 0) == 0) {
+                Fall f;
+                f.name = zeile.substr(3);
+                f.quelle = t.filename().string() + ":" + std::to_string(nr);
+                faelle.push_back(f);
+                continue;
+            }
+            if (faelle.empty()) continue;
+            Fall& f = faelle.back();
+            size_t dp = zeile.find(": ");
+            std::string key = dp == std::string::npos ? zeile.substr(0, zeile.size() - 1) : zeile.substr(0, dp);
+            std::string wert = dp == std::string::npos ? "" : zeile.substr(dp + 2);
+            if (key == "args") f.args = zerlege(wert);
+            else if (key == "stdin") f.stdin_text += dekodiere(wert);
+            else if (key == "status") f.status = std::stoi(wert);
+            else if (key.rfind("file ", 0) == 0) {
+                std::string n = key.substr(5);
+                if (!f.dateien.empty() && f.dateien.back().first == n) f.dateien.back().second += dekodiere(wert);
+                else f.dateien.push_back({n, dekodiere(wert)});
+            } else if (key.rfind("expect ", 0) == 0) {
+                std::string n = key.substr(7);
+                if (!f.erwartete_dateien.empty() && f.erwartete_dateien.back().first == n)
+                    f.erwartete_dateien.back().second += dekodiere(wert);
+                else f.erwartete_dateien.push_back({n, dekodiere(wert)});
+            } else if (key.rfind("absent ", 0) == 0) f.fehlende_dateien.push_back(key.substr(7));
+            else if (key == "absent") f.fehlende_dateien.push_back(wert);
+            else if (key.back() == '~') f.enthalten.push_back({key, dekodiere(wert)});
+            else f.erwartet[key] += dekodiere(wert);
+        }
+    }
+    return faelle;
+}
+
+std::string lies(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Keeps failure reports readable: a case prints as its table and line.
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.quelle << " " << f.name; }
+
+class Cli : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Cli, Lauf) {
+    const Fall& f = GetParam();
+    SCOPED_TRACE(f.quelle);
+    std::signal(SIGPIPE, SIG_IGN);
+    char muster[] = "/tmp/zebo-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(muster), nullptr);
+    fs::path basis = muster;
+    fs::path arbeit = basis / "w";
+    fs::create_directory(arbeit);
+    for (auto& [name, inhalt] : f.dateien) {
+        std::ofstream o(arbeit / name, std::ios::binary);
+        o << inhalt;
+    }
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (chdir(arbeit.c_str()) != 0) _exit(120);
+        dup2(rohr[0], 0);
+        close(rohr[0]);
+        close(rohr[1]);
+        int o = open((basis / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int e = open((basis / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(o, 1);
+        dup2(e, 2);
+        std::vector<char*> argv;
+        std::string exe = ZEBO_EXE;
+        argv.push_back(exe.data());
+        std::vector<std::string> args = f.args;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(121);
+    }
+    close(rohr[0]);
+    size_t off = 0;
+    while (off < f.stdin_text.size()) {
+        ssize_t n = write(rohr[1], f.stdin_text.data() + off, f.stdin_text.size() - off);
+        if (n <= 0) break;
+        off += static_cast<size_t>(n);
+    }
+    close(rohr[1]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st)) << "killed by signal";
+    std::string out = lies(basis / "stdout"), err = lies(basis / "stderr");
+    EXPECT_EQ(WEXITSTATUS(st), f.status) << "stderr: " << err;
+    for (auto& [key, wert] : f.erwartet) {
+        if (key == "stdout") EXPECT_EQ(out, wert);
+        else if (key == "stderr") EXPECT_EQ(err, wert);
+        else ADD_FAILURE() << "unknown key " << key;
+    }
+    for (auto& [key, wert] : f.enthalten) {
+        if (key == "stdout~") EXPECT_NE(out.find(wert), std::string::npos) << out;
+        else if (key == "stderr~") EXPECT_NE(err.find(wert), std::string::npos) << err;
+        else ADD_FAILURE() << "unknown key " << key;
+    }
+    for (auto& [name, inhalt] : f.erwartete_dateien) {
+        EXPECT_TRUE(fs::exists(arbeit / name)) << name;
+        EXPECT_EQ(lies(arbeit / name), inhalt) << name;
+    }
+    for (auto& name : f.fehlende_dateien) EXPECT_FALSE(fs::exists(arbeit / name)) << name;
+    // No temporary file may be left behind in the working directory.
+    for (auto& e : fs::directory_iterator(arbeit))
+        EXPECT_EQ(e.path().filename().string().rfind(".~zebo", 0), std::string::npos) << e.path();
+    fs::remove_all(basis);
+}
+
+std::string testname(const ::testing::TestParamInfo<Fall>& info) {
+    std::string n = std::to_string(info.index) + "_";
+    for (char c : info.param.name) n.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Cli, ::testing::ValuesIn(lade_faelle()), testname);
+
+}  // namespace

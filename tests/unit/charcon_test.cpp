@@ -1,0 +1,170 @@
+// charcon's table language and its conversion loop, run on in-memory data.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "modules/charcon_tabelle.h"
+#include "modules/module.h"
+
+#include <vector>
+
+namespace zebo {
+namespace {
+
+// Converts `eingabe` in one block, as the module does at the end of its input.
+std::string konvertiere(const std::string& text, const std::string& eingabe, int invers = 0,
+                        uint64_t* konvertiert = nullptr) {
+    CharconTabelle t;
+    std::ostringstream m;
+    EXPECT_EQ(init_charcon(text.c_str(), &t, invers, &m), 0) << m.str();
+    FILE* f = std::tmpfile();
+    {
+        CharconLauf lauf(t, f);
+        size_t pos = 0;
+        while (pos < eingabe.size()) pos = lauf.konvertiere(eingabe.data(), pos, eingabe.size(), eingabe.size());
+        EXPECT_TRUE(lauf.ende());
+        if (konvertiert) *konvertiert = lauf.konvertiert();
+    }
+    std::rewind(f);
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    std::fclose(f);
+    return out;
+}
+
+struct Fall {
+    const char* text;
+    std::string eingabe, ausgabe;
+    int invers;
+};
+
+// clang-format off
+const Fall kFaelle[] = {
+    {"", "abc", "abc", 0},
+    {"\\r\\n=\\n", "a\r\nb\rc\r\n", "a\nb\rc\n", 0},
+    {"\\1a=", std::string("x\x1ay\x1a"), "xy", 0},
+    {"a=b;a=c", "aaa", "bbb", 0},
+    {"ab=X;a=Y", "abc ac", "Xc Yc", 0},
+    {"a=b;abc=X", "abc", "bbc", 0},
+    {"abc=X", "xab", "xab", 0},
+    {"x=abc", "abcab", "xab", 1},
+    {"'a;b'=c", "a;b", "c", 0},
+    {"a\\;b=c", "a;b", "c", 0},
+    {"a '\\62c'=ABC", "abc", "ABC", 0},
+    {"' '=\\n", "a b", "a\nb", 0},
+    {"'x\"y'=\"q'r\"", "x\"y", "q'r", 0},
+    {"\\00=\\00", std::string("a\0b", 3), std::string("a\0b", 3), 0},
+    {"\\00=Z", std::string("a\0b", 3), "aZb", 0},
+    {"a;b=c", "ab", "bb", 0},               // "a" becomes "b"; "=c" has no search string
+    {"=x", "abc", "abc", 0},
+    {"abc=3;drei\na=A;\n\\00=\\00; kommentar \n", "abcab", "3Ab", 0},
+    {"a=A ; Kommentar\nb=B", "ab", "AB", 0},
+    {"a=A;b=B\nc=C", "abc", "AbC", 0},     // in a file the rest of the line is a comment
+    {"\\u00e4=ae", "\xc3\xa4", "ae", 0},
+    {"a=", "banane", "bnne", 0},
+};
+// clang-format on
+
+TEST(Charcon, Tabellen) {
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(konvertiere(f.text, f.eingabe, f.invers), f.ausgabe);
+    }
+}
+
+TEST(Charcon, ZaehltKonvertierungen) {
+    uint64_t k = 0;
+    konvertiere("a=A;\\r\\n=\\n", "aa\r\nb", 0, &k);
+    EXPECT_EQ(k, 3u);
+    konvertiere("a=A", "banana", 0, &k);
+    EXPECT_EQ(k, 3u);
+}
+
+TEST(Charcon, LookaheadIstLaengsterSuchstring) {
+    CharconTabelle t;
+    std::ostringstream m;
+    ASSERT_EQ(init_charcon("abcdef=x;q=y", &t, 0, &m), 0);
+    EXPECT_EQ(t.max_len, 6u);
+    ASSERT_EQ(init_charcon("x=abcdefgh", &t, 1, &m), 0);
+    EXPECT_EQ(t.max_len, 8u);
+}
+
+struct FehlerFall {
+    const char* text;
+    const char* meldung;
+};
+
+TEST(Charcon, Fehler) {
+    const FehlerFall kFehler[] = {
+        {"'abc=x", "src\\charcon391 quotierung nicht paarig x\n"},
+        {"'a\\o777'=x", "src/up146fehler bei oktalstring\nsrc\\charcon397Backslash fehler\n"},
+        {"a\\x4g=x", "src/up162kein quotzeichen q1, q2\nsrc\\charcon416Backslash fehler\n"},
+        {"a=b\\", "src/up116backslash am ende\nsrc\\charcon416Backslash fehler\n"},
+        {"abc", "src\\charcon430 kein = nach dem suchstring \"abc\"\n"},
+    };
+    for (const FehlerFall& f : kFehler) {
+        CharconTabelle t;
+        std::ostringstream m;
+        EXPECT_EQ(init_charcon(f.text, &t, 0, &m), 1) << f.text;
+        EXPECT_EQ(m.str(), f.meldung);
+    }
+}
+
+}  // namespace
+}  // namespace zebo
+
+namespace zebo {
+namespace {
+
+// The module entry on real streams: search strings across the 1,000,000-byte block boundary,
+// and one longer than the block itself.
+std::string lauf_modul(const std::string& steuerung, const std::string& eingabe, std::string* msg) {
+    FILE* ein = std::tmpfile();
+    FILE* aus = std::tmpfile();
+    std::fwrite(eingabe.data(), 1, eingabe.size(), ein);
+    std::rewind(ein);
+    std::ostringstream m;
+    Argumente a;
+    a.ein_datei = ein;
+    a.aus_datei = aus;
+    a.meldungen = &m;
+    a.steuerung = steuerung.c_str();
+    EXPECT_EQ(charcon(&a), 0) << m.str();
+    *msg = m.str();
+    std::fflush(aus);
+    std::rewind(aus);
+    std::string out;
+    std::vector<char> buf(1 << 16);
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), aus)) > 0) out.append(buf.data(), n);
+    std::fclose(ein);
+    std::fclose(aus);
+    return out;
+}
+
+TEST(CharconModul, SuchstringUeberDerBlockgrenze) {
+    for (size_t vor : {999998u, 999999u, 1000000u, 1999997u}) {
+        std::string e(vor, 'x');
+        e += "abc";
+        e += std::string(10, 'y');
+        std::string msg;
+        std::string out = lauf_modul("abc=Z", e, &msg);
+        EXPECT_EQ(out, std::string(vor, 'x') + "Z" + std::string(10, 'y')) << vor;
+        EXPECT_NE(msg.find("CHARCON hat          1 Strings konvertiert"), std::string::npos);
+    }
+}
+
+TEST(CharconModul, SuchstringLaengerAlsDerPuffer) {
+    std::string lang(1500000, 'q');
+    std::string e = "a" + lang + "b" + lang.substr(1) + "c";
+    std::string msg;
+    std::string out = lauf_modul(lang + "=L", e, &msg);
+    EXPECT_EQ(out, "aLb" + lang.substr(1) + "c");
+}
+
+}  // namespace
+}  // namespace zebo
