@@ -7,6 +7,9 @@
 namespace zebo {
 
 int charcon(Argumente* a);
+int recsort(Argumente* a);
+int titsort(Argumente* a);
+int wortsta(Argumente* a);
 
 // Placeholder for modules that this build does not contain yet: says so and fails.
 int nicht_verfuegbar(Argumente* a);
