@@ -191,9 +191,13 @@ int Sort::init(const char* text) {
     sortrec_len = 0;
     Sortfeld feld;
     bool hat_feld = false;
+    // A field takes over the separator of the field before it, so that the cells of one
+    // table need it written once: "s=1,t=\\;;s=2,z" reads the second cell as a number.
     auto fertig = [&] {
         if (hat_feld) felder.push_back(feld);
+        int32_t tab = feld.tab;
         feld = Sortfeld();
+        feld.tab = tab;
         hat_feld = false;
     };
     const char* p = text;
@@ -327,7 +331,13 @@ private:
 // One line at p (end e): its text without the line feed and one CR before it, and where the
 // next line begins.
 inline std::string_view zeile_bei(const char* p, const char* e, const char** weiter) {
-    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(e - p)));
+    // Most lines are short: a plain loop finds their end faster than a call to memchr.
+    const char* lf = nullptr;
+    const char* kurz = e - p > 48 ? p + 48 : e;
+    const char* q = p;
+    while (q < kurz && *q != '\n') ++q;
+    if (q < kurz) lf = q;
+    else if (q < e) lf = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(e - q)));
     const char* z = lf ? lf : e;
     *weiter = lf ? lf + 1 : e;
     size_t n = static_cast<size_t>(z - p);
@@ -415,7 +425,8 @@ public:
     Sortierer(const Sort& s, const char* basis, bool titel)
         : s_(s), basis_(basis), titel_(titel),
           rest_len_(L ? static_cast<size_t>(s.sortrec_len) - 8 * K : 0),
-          breite_(std::max<size_t>(static_cast<size_t>(s.sortrec_len), 8 * K)) {}
+          breite_(std::max<size_t>(static_cast<size_t>(s.sortrec_len), 8 * K)),
+          fuellung_(rest_len_, titel ? ' ' : 0) {}
 
     // Builds the entries of the records in [p, e) and, unless `ungeordnet`, sorts them.
     void baue(const char* p, const char* e, Lauf<K, L>* lauf, bool sortieren) {
@@ -450,7 +461,6 @@ public:
                     q = lf ? static_cast<const char*>(lf) + 1 : e;
                 }
                 lauf->e.reserve(zeilen);
-                if (L) lauf->rest.reserve(zeilen * rest_len_);
                 std::string zeile;  // the line as the keys see it: its text and two line feeds
                 while (p < e) {
                     const char* weiter;
@@ -486,7 +496,8 @@ public:
             }
         }
         if constexpr (L) {
-            if (c == 0) c = std::memcmp(ta + a.nr * rest_len_, tb + b.nr * rest_len_, rest_len_);
+            if (c == 0 && (a.nr != kNurFuellung || b.nr != kNurFuellung))
+                c = std::memcmp(rest(a, ta), rest(b, tb), rest_len_);
         }
         if (c != 0) return s_.auf == 1 ? c < 0 : c > 0;
         return a.off < b.off;
@@ -498,17 +509,30 @@ public:
         for (int k = 0; k < K; ++k) speichere_be(x.w[k], w + 8 * k);
         size_t n = std::min<size_t>(8 * K, static_cast<size_t>(s_.sortrec_len));
         std::memcpy(out, w, n);
-        if constexpr (L) std::memcpy(out + n, lauf.rest.data() + x.nr * rest_len_, rest_len_);
+        if constexpr (L) std::memcpy(out + n, rest(x, lauf.rest.data()), rest_len_);
     }
 
 private:
+    // Long keys are mostly short texts padded with the fill: such a tail is not stored, and
+    // two of them compare equal without looking.
+    static constexpr uint64_t kNurFuellung = UINT64_MAX;
+
+    const unsigned char* rest(const E& x, const unsigned char* tabelle) const {
+        return x.nr == kNurFuellung ? fuellung_.data() : tabelle + x.nr * rest_len_;
+    }
+
     void neu(uint64_t off, const unsigned char* key, Lauf<K, L>* lauf) {
         E x;
         for (int k = 0; k < K; ++k) x.w[k] = lade_be(key + 8 * k);
         x.off = off;
         if constexpr (L) {
-            x.nr = lauf->e.size();
-            lauf->rest.insert(lauf->rest.end(), key + 8 * K, key + 8 * K + rest_len_);
+            const unsigned char* r = key + 8 * K;
+            if (std::memcmp(r, fuellung_.data(), rest_len_) == 0) {
+                x.nr = kNurFuellung;
+            } else {
+                x.nr = lauf->rest.size() / rest_len_;
+                lauf->rest.insert(lauf->rest.end(), r, r + rest_len_);
+            }
         }
         lauf->e.push_back(x);
     }
@@ -518,6 +542,7 @@ private:
     bool titel_;
     size_t rest_len_;
     size_t breite_;
+    std::vector<unsigned char> fuellung_;
 };
 
 // Writes one record from the mapped input: a line, or a title and its closing empty line.
