@@ -5,6 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 #include "modules/sort.h"
 
 namespace zebo {
@@ -116,6 +120,108 @@ TEST(Sort, FehlerImSteuertext) {
         EXPECT_EQ(s.init(f.text), 1) << f.text;
         EXPECT_EQ(m.str(), f.meldung) << f.text;
     }
+}
+
+}  // namespace
+}  // namespace zebo
+
+namespace zebo {
+namespace {
+
+// Runs recsort or titsort on `eingabe` through temporary files, as the run frame would.
+std::string sortiere(const std::string& eingabe, const char* steuerung, bool titel, int* status) {
+    FILE* ein = std::tmpfile();
+    FILE* aus = std::tmpfile();
+    std::fwrite(eingabe.data(), 1, eingabe.size(), ein);
+    std::fflush(ein);
+    std::rewind(ein);
+    std::ostringstream m;
+    Argumente a;
+    a.ein_datei = ein;
+    a.aus_datei = aus;
+    a.meldungen = &m;
+    a.steuerung = steuerung;
+    Sort s(&m);
+    *status = titel ? s.titsort(&a) : s.recsort(&a);
+    std::fflush(aus);
+    std::rewind(aus);
+    std::string r;
+    char block[65536];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, aus)) > 0) r.append(block, n);
+    std::fclose(ein);
+    std::fclose(aus);
+    return r;
+}
+
+uint64_t zustand = 88172645463325252ULL;
+uint32_t zufall(uint32_t n) {
+    zustand ^= zustand << 13;
+    zustand ^= zustand >> 7;
+    zustand ^= zustand << 17;
+    return static_cast<uint32_t>(zustand % n);
+}
+
+// Few distinct keys, many equal ones, some longer than 32 bytes and some only different
+// behind byte 32: large enough to be split between two threads.
+std::string schluessel() {
+    static const char* const kWorte[] = {"Weber", "Becker", "a", "Weber Becker",
+                                         "Schneider Schneider Schneider Schneider 1",
+                                         "Schneider Schneider Schneider Schneider 2", ""};
+    return kWorte[zufall(7)];
+}
+
+std::string gepolstert(const std::string& s, size_t n) {
+    std::string r = s.substr(0, n);
+    r.resize(n, ' ');
+    return r;
+}
+
+TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
+    std::string ein;
+    std::vector<std::pair<std::string, std::string>> zeilen;  // key, line as written out
+    for (int i = 0; ein.size() < (size_t{6} << 20); ++i) {
+        std::string k = schluessel();
+        std::string z = k + ";" + std::to_string(i);
+        ein += z + (i % 5 == 0 ? "\r\n" : "\n");
+        zeilen.emplace_back(gepolstert(k, 40), z + "\n");
+    }
+    for (bool auf : {true, false}) {
+        auto erwartet = zeilen;
+        std::stable_sort(erwartet.begin(), erwartet.end(), [&](const auto& a, const auto& b) {
+            return auf ? a.first < b.first : b.first < a.first;
+        });
+        std::string soll;
+        for (const auto& e : erwartet) soll += e.second;
+        int status = -1;
+        std::string ist = sortiere(ein, auf ? "s=1,l=40,t=\\;" : "s=1,l=40,t=\\;,ab", false, &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(ist == soll) << "aufsteigend " << auf;
+    }
+}
+
+TEST(Sort, GrosseTiteldateiStabil) {
+    std::string ein;
+    std::vector<std::pair<std::string, std::string>> titel;
+    for (int i = 0; ein.size() < (size_t{6} << 20); ++i) {
+        std::string t = "0000 " + std::to_string(i) + "\n";
+        std::string k;
+        if (zufall(4) != 0) {
+            k = "3000 " + schluessel();
+            t += k + "\n";
+        }
+        t += "4000 x\n";
+        ein += t + std::string(1 + zufall(3), '\n');
+        titel.emplace_back(gepolstert(k, 30), t + "\n");
+    }
+    std::stable_sort(titel.begin(), titel.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string soll;
+    for (const auto& e : titel) soll += e.second;
+    int status = -1;
+    std::string ist = sortiere(ein, "kat=3000,l=30", true, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(ist == soll);
 }
 
 }  // namespace
