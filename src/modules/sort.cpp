@@ -410,10 +410,15 @@ inline void speichere_be(uint64_t v, unsigned char* p) {
 }
 
 // The entries of one part of the input (one thread's share), with the key tails of long keys.
+// A run is either sorted, or its keys are numbered (`gruppiert`): entry i has the key with
+// number nummer[i], and vertreter[k] is the first entry with key number k.
 template <int K, bool L>
 struct Lauf {
     std::vector<Eintrag<K, L>> e;
     std::vector<unsigned char> rest;
+    std::vector<uint32_t> nummer;
+    std::vector<uint32_t> vertreter;
+    bool gruppiert = false;
     bool speicher_fehlt = false;
 };
 
@@ -477,14 +482,81 @@ public:
                     p = weiter;
                 }
             }
-            if (sortieren) {
-                const unsigned char* t = lauf->rest.data();
-                std::sort(lauf->e.begin(), lauf->e.end(),
-                          [&](const E& a, const E& b) { return kleiner(a, t, b, t); });
-            }
+            if (sortieren) ordne(lauf);
         } catch (const std::bad_alloc&) {
             lauf->speicher_fehlt = true;
         }
+    }
+
+    // Orders a run: numbers its keys when few are distinct, else sorts it.
+    void ordne(Lauf<K, L>* lauf) const {
+        lauf->gruppiert = nummeriere(lauf);
+        if (!lauf->gruppiert) sortiere_lauf(lauf);
+    }
+
+    void sortiere_lauf(Lauf<K, L>* lauf) const {
+        const unsigned char* t = lauf->rest.data();
+        std::sort(lauf->e.begin(), lauf->e.end(),
+                  [&](const E& a, const E& b) { return kleiner(a, t, b, t); });
+    }
+
+    // Keys often repeat (categories, years, words of a text). Then each distinct key gets a
+    // number through a hash table, and the records are later placed by one counting pass over
+    // the ranks of the few distinct keys: stable, and linear in the number of records. Gives
+    // up (false) as soon as more than a quarter of the keys are distinct.
+    bool nummeriere(Lauf<K, L>* lauf) const {
+        if constexpr (L) {
+            return false;
+        } else {
+            const std::vector<E>& e = lauf->e;
+            const size_t n = e.size();
+            if (n < 4096 || n >= UINT32_MAX) return false;
+            const size_t grenze = n / 4;
+            constexpr uint32_t kLeer = UINT32_MAX;
+            size_t maske = 4095;
+            std::vector<uint32_t> tabelle(maske + 1, kLeer);  // slot -> key number
+            std::vector<uint32_t>& vertreter = lauf->vertreter;
+            std::vector<uint32_t>& nummer = lauf->nummer;
+            nummer.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                size_t slot = streu(e[i]) & maske;
+                while (tabelle[slot] != kLeer && !gleich(e[vertreter[tabelle[slot]]], e[i]))
+                    slot = (slot + 1) & maske;
+                uint32_t nr = tabelle[slot];
+                if (nr == kLeer) {
+                    if (vertreter.size() >= grenze) {
+                        std::vector<uint32_t>().swap(nummer);
+                        std::vector<uint32_t>().swap(vertreter);
+                        return false;
+                    }
+                    nr = static_cast<uint32_t>(vertreter.size());
+                    tabelle[slot] = nr;
+                    vertreter.push_back(static_cast<uint32_t>(i));
+                    if (vertreter.size() * 2 > maske) {  // keep the table at most half full
+                        maske = maske * 2 + 1;
+                        tabelle.assign(maske + 1, kLeer);
+                        for (uint32_t v = 0; v < vertreter.size(); ++v) {
+                            size_t frei = streu(e[vertreter[v]]) & maske;
+                            while (tabelle[frei] != kLeer) frei = (frei + 1) & maske;
+                            tabelle[frei] = v;
+                        }
+                    }
+                }
+                nummer[i] = nr;
+            }
+            return true;
+        }
+    }
+
+    static uint64_t streu(const E& x) {
+        uint64_t h = 0x9E3779B97F4A7C15ULL;
+        for (int k = 0; k < K; ++k) h = (h ^ x.w[k]) * 0xBF58476D1CE4E5B9ULL;
+        return h ^ (h >> 31);
+    }
+    static bool gleich(const E& a, const E& b) {
+        for (int k = 0; k < K; ++k)
+            if (a.w[k] != b.w[k]) return false;
+        return true;
     }
 
     bool kleiner(const E& a, const unsigned char* ta, const E& b, const unsigned char* tb) const {
@@ -581,6 +653,54 @@ void schreibe_kontrolle(Ausgabe* aus, const unsigned char* key, size_t len, bool
     aus->schreibe('\n');
 }
 
+inline void vorausladen(const char* p) {
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+}
+
+// Writes numbered runs: the distinct keys of all runs are ranked together, then one counting
+// pass over the runs in input order puts every record's offset in its place.
+template <int K, bool L>
+void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, const char* basis,
+               const char* ende, Ausgabe* aus, bool titel) {
+    struct Ref {
+        uint32_t lauf;
+        uint32_t v;
+    };
+    std::vector<Ref> alle;
+    for (int k = 0; k < laeufe; ++k)
+        for (uint32_t v = 0; v < lauf[k].vertreter.size(); ++v) alle.push_back({static_cast<uint32_t>(k), v});
+    auto eintrag = [&](const Ref& x) -> const Eintrag<K, L>& { return lauf[x.lauf].e[lauf[x.lauf].vertreter[x.v]]; };
+    std::sort(alle.begin(), alle.end(), [&](const Ref& a, const Ref& b) {
+        return sortierer.kleiner(eintrag(a), nullptr, eintrag(b), nullptr);
+    });
+    // Equal keys of different runs share a rank; vertreter[v] becomes the rank of key v.
+    std::vector<uint32_t> rang(alle.size());
+    uint32_t g = 0;
+    for (size_t i = 0; i < alle.size(); ++i) {
+        if (i > 0 && !Sortierer<K, L>::gleich(eintrag(alle[i - 1]), eintrag(alle[i]))) ++g;
+        rang[i] = g;
+    }
+    for (size_t i = 0; i < alle.size(); ++i) lauf[alle[i].lauf].vertreter[alle[i].v] = rang[i];
+    std::vector<uint64_t> anfang(static_cast<size_t>(g) + 2, 0);
+    size_t n = 0;
+    for (int k = 0; k < laeufe; ++k) {
+        n += lauf[k].e.size();
+        for (uint32_t nr : lauf[k].nummer) ++anfang[lauf[k].vertreter[nr] + 1];
+    }
+    for (size_t i = 1; i < anfang.size(); ++i) anfang[i] += anfang[i - 1];
+    std::vector<uint64_t> folge(n);
+    for (int k = 0; k < laeufe; ++k) {
+        const Lauf<K, L>& l = lauf[k];
+        for (size_t i = 0; i < l.e.size(); ++i) folge[anfang[l.vertreter[l.nummer[i]]]++] = l.e[i].off;
+        lauf[k] = Lauf<K, L>();  // the entries are no longer needed
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 16 < n) vorausladen(basis + folge[i + 16]);
+        schreibe_satz(aus, basis, ende, folge[i], titel);
+    }
+}
+
 struct Ergebnis {
     uint64_t anzahl = 0;
     int status = 0;
@@ -635,26 +755,38 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
             sortierer.schluessel(x, lauf[0], key.data());
             schreibe_kontrolle(kontroll_aus.get(), key.data(), static_cast<size_t>(s.sortrec_len), false);
         }
-        const unsigned char* t = lauf[0].rest.data();
-        std::sort(lauf[0].e.begin(), lauf[0].e.end(),
-                  [&](const auto& a, const auto& b) { return sortierer.kleiner(a, t, b, t); });
+        sortierer.ordne(&lauf[0]);
     }
+    r.anzahl = lauf[0].e.size() + lauf[1].e.size();
 
-    // Merge the two sorted runs while writing.
-    size_t i = 0, j = 0;
-    const size_t n0 = lauf[0].e.size(), n1 = lauf[1].e.size();
-    const unsigned char* t0 = lauf[0].rest.data();
-    const unsigned char* t1 = lauf[1].rest.data();
-    while (i < n0 || j < n1) {
-        bool erster = j == n1 || (i < n0 && !sortierer.kleiner(lauf[1].e[j], t1, lauf[0].e[i], t0));
-        const auto& x = erster ? lauf[0].e[i++] : lauf[1].e[j++];
-        schreibe_satz(aus, basis, ende, x.off, titel);
-        if (kontroll_aus && titel) {
-            sortierer.schluessel(x, erster ? lauf[0] : lauf[1], key.data());
-            schreibe_kontrolle(kontroll_aus.get(), key.data(), static_cast<size_t>(s.sortrec_len), true);
+    const int laeufe = zwei ? 2 : 1;
+    bool platzieren = !(kontroll_aus && titel);
+    for (int k = 0; k < laeufe; ++k) platzieren = platzieren && lauf[k].gruppiert;
+    if (platzieren) {
+        platziere(sortierer, lauf, laeufe, basis, ende, aus, titel);
+    } else {
+        for (int k = 0; k < laeufe; ++k)
+            if (lauf[k].gruppiert) sortierer.sortiere_lauf(&lauf[k]);
+        // Merge the two sorted runs while writing.
+        size_t i = 0, j = 0;
+        const size_t n0 = lauf[0].e.size(), n1 = lauf[1].e.size();
+        const unsigned char* t0 = lauf[0].rest.data();
+        const unsigned char* t1 = lauf[1].rest.data();
+        while (i < n0 || j < n1) {
+            bool erster = j == n1 || (i < n0 && !sortierer.kleiner(lauf[1].e[j], t1, lauf[0].e[i], t0));
+            size_t& k = erster ? i : j;
+            const auto& lk = lauf[erster ? 0 : 1];
+            // The output visits the input in key order, that is at random: ask for a record
+            // a few steps ahead.
+            if (k + 16 < lk.e.size()) vorausladen(basis + lk.e[k + 16].off);
+            const auto& x = lk.e[k++];
+            schreibe_satz(aus, basis, ende, x.off, titel);
+            if (kontroll_aus && titel) {
+                sortierer.schluessel(x, lk, key.data());
+                schreibe_kontrolle(kontroll_aus.get(), key.data(), static_cast<size_t>(s.sortrec_len), true);
+            }
         }
     }
-    r.anzahl = n0 + n1;
     if (kontroll_aus && !kontroll_aus->leere()) r.status = 2;
     return r;
 }
