@@ -505,10 +505,9 @@ public:
     // the ranks of the few distinct keys: stable, and linear in the number of records. Gives
     // up (false) as soon as more than a quarter of the keys are distinct.
     bool nummeriere(Lauf<K, L>* lauf) const {
-        if constexpr (L) {
-            return false;
-        } else {
+        {
             const std::vector<E>& e = lauf->e;
+            const unsigned char* t = lauf->rest.data();
             const size_t n = e.size();
             if (n < 4096 || n >= UINT32_MAX) return false;
             const size_t grenze = n / 4;
@@ -519,8 +518,8 @@ public:
             std::vector<uint32_t>& nummer = lauf->nummer;
             nummer.resize(n);
             for (size_t i = 0; i < n; ++i) {
-                size_t slot = streu(e[i]) & maske;
-                while (tabelle[slot] != kLeer && !gleich(e[vertreter[tabelle[slot]]], e[i]))
+                size_t slot = streu(e[i], t) & maske;
+                while (tabelle[slot] != kLeer && !gleich(e[vertreter[tabelle[slot]]], t, e[i], t))
                     slot = (slot + 1) & maske;
                 uint32_t nr = tabelle[slot];
                 if (nr == kLeer) {
@@ -536,7 +535,7 @@ public:
                         maske = maske * 2 + 1;
                         tabelle.assign(maske + 1, kLeer);
                         for (uint32_t v = 0; v < vertreter.size(); ++v) {
-                            size_t frei = streu(e[vertreter[v]]) & maske;
+                            size_t frei = streu(e[vertreter[v]], t) & maske;
                             while (tabelle[frei] != kLeer) frei = (frei + 1) & maske;
                             tabelle[frei] = v;
                         }
@@ -548,14 +547,24 @@ public:
         }
     }
 
-    static uint64_t streu(const E& x) {
+    uint64_t streu(const E& x, const unsigned char* t) const {
         uint64_t h = 0x9E3779B97F4A7C15ULL;
         for (int k = 0; k < K; ++k) h = (h ^ x.w[k]) * 0xBF58476D1CE4E5B9ULL;
+        if constexpr (L) {
+            if (x.nr != kNurFuellung) {
+                const unsigned char* r = rest(x, t);
+                for (size_t i = 0; i < rest_len_; ++i) h = (h ^ r[i]) * 0x100000001B3ULL;
+            }
+        }
         return h ^ (h >> 31);
     }
-    static bool gleich(const E& a, const E& b) {
+    bool gleich(const E& a, const unsigned char* ta, const E& b, const unsigned char* tb) const {
         for (int k = 0; k < K; ++k)
             if (a.w[k] != b.w[k]) return false;
+        if constexpr (L) {
+            if (a.nr != kNurFuellung || b.nr != kNurFuellung)
+                return std::memcmp(rest(a, ta), rest(b, tb), rest_len_) == 0;
+        }
         return true;
     }
 
@@ -671,14 +680,16 @@ void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, c
     for (int k = 0; k < laeufe; ++k)
         for (uint32_t v = 0; v < lauf[k].vertreter.size(); ++v) alle.push_back({static_cast<uint32_t>(k), v});
     auto eintrag = [&](const Ref& x) -> const Eintrag<K, L>& { return lauf[x.lauf].e[lauf[x.lauf].vertreter[x.v]]; };
+    auto tabelle = [&](const Ref& x) { return lauf[x.lauf].rest.data(); };
     std::sort(alle.begin(), alle.end(), [&](const Ref& a, const Ref& b) {
-        return sortierer.kleiner(eintrag(a), nullptr, eintrag(b), nullptr);
+        return sortierer.kleiner(eintrag(a), tabelle(a), eintrag(b), tabelle(b));
     });
     // Equal keys of different runs share a rank; vertreter[v] becomes the rank of key v.
     std::vector<uint32_t> rang(alle.size());
     uint32_t g = 0;
     for (size_t i = 0; i < alle.size(); ++i) {
-        if (i > 0 && !Sortierer<K, L>::gleich(eintrag(alle[i - 1]), eintrag(alle[i]))) ++g;
+        if (i > 0 && !sortierer.gleich(eintrag(alle[i - 1]), tabelle(alle[i - 1]), eintrag(alle[i]), tabelle(alle[i])))
+            ++g;
         rang[i] = g;
     }
     for (size_t i = 0; i < alle.size(); ++i) lauf[alle[i].lauf].vertreter[alle[i].v] = rang[i];
@@ -703,7 +714,7 @@ void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, c
 
 struct Ergebnis {
     uint64_t anzahl = 0;
-    int status = 0;
+    int status = 0;  // 2: the key file could not be written; 3: too little memory for the keys
 };
 
 // Builds, sorts and writes; the input is split at a record boundary for a second thread when
@@ -745,7 +756,10 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
     } else {
         sortierer.baue(basis, ende, &lauf[0], !kontrolle_vorher);
     }
-    if (lauf[0].speicher_fehlt || lauf[1].speicher_fehlt) throw std::bad_alloc();
+    if (lauf[0].speicher_fehlt || lauf[1].speicher_fehlt) {
+        r.status = 3;  // nothing written yet
+        return r;
+    }
 
     std::vector<unsigned char> key(static_cast<size_t>(s.sortrec_len) + 1);
     std::unique_ptr<Ausgabe> kontroll_aus;
@@ -818,6 +832,7 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
     Ergebnis r = sortiere_alle(s, ein, &aus, kontrolle, titel);
     bool aus_ok = aus.leere();
     if (kontrolle && std::fclose(kontrolle) != 0) r.status = 2;
+    if (r.status == 3) return melde(m, kQuelle, 234, " zu wenig speicher fuer die schluessel\n");
     if (!aus_ok) return melde_schreibfehler(m, kQuelle, nr_lesen + 1);
     if (r.status != 0) {
         *m << kQuelle << 233 << " schreibfehler sortkontrolle-datei " << s.sortkontrolle_fn << "\n";

@@ -163,12 +163,13 @@ uint32_t zufall(uint32_t n) {
 }
 
 // Few distinct keys, many equal ones, some longer than 32 bytes and some only different
-// behind byte 32: large enough to be split between two threads.
+// behind byte 32, one of them only by what follows a blank-padded one: large enough to be split between two threads.
 std::string schluessel() {
     static const char* const kWorte[] = {"Weber", "Becker", "a", "Weber Becker",
                                          "Schneider Schneider Schneider Schneider 1",
-                                         "Schneider Schneider Schneider Schneider 2", ""};
-    return kWorte[zufall(7)];
+                                         "Schneider Schneider Schneider Schneider 2",
+                                         "Schneider Schneider Schneider Sc", ""};
+    return kWorte[zufall(8)];
 }
 
 std::string gepolstert(const std::string& s, size_t n) {
@@ -178,25 +179,33 @@ std::string gepolstert(const std::string& s, size_t n) {
 }
 
 TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
-    std::string ein;
-    std::vector<std::pair<std::string, std::string>> zeilen;  // key, line as written out
-    for (int i = 0; ein.size() < (size_t{6} << 20); ++i) {
-        std::string k = schluessel();
-        std::string z = k + ";" + std::to_string(i);
-        ein += z + (i % 5 == 0 ? "\r\n" : "\n");
-        zeilen.emplace_back(gepolstert(k, 40), z + "\n");
-    }
-    for (bool auf : {true, false}) {
-        auto erwartet = zeilen;
-        std::stable_sort(erwartet.begin(), erwartet.end(), [&](const auto& a, const auto& b) {
-            return auf ? a.first < b.first : b.first < a.first;
-        });
-        std::string soll;
-        for (const auto& e : erwartet) soll += e.second;
-        int status = -1;
-        std::string ist = sortiere(ein, auf ? "s=1,l=40,t=\\;" : "s=1,l=40,t=\\;,ab", false, &status);
-        EXPECT_EQ(status, 0);
-        EXPECT_TRUE(ist == soll) << "aufsteigend " << auf;
+    // Few distinct keys are placed by counting, many are sorted by comparison; keys of up to
+    // 32 bytes live in the entries, longer ones keep a tail beside them.
+    for (bool viele : {false, true}) {
+        std::string ein;
+        std::vector<std::pair<std::string, std::string>> zeilen;  // key, line as written out
+        for (int i = 0; ein.size() < (size_t{6} << 20); ++i) {
+            std::string k = schluessel() + (viele ? std::to_string(i / 2) : "");
+            std::string z = k + ";" + std::to_string(i);
+            ein += z + (i % 5 == 0 ? "\r\n" : "\n");
+            zeilen.emplace_back(k, z + "\n");
+        }
+        for (size_t len : {20, 40}) {
+            for (bool auf : {true, false}) {
+                std::vector<std::pair<std::string, std::string>> erwartet;
+                for (const auto& z : zeilen) erwartet.emplace_back(gepolstert(z.first, len), z.second);
+                std::stable_sort(erwartet.begin(), erwartet.end(), [&](const auto& a, const auto& b) {
+                    return auf ? a.first < b.first : b.first < a.first;
+                });
+                std::string soll;
+                for (const auto& e : erwartet) soll += e.second;
+                std::string steuerung = "s=1,t=\\;,l=" + std::to_string(len) + (auf ? "" : ",ab");
+                int status = -1;
+                std::string ist = sortiere(ein, steuerung.c_str(), false, &status);
+                EXPECT_EQ(status, 0);
+                EXPECT_TRUE(ist == soll) << steuerung << (viele ? " viele" : " wenige");
+            }
+        }
     }
 }
 
@@ -207,19 +216,19 @@ TEST(Sort, GrosseTiteldateiStabil) {
         std::string t = "0000 " + std::to_string(i) + "\n";
         std::string k;
         if (zufall(4) != 0) {
-            k = "3000 " + schluessel();
-            t += k + "\n";
+            k = schluessel();
+            t += "3000 " + k + "\n";
         }
         t += "4000 x\n";
         ein += t + std::string(1 + zufall(3), '\n');
-        titel.emplace_back(gepolstert(k, 30), t + "\n");
+        titel.emplace_back(gepolstert(k, 40), t + "\n");
     }
     std::stable_sort(titel.begin(), titel.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string soll;
     for (const auto& e : titel) soll += e.second;
     int status = -1;
-    std::string ist = sortiere(ein, "kat=3000,l=30", true, &status);
+    std::string ist = sortiere(ein, "kat=3000,s=6,l=40", true, &status);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(ist == soll);
 }
