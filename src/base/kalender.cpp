@@ -54,8 +54,7 @@ int64_t trunc64(double x) { return static_cast<int64_t>(x); }  // cuts towards z
 // Proleptic Gregorian calendar, arithmetic on any month.
 int64_t gregorianisch(int64_t jahr, int64_t monat, int64_t tag) {
     double x = static_cast<double>(jahr) + (static_cast<double>(monat) - 2.85) / 12;
-    double b = std::trunc(static_cast<double>(tag) +
-                          (std::trunc(367 * x) - std::trunc(x) * 1.75));
+    double b = std::trunc(static_cast<double>(tag) + (std::trunc(367 * x) - std::trunc(x) * 1.75));
     b = std::trunc(b - std::trunc(x / 100) * 0.75);
     return trunc64(b) + 55;
 }
@@ -63,9 +62,8 @@ int64_t gregorianisch(int64_t jahr, int64_t monat, int64_t tag) {
 // Proleptic Julian calendar: every fourth year, the year 0 included, is a leap year. A month
 // outside 1 ... 12 counts on into the neighbouring years, as the Gregorian formula does.
 int64_t julianisch(int64_t jahr, int64_t monat, int64_t tag) {
-    static constexpr int kVorher[2][12] = {
-        {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334},
-        {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335}};
+    static constexpr int kVorher[2][12] = {{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334},
+                                           {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335}};
     int64_t m = monat - 1;
     int64_t j = m >= 0 ? m / 12 : -((-m + 11) / 12);
     jahr += j;
@@ -116,8 +114,10 @@ int Kalender::int2kal(int64_t tag, std::string* text, std::string_view optionen,
     if (tag < kKleinsterTag) return melde(meldungen, kQuelle, 79, "int2kal ein < -1721060\n");
     int64_t z = tag + kJuldat;
     bool greg = z > 2299160;
-    if (hat(optionen, 'j')) greg = false;
-    else if (hat(optionen, 'g')) greg = true;
+    if (hat(optionen, 'j'))
+        greg = false;
+    else if (hat(optionen, 'g'))
+        greg = true;
     int64_t a = z;
     if (greg) {
         int64_t alpha = trunc64((static_cast<double>(z) - 1867216.25) / 36524.25);
@@ -142,9 +142,8 @@ int Kalender::int2kal(int64_t tag, std::string* text, std::string_view optionen,
 }
 
 std::string_view Kalender::wochentag(int64_t tag) {
-    static constexpr std::string_view kNamen[7] = {"Samstag",  "Sonntag",    "Montag",
-                                                   "Dienstag", "Mittwoch",   "Donnerstag",
-                                                   "Freitag"};
+    static constexpr std::string_view kNamen[7] = {"Samstag",  "Sonntag",    "Montag", "Dienstag",
+                                                   "Mittwoch", "Donnerstag", "Freitag"};
     int64_t r = tag % 7;
     return kNamen[r < 0 ? r + 7 : r];
 }

@@ -13,8 +13,8 @@ namespace zebo {
 // Stateless: a fresh instance serves every call.
 class Kalender {
 public:
-    static constexpr int64_t kJuldat = 1721060;       // day number + kJuldat = Julian Day Number
-    static constexpr int64_t kGroessterTag = 3650000;  // 12 May 9993, the last day written
+    static constexpr int64_t kJuldat = 1721060;         // day number + kJuldat = Julian Day Number
+    static constexpr int64_t kGroessterTag = 3650000;   // 12 May 9993, the last day written
     static constexpr int64_t kKleinsterTag = -kJuldat;  // 1 January 4713 BC (Julian), day 0 of JD
 
     // Reads "T.M.J[.suffix]" or else "J-M-T[-suffix]" (characters behind are ignored) into

@@ -30,8 +30,8 @@ namespace zebo {
 namespace {
 
 constexpr std::string_view kQuelle = "src\\sort";
-constexpr int32_t kMaxLen = 100000;         // one field's part of the key
-constexpr int64_t kMaxSchluessel = 1000000;  // the whole key
+constexpr int32_t kMaxLen = 100000;           // one field's part of the key
+constexpr int64_t kMaxSchluessel = 1000000;   // the whole key
 constexpr size_t kTeilbar = size_t{4} << 20;  // smaller inputs are not worth a second thread
 
 bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
@@ -45,7 +45,8 @@ int32_t dezimal(std::string_view s) {
     bool minus = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
     int64_t v = 0;
-    for (; i < s.size() && ist_ziffer(s[i]); ++i) v = std::min<int64_t>(v * 10 + (s[i] - '0'), int64_t{1} << 32);
+    for (; i < s.size() && ist_ziffer(s[i]); ++i)
+        v = std::min<int64_t>(v * 10 + (s[i] - '0'), int64_t{1} << 32);
     if (minus) v = -v;
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
@@ -135,7 +136,8 @@ void Sort::bilde_teil(const Sortfeld& f, std::string_view zeile, unsigned char* 
             p = static_cast<const char*>(q) + 1;
         }
         const void* q = std::memchr(p, tab, static_cast<size_t>(ende - p));
-        text = std::string_view(p, static_cast<size_t>((q ? static_cast<const char*>(q) : ende) - p));
+        text =
+            std::string_view(p, static_cast<size_t>((q ? static_cast<const char*>(q) : ende) - p));
     }
     const size_t len = static_cast<size_t>(f.len);
     if (f.zahl) {
@@ -176,13 +178,15 @@ void Sort::bilde_teil(const Sortfeld& f, std::string_view zeile, unsigned char* 
                 ++i;
             }
         }
-        for (size_t i = 0; i < len; ++i) teil[i] = static_cast<unsigned char>(gross(static_cast<char>(teil[i])));
+        for (size_t i = 0; i < len; ++i)
+            teil[i] = static_cast<unsigned char>(gross(static_cast<char>(teil[i])));
     } else {
         size_t n = std::min(len, text.size());
-        std::memcpy(teil, text.data(), n);
+        if (n > 0) std::memcpy(teil, text.data(), n);
         std::memset(teil + n, ' ', len - n);
         if (f.ignore)
-            for (size_t i = 0; i < n; ++i) teil[i] = static_cast<unsigned char>(gross(static_cast<char>(teil[i])));
+            for (size_t i = 0; i < n; ++i)
+                teil[i] = static_cast<unsigned char>(gross(static_cast<char>(teil[i])));
     }
 }
 
@@ -239,7 +243,8 @@ int Sort::init(const char* text) {
         }
         if (wort == "spalte" || wort == "s") {
             feld.spalte = dezimal(wert);
-            if (feld.spalte < 1) return melde(meldungen, kQuelle, 511, " spalte muss mindestens 1 sein\n");
+            if (feld.spalte < 1)
+                return melde(meldungen, kQuelle, 511, " spalte muss mindestens 1 sein\n");
             hat_feld = true;
         } else if (wort == "len" || wort == "l") {
             feld.len = dezimal(wert);
@@ -312,7 +317,8 @@ public:
         kopie_.clear();
         char block[1 << 16];
         size_t n;
-        while ((n = std::fread(block, 1, sizeof block, f)) > 0) kopie_.insert(kopie_.end(), block, block + n);
+        while ((n = std::fread(block, 1, sizeof block, f)) > 0)
+            kopie_.insert(kopie_.end(), block, block + n);
         if (std::ferror(f)) return 1;
         daten_ = kopie_.data();
         groesse_ = kopie_.size();
@@ -336,8 +342,10 @@ inline std::string_view zeile_bei(const char* p, const char* e, const char** wei
     const char* kurz = e - p > 48 ? p + 48 : e;
     const char* q = p;
     while (q < kurz && *q != '\n') ++q;
-    if (q < kurz) lf = q;
-    else if (q < e) lf = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(e - q)));
+    if (q < kurz)
+        lf = q;
+    else if (q < e)
+        lf = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(e - q)));
     const char* z = lf ? lf : e;
     *weiter = lf ? lf + 1 : e;
     size_t n = static_cast<size_t>(z - p);
@@ -348,7 +356,8 @@ inline std::string_view zeile_bei(const char* p, const char* e, const char** wei
 // Titles are runs of non-empty lines; any number of empty lines (a line of only CR is empty)
 // separates two of them. Calls f(offset, lines) for each title in [p, e).
 template <class F>
-void jeder_titel(const char* basis, const char* p, const char* e, std::vector<std::string_view>* zeilen, F&& f) {
+void jeder_titel(const char* basis, const char* p, const char* e,
+                 std::vector<std::string_view>* zeilen, F&& f) {
     while (p < e) {
         const char* weiter;
         std::string_view z = zeile_bei(p, e, &weiter);
@@ -370,15 +379,18 @@ void jeder_titel(const char* basis, const char* p, const char* e, std::vector<st
 
 // Where a title begins at or after `mitte`, or `e` when none does.
 const char* titel_grenze(const char* p, const char* mitte, const char* e) {
-    const char* lf = static_cast<const char*>(std::memchr(mitte, '\n', static_cast<size_t>(e - mitte)));
+    const char* lf =
+        static_cast<const char*>(std::memchr(mitte, '\n', static_cast<size_t>(e - mitte)));
     if (!lf) return e;
     p = lf + 1;
     bool nach_leerer = false;
     while (p < e) {
         const char* weiter;
         std::string_view z = zeile_bei(p, e, &weiter);
-        if (z.empty()) nach_leerer = true;
-        else if (nach_leerer) return p;
+        if (z.empty())
+            nach_leerer = true;
+        else if (nach_leerer)
+            return p;
         p = weiter;
     }
     return e;
@@ -428,7 +440,9 @@ public:
     using E = Eintrag<K, L>;
 
     Sortierer(const Sort& s, const char* basis, bool titel)
-        : s_(s), basis_(basis), titel_(titel),
+        : s_(s),
+          basis_(basis),
+          titel_(titel),
           rest_len_(L ? static_cast<size_t>(s.sortrec_len) - 8 * K : 0),
           breite_(std::max<size_t>(static_cast<size_t>(s.sortrec_len), 8 * K)),
           fuellung_(rest_len_, titel ? ' ' : 0) {}
@@ -440,25 +454,26 @@ public:
             const unsigned char fuell = titel_ ? ' ' : 0;
             if (titel_) {
                 std::vector<std::string_view> zeilen;
-                jeder_titel(basis_, p, e, &zeilen, [&](uint64_t off, const std::vector<std::string_view>& z) {
-                    std::memset(key.data(), fuell, breite_);
-                    size_t pos = 0;
-                    for (const Sortfeld& f : s_.felder) {
-                        const std::string_view* zeile = nullptr;
-                        if (f.kat.empty()) {
-                            zeile = &z[0];
-                        } else {
-                            for (const std::string_view& kz : z)
-                                if (kz.starts_with(f.kat)) {
-                                    zeile = &kz;
-                                    break;
+                jeder_titel(basis_, p, e, &zeilen,
+                            [&](uint64_t off, const std::vector<std::string_view>& z) {
+                                std::memset(key.data(), fuell, breite_);
+                                size_t pos = 0;
+                                for (const Sortfeld& f : s_.felder) {
+                                    const std::string_view* zeile = nullptr;
+                                    if (f.kat.empty()) {
+                                        zeile = &z[0];
+                                    } else {
+                                        for (const std::string_view& kz : z)
+                                            if (kz.starts_with(f.kat)) {
+                                                zeile = &kz;
+                                                break;
+                                            }
+                                    }
+                                    if (zeile) s_.bilde_teil(f, *zeile, key.data() + pos);
+                                    pos += static_cast<size_t>(f.len);
                                 }
-                        }
-                        if (zeile) s_.bilde_teil(f, *zeile, key.data() + pos);
-                        pos += static_cast<size_t>(f.len);
-                    }
-                    neu(off, key.data(), lauf);
-                });
+                                neu(off, key.data(), lauf);
+                            });
             } else {
                 size_t zeilen = 0;
                 for (const char* q = p; q < e; ++zeilen) {
@@ -627,13 +642,14 @@ private:
 };
 
 // Writes one record from the mapped input: a line, or a title and its closing empty line.
-inline void schreibe_satz(Ausgabe* aus, const char* basis, const char* ende, uint64_t off, bool titel) {
+inline void schreibe_satz(Ausgabe* aus, const char* basis, const char* ende, uint64_t off,
+                          bool titel) {
     const char* p = basis + off;
     const char* weiter;
     if (!titel) {
         std::string_view z = zeile_bei(p, ende, &weiter);
         char* ziel = aus->platz(z.size() + 1);
-        std::memcpy(ziel, z.data(), z.size());
+        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
         ziel[z.size()] = '\n';
         aus->gefuellt(z.size() + 1);
         return;
@@ -641,7 +657,7 @@ inline void schreibe_satz(Ausgabe* aus, const char* basis, const char* ende, uin
     for (;;) {
         std::string_view z = p < ende ? zeile_bei(p, ende, &weiter) : std::string_view();
         char* ziel = aus->platz(z.size() + 1);
-        std::memcpy(ziel, z.data(), z.size());
+        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
         ziel[z.size()] = '\n';
         aus->gefuellt(z.size() + 1);
         if (z.empty()) return;
@@ -678,8 +694,11 @@ void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, c
     };
     std::vector<Ref> alle;
     for (int k = 0; k < laeufe; ++k)
-        for (uint32_t v = 0; v < lauf[k].vertreter.size(); ++v) alle.push_back({static_cast<uint32_t>(k), v});
-    auto eintrag = [&](const Ref& x) -> const Eintrag<K, L>& { return lauf[x.lauf].e[lauf[x.lauf].vertreter[x.v]]; };
+        for (uint32_t v = 0; v < lauf[k].vertreter.size(); ++v)
+            alle.push_back({static_cast<uint32_t>(k), v});
+    auto eintrag = [&](const Ref& x) -> const Eintrag<K, L>& {
+        return lauf[x.lauf].e[lauf[x.lauf].vertreter[x.v]];
+    };
     auto tabelle = [&](const Ref& x) { return lauf[x.lauf].rest.data(); };
     std::sort(alle.begin(), alle.end(), [&](const Ref& a, const Ref& b) {
         return sortierer.kleiner(eintrag(a), tabelle(a), eintrag(b), tabelle(b));
@@ -688,7 +707,8 @@ void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, c
     std::vector<uint32_t> rang(alle.size());
     uint32_t g = 0;
     for (size_t i = 0; i < alle.size(); ++i) {
-        if (i > 0 && !sortierer.gleich(eintrag(alle[i - 1]), tabelle(alle[i - 1]), eintrag(alle[i]), tabelle(alle[i])))
+        if (i > 0 && !sortierer.gleich(eintrag(alle[i - 1]), tabelle(alle[i - 1]), eintrag(alle[i]),
+                                       tabelle(alle[i])))
             ++g;
         rang[i] = g;
     }
@@ -703,7 +723,8 @@ void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, c
     std::vector<uint64_t> folge(n);
     for (int k = 0; k < laeufe; ++k) {
         const Lauf<K, L>& l = lauf[k];
-        for (size_t i = 0; i < l.e.size(); ++i) folge[anfang[l.vertreter[l.nummer[i]]]++] = l.e[i].off;
+        for (size_t i = 0; i < l.e.size(); ++i)
+            folge[anfang[l.vertreter[l.nummer[i]]]++] = l.e[i].off;
         lauf[k] = Lauf<K, L>();  // the entries are no longer needed
     }
     for (size_t i = 0; i < n; ++i) {
@@ -767,7 +788,8 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
     if (kontrolle_vorher) {
         for (const auto& x : lauf[0].e) {
             sortierer.schluessel(x, lauf[0], key.data());
-            schreibe_kontrolle(kontroll_aus.get(), key.data(), static_cast<size_t>(s.sortrec_len), false);
+            schreibe_kontrolle(kontroll_aus.get(), key.data(), static_cast<size_t>(s.sortrec_len),
+                               false);
         }
         sortierer.ordne(&lauf[0]);
     }
@@ -787,7 +809,8 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
         const unsigned char* t0 = lauf[0].rest.data();
         const unsigned char* t1 = lauf[1].rest.data();
         while (i < n0 || j < n1) {
-            bool erster = j == n1 || (i < n0 && !sortierer.kleiner(lauf[1].e[j], t1, lauf[0].e[i], t0));
+            bool erster =
+                j == n1 || (i < n0 && !sortierer.kleiner(lauf[1].e[j], t1, lauf[0].e[i], t0));
             size_t& k = erster ? i : j;
             const auto& lk = lauf[erster ? 0 : 1];
             // The output visits the input in key order, that is at random: ask for a record
@@ -797,7 +820,8 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
             schreibe_satz(aus, basis, ende, x.off, titel);
             if (kontroll_aus && titel) {
                 sortierer.schluessel(x, lk, key.data());
-                schreibe_kontrolle(kontroll_aus.get(), key.data(), static_cast<size_t>(s.sortrec_len), true);
+                schreibe_kontrolle(kontroll_aus.get(), key.data(),
+                                   static_cast<size_t>(s.sortrec_len), true);
             }
         }
     }
@@ -805,7 +829,8 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
     return r;
 }
 
-Ergebnis sortiere_alle(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrolle, bool titel) {
+Ergebnis sortiere_alle(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrolle,
+                       bool titel) {
     const int32_t b = s.sortrec_len;
     if (b <= 8) return sortiere<1, false>(s, ein, aus, kontrolle, titel);
     if (b <= 16) return sortiere<2, false>(s, ein, aus, kontrolle, titel);
@@ -838,8 +863,10 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
         *m << kQuelle << 233 << " schreibfehler sortkontrolle-datei " << s.sortkontrolle_fn << "\n";
         return 1;
     }
-    if (titel) *m << "TITSORT hat " << r.anzahl << " Titel sortiert \n";
-    else *m << "RECSORT hat " << r.anzahl << " Zeilen sortiert \n";
+    if (titel)
+        *m << "TITSORT hat " << r.anzahl << " Titel sortiert \n";
+    else
+        *m << "RECSORT hat " << r.anzahl << " Zeilen sortiert \n";
     return 0;
 }
 
@@ -847,7 +874,8 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
 
 int Sort::recsort(Argumente* a) {
     meldungen = a->meldungen;
-    if (!a->ein_datei || !a->aus_datei) return melde(meldungen, kQuelle, 193, "RECSORT ein/aus file fehlen \n");
+    if (!a->ein_datei || !a->aus_datei)
+        return melde(meldungen, kQuelle, 193, "RECSORT ein/aus file fehlen \n");
     if (init(a->steuerung) != 0) return melde(meldungen, kQuelle, 178, " Fehler \n");
     if (felder.empty()) {
         Sortfeld standard;

@@ -98,7 +98,8 @@ int schreibe_woerter(FILE* ein, Ausgabe* aus, uint64_t* anzahl, size_t* laengste
             size_t laenge = wort.size() + static_cast<size_t>(p - a);
             if (laenge > 0) {
                 if (!wort.empty()) aus->schreibe(wort);
-                aus->schreibe(std::string_view(reinterpret_cast<const char*>(a), static_cast<size_t>(p - a)));
+                aus->schreibe(
+                    std::string_view(reinterpret_cast<const char*>(a), static_cast<size_t>(p - a)));
                 aus->schreibe('\n');
                 ++*anzahl;
                 *laengstes = std::max(*laengstes, laenge);
@@ -119,9 +120,15 @@ int schreibe_woerter(FILE* ein, Ausgabe* aus, uint64_t* anzahl, size_t* laengste
 
 // Runs this program's own executable as "recsort" from `ein` to `aus` with key width `breite`.
 // Its messages are collected in *nachricht. True when it ran and succeeded.
-bool sortiere_im_kind(const std::string& ein, const std::string& aus, size_t breite, std::string* nachricht) {
+bool sortiere_im_kind(const std::string& ein, const std::string& aus, size_t breite,
+                      std::string* nachricht) {
     std::string a_ein = "ein=" + ein, a_aus = "aus=" + aus, a_ss = "ss=l=" + std::to_string(breite);
-    char* argv[] = {const_cast<char*>("zebo"), const_cast<char*>("recsort"), a_ein.data(), a_aus.data(), a_ss.data(), nullptr};
+    char* argv[] = {const_cast<char*>("zebo"),
+                    const_cast<char*>("recsort"),
+                    a_ein.data(),
+                    a_aus.data(),
+                    a_ss.data(),
+                    nullptr};
     int rohr[2];
     if (::pipe2(rohr, O_CLOEXEC) != 0) return false;
     posix_spawn_file_actions_t aktionen;
@@ -141,8 +148,10 @@ bool sortiere_im_kind(const std::string& ein, const std::string& aus, size_t bre
     char puffer[4096];
     for (;;) {
         ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
-        if (n > 0) nachricht->append(puffer, static_cast<size_t>(n));
-        else if (n == 0 || errno != EINTR) break;
+        if (n > 0)
+            nachricht->append(puffer, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            break;
     }
     ::close(rohr[0]);
     int status;
@@ -155,7 +164,8 @@ bool sortiere_im_kind(const std::string& ein, const std::string& aus, size_t bre
 
 int wortsta(Argumente* a) {
     std::ostream* m = a->meldungen;
-    if (!a->ein_datei || !a->aus_datei) return melde(m, kQuelle, 75, " keine Ein-/Ausgabe Dateien\n");
+    if (!a->ein_datei || !a->aus_datei)
+        return melde(m, kQuelle, 75, " keine Ein-/Ausgabe Dateien\n");
 
     Temporaer woerter, sortiert;
     if (!woerter.lege_an() || !sortiert.lege_an()) {
@@ -186,7 +196,8 @@ int wortsta(Argumente* a) {
 
     // Keys one byte wider than the longest word: then equal keys mean equal words.
     std::string nachricht;
-    if (!sortiere_im_kind(woerter.name(), sortiert.name(), std::min(laengstes + 1, kMaxSchluessel), &nachricht)) {
+    if (!sortiere_im_kind(woerter.name(), sortiert.name(), std::min(laengstes + 1, kMaxSchluessel),
+                          &nachricht)) {
         while (!nachricht.empty() && nachricht.back() == '\n') nachricht.pop_back();
         if (!nachricht.empty()) *m << nachricht << "\n";
         *m << "ZEBO.EXE nicht im Pfad\n";
@@ -217,7 +228,8 @@ int wortsta(Argumente* a) {
             wort.assign(zeile);
             uint64_t anzahl = 1;
             while ((r = leser.lies(&zeile)) == 0 && zeile == wort) ++anzahl;
-            int n = std::snprintf(zahl, sizeof zahl, "%3llu ", static_cast<unsigned long long>(anzahl));
+            int n =
+                std::snprintf(zahl, sizeof zahl, "%3llu ", static_cast<unsigned long long>(anzahl));
             aus.schreibe(std::string_view(zahl, static_cast<size_t>(n)));
             aus.schreibe(wort);
             aus.schreibe('\n');
@@ -237,7 +249,8 @@ int wortsta(Argumente* a) {
     }
     char zeile[96];
     std::snprintf(zeile, sizeof zeile, "%8llu Worte eingelesen\n%8llu verschiedene Worte\n",
-                  static_cast<unsigned long long>(gelesen), static_cast<unsigned long long>(verschieden));
+                  static_cast<unsigned long long>(gelesen),
+                  static_cast<unsigned long long>(verschieden));
     *m << zeile;
     return 0;
 }

@@ -2,11 +2,10 @@
 // marks, cells and the messages for faulty control texts.
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
-
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "modules/sort.h"
@@ -20,8 +19,9 @@ TEST(Sort, RoemischeZahlen) {
     struct {
         const char* text;
         int64_t wert;
-    } const faelle[] = {{"XXIII", 23}, {"XIV", 14}, {"IX", 9},     {"IIX", 8},  {"xl", 40},
-                        {"  MCMXCIV", 1994}, {"IV.", 4}, {"", 0}, {"MMXXIVabc", 2024}, {"VX", 5}};
+    } const faelle[] = {
+        {"XXIII", 23},       {"XIV", 14}, {"IX", 9}, {"IIX", 8},          {"xl", 40},
+        {"  MCMXCIV", 1994}, {"IV.", 4},  {"", 0},   {"MMXXIVabc", 2024}, {"VX", 5}};
     for (const auto& f : faelle) EXPECT_EQ(Sort::roem(f.text), f.wert) << f.text;
     EXPECT_EQ(Sort::roem(std::string(100000, 'M')), 100000000);
 }
@@ -163,12 +163,17 @@ uint32_t zufall(uint32_t n) {
 }
 
 // Few distinct keys, many equal ones, some longer than 32 bytes and some only different
-// behind byte 32, one of them only by what follows a blank-padded one: large enough to be split between two threads.
+// behind byte 32, one of them only by what follows a blank-padded one: large enough to be split
+// between two threads.
 std::string schluessel() {
-    static const char* const kWorte[] = {"Weber", "Becker", "a", "Weber Becker",
+    static const char* const kWorte[] = {"Weber",
+                                         "Becker",
+                                         "a",
+                                         "Weber Becker",
                                          "Schneider Schneider Schneider Schneider 1",
                                          "Schneider Schneider Schneider Schneider 2",
-                                         "Schneider Schneider Schneider Sc", ""};
+                                         "Schneider Schneider Schneider Sc",
+                                         ""};
     return kWorte[zufall(8)];
 }
 
@@ -193,10 +198,12 @@ TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
         for (size_t len : {20, 40}) {
             for (bool auf : {true, false}) {
                 std::vector<std::pair<std::string, std::string>> erwartet;
-                for (const auto& z : zeilen) erwartet.emplace_back(gepolstert(z.first, len), z.second);
-                std::stable_sort(erwartet.begin(), erwartet.end(), [&](const auto& a, const auto& b) {
-                    return auf ? a.first < b.first : b.first < a.first;
-                });
+                for (const auto& z : zeilen)
+                    erwartet.emplace_back(gepolstert(z.first, len), z.second);
+                std::stable_sort(erwartet.begin(), erwartet.end(),
+                                 [&](const auto& a, const auto& b) {
+                                     return auf ? a.first < b.first : b.first < a.first;
+                                 });
                 std::string soll;
                 for (const auto& e : erwartet) soll += e.second;
                 std::string steuerung = "s=1,t=\\;,l=" + std::to_string(len) + (auf ? "" : ",ab");
