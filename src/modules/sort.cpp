@@ -38,32 +38,24 @@ bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
 bool ist_buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char gross(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// A decimal value as atoi reads it (blanks, sign, digits), held to the 32-bit range.
-int32_t dezimal(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
-    bool minus = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
-    int64_t v = 0;
-    for (; i < s.size() && ist_ziffer(s[i]); ++i)
-        v = std::min<int64_t>(v * 10 + (s[i] - '0'), int64_t{1} << 32);
-    if (minus) v = -v;
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
-// The number at the start of a field: blanks, a sign, digits; held to the 64-bit range.
+// The number at the start of a text as atoi reads it (blanks, a sign, digits), its magnitude
+// held to INT64_MAX.
 int64_t zahl_am_anfang(std::string_view s) {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
     bool minus = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
-    uint64_t v = 0;
+    int64_t v = 0;
     for (; i < s.size() && ist_ziffer(s[i]); ++i) {
-        v = v * 10 + static_cast<uint64_t>(s[i] - '0');
-        if (v > static_cast<uint64_t>(INT64_MAX)) v = static_cast<uint64_t>(INT64_MAX);
+        int64_t d = s[i] - '0';
+        v = v <= (INT64_MAX - d) / 10 ? v * 10 + d : INT64_MAX;
     }
-    int64_t w = static_cast<int64_t>(v);
-    return minus ? -w : w;
+    return minus ? -v : v;
+}
+
+// A keyword's decimal value, held to the 32-bit range.
+int32_t dezimal(std::string_view s) {
+    return static_cast<int32_t>(std::clamp<int64_t>(zahl_am_anfang(s), INT32_MIN, INT32_MAX));
 }
 
 // The numeric forms: at least eight digits at the start of the part, one 0x00 behind them when
@@ -109,6 +101,27 @@ int64_t roem_lauf(const char* a, size_t n) {
         i = j;
     }
     return summe;
+}
+
+// The keywords that switch one way of reading a field on.
+struct Schalter {
+    std::string_view lang, kurz;
+    int32_t Sortfeld::* flag;
+};
+// clang-format off
+constexpr Schalter kSchalter[] = {
+    {"zahl",     "z",   &Sortfeld::zahl},
+    {"roem",     "r",   &Sortfeld::roem},
+    {"datum",    "d",   &Sortfeld::datum},
+    {"signatur", "sig", &Sortfeld::signatur},
+    {"ignore",   "i",   &Sortfeld::ignore},
+};
+// clang-format on
+
+const Schalter* finde_schalter(std::string_view wort) {
+    for (const Schalter& s : kSchalter)
+        if (wort == s.lang || wort == s.kurz) return &s;
+    return nullptr;
 }
 
 }  // namespace
@@ -254,20 +267,8 @@ int Sort::init(const char* text) {
         } else if (wort == "tab" || wort == "t") {
             feld.tab = wert.empty() ? 0 : static_cast<unsigned char>(wert[0]);
             hat_feld = true;
-        } else if (wort == "zahl" || wort == "z") {
-            feld.zahl = 1;
-            hat_feld = true;
-        } else if (wort == "roem" || wort == "r") {
-            feld.roem = 1;
-            hat_feld = true;
-        } else if (wort == "datum" || wort == "d") {
-            feld.datum = 1;
-            hat_feld = true;
-        } else if (wort == "signatur" || wort == "sig") {
-            feld.signatur = 1;
-            hat_feld = true;
-        } else if (wort == "ignore" || wort == "i") {
-            feld.ignore = 1;
+        } else if (const Schalter* sch = finde_schalter(wort)) {
+            feld.*(sch->flag) = 1;
             hat_feld = true;
         } else if (wort == "kat" || wort == "k") {
             feld.kat = wert;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "modules/module.h"
 #include "modules/sort.h"
+#include "modul_lauf.h"
 
 namespace zebo {
 namespace {
@@ -128,30 +130,10 @@ TEST(Sort, FehlerImSteuertext) {
 namespace zebo {
 namespace {
 
-// Runs recsort or titsort on `eingabe` through temporary files, as the run frame would.
-std::string sortiere(const std::string& eingabe, const char* steuerung, bool titel, int* status) {
-    FILE* ein = std::tmpfile();
-    FILE* aus = std::tmpfile();
-    std::fwrite(eingabe.data(), 1, eingabe.size(), ein);
-    std::fflush(ein);
-    std::rewind(ein);
-    std::ostringstream m;
-    Argumente a;
-    a.ein_datei = ein;
-    a.aus_datei = aus;
-    a.meldungen = &m;
-    a.steuerung = steuerung;
-    Sort s(&m);
-    *status = titel ? s.titsort(&a) : s.recsort(&a);
-    std::fflush(aus);
-    std::rewind(aus);
-    std::string r;
-    char block[65536];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, aus)) > 0) r.append(block, n);
-    std::fclose(ein);
-    std::fclose(aus);
-    return r;
+std::string sortiere(const std::string& eingabe, const std::string& steuerung, bool titel,
+                     int* status) {
+    std::string meldungen;
+    return lauf_modul(titel ? titsort : recsort, steuerung, eingabe, status, &meldungen);
 }
 
 uint64_t zustand = 88172645463325252ULL;
@@ -208,7 +190,7 @@ TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
                 for (const auto& e : erwartet) soll += e.second;
                 std::string steuerung = "s=1,t=\\;,l=" + std::to_string(len) + (auf ? "" : ",ab");
                 int status = -1;
-                std::string ist = sortiere(ein, steuerung.c_str(), false, &status);
+                std::string ist = sortiere(ein, steuerung, false, &status);
                 EXPECT_EQ(status, 0);
                 EXPECT_TRUE(ist == soll) << steuerung << (viele ? " viele" : " wenige");
             }
