@@ -847,6 +847,17 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
     if (ein.lade(a->ein_datei) != 0) return melde_lesefehler(m, kQuelle, nr_lesen);
     FILE* kontrolle = nullptr;
     if (!s.sortkontrolle_fn.empty()) {
+        // Opening the key file truncates it: it must be neither the input nor the output.
+        struct stat k, x;
+        if (::stat(s.sortkontrolle_fn.c_str(), &k) == 0) {
+            for (FILE* f : {a->ein_datei, a->aus_datei}) {
+                if (::fstat(::fileno(f), &x) == 0 && x.st_dev == k.st_dev && x.st_ino == k.st_ino) {
+                    *m << kQuelle << 231 << " sortkontrolle-datei " << s.sortkontrolle_fn
+                       << " ist die ein- oder ausgabedatei\n";
+                    return 1;
+                }
+            }
+        }
         kontrolle = std::fopen(s.sortkontrolle_fn.c_str(), "wb");
         if (!kontrolle) {
             *m << kQuelle << 232 << " sortkontrolle-datei " << s.sortkontrolle_fn
