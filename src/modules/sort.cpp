@@ -337,16 +337,29 @@ private:
 
 // One line at p (end e): its text without the line feed and one CR before it, and where the
 // next line begins.
+// The first line feed in [p, e), or null. Most lines are short: eight bytes at a time find
+// their end faster than a call to memchr, which takes over for long lines.
+inline const char* finde_lf(const char* p, const char* e) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const char* kurz = e - p > 64 ? p + 64 : e;
+        for (; kurz - p >= 8; p += 8) {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            uint64_t x = v ^ 0x0A0A0A0A0A0A0A0AULL;  // a zero byte where a line feed is
+            uint64_t t = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+            if (t) return p + (std::countr_zero(t) >> 3);
+        }
+        if (kurz < e) {
+            return static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(e - p)));
+        }
+    }
+    for (; p < e; ++p)
+        if (*p == '\n') return p;
+    return nullptr;
+}
+
 inline std::string_view zeile_bei(const char* p, const char* e, const char** weiter) {
-    // Most lines are short: a plain loop finds their end faster than a call to memchr.
-    const char* lf = nullptr;
-    const char* kurz = e - p > 48 ? p + 48 : e;
-    const char* q = p;
-    while (q < kurz && *q != '\n') ++q;
-    if (q < kurz)
-        lf = q;
-    else if (q < e)
-        lf = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(e - q)));
+    const char* lf = finde_lf(p, e);
     const char* z = lf ? lf : e;
     *weiter = lf ? lf + 1 : e;
     size_t n = static_cast<size_t>(z - p);
@@ -476,11 +489,8 @@ public:
                                 neu(off, key.data(), lauf);
                             });
             } else {
-                size_t zeilen = 0;
-                for (const char* q = p; q < e; ++zeilen) {
-                    const void* lf = std::memchr(q, '\n', static_cast<size_t>(e - q));
-                    q = lf ? static_cast<const char*>(lf) + 1 : e;
-                }
+                size_t zeilen = static_cast<size_t>(std::count(p, e, '\n'));
+                if (p < e && e[-1] != '\n') ++zeilen;
                 lauf->e.reserve(zeilen);
                 std::string zeile;  // the line as the keys see it: its text and two line feeds
                 while (p < e) {
