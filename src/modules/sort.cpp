@@ -392,11 +392,10 @@ void jeder_titel(const char* basis, const char* p, const char* e,
 }
 
 // Where a title begins at or after `mitte`, or `e` when none does.
-const char* titel_grenze(const char* p, const char* mitte, const char* e) {
-    const char* lf =
-        static_cast<const char*>(std::memchr(mitte, '\n', static_cast<size_t>(e - mitte)));
+const char* titel_grenze(const char* mitte, const char* e) {
+    const char* lf = finde_lf(mitte, e);
     if (!lf) return e;
-    p = lf + 1;
+    const char* p = lf + 1;
     bool nach_leerer = false;
     while (p < e) {
         const char* weiter;
@@ -762,7 +761,7 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
     if (!kontrolle_vorher && ein.groesse() >= kTeilbar && std::thread::hardware_concurrency() > 1) {
         const char* mitte = basis + ein.groesse() / 2;
         if (titel) {
-            grenze = titel_grenze(basis, mitte, ende);
+            grenze = titel_grenze(mitte, ende);
         } else {
             const void* lf = std::memchr(mitte, '\n', static_cast<size_t>(ende - mitte));
             if (lf) grenze = static_cast<const char*>(lf) + 1;
