@@ -691,6 +691,7 @@ void schreibe_kontrolle(Ausgabe* aus, const unsigned char* key, size_t len, bool
 inline void vorausladen(const char* p) {
     __builtin_prefetch(p);
     __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
 }
 
 // Writes numbered runs: the distinct keys of all runs are ranked together, then one counting
@@ -738,7 +739,7 @@ void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, c
         lauf[k] = Lauf<K, L>();  // the entries are no longer needed
     }
     for (size_t i = 0; i < n; ++i) {
-        if (i + 16 < n) vorausladen(basis + folge[i + 16]);
+        if (i + 32 < n) vorausladen(basis + folge[i + 32]);
         schreibe_satz(aus, basis, ende, folge[i], titel);
     }
 }
