@@ -38,13 +38,38 @@ Form form(Rahmen r) {
     return {};
 }
 
+// Characters of a UTF-8 text; -1 when it is not valid UTF-8 or holds a control byte.
+long zeichen(std::string_view s) {
+    long n = 0;
+    for (size_t i = 0; i < s.size(); ++n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t folge;  // continuation bytes after the lead byte
+        if (c < 0x80) {
+            folge = 0;
+        } else if (c >= 0xc2 && c < 0xe0) {
+            folge = 1;
+        } else if (c >= 0xe0 && c < 0xf0) {
+            folge = 2;
+        } else if (c >= 0xf0 && c < 0xf5) {
+            folge = 3;
+        } else {
+            return -1;
+        }
+        if (c < 0x20 || c == 0x7f || s.size() - i <= folge) return -1;
+        for (size_t k = 1; k <= folge; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) return -1;
+        i += folge + 1;
+    }
+    return n;
+}
+
 std::vector<std::string_view> zeilen(HilfeTabelle t) {
     std::vector<std::string_view> r;
     for (; **t; ++t) r.push_back(*t);
     return r;
 }
 
-// Checks one table against its frame; the interior of a text line is printable ASCII.
+// Checks one table against its frame; widths count characters, so UTF-8 text keeps its box.
 void pruefe_kasten(const char* name, HilfeTabelle t, size_t anzahl, Rahmen r) {
     SCOPED_TRACE(name);
     const Form f = form(r);
@@ -58,8 +83,7 @@ void pruefe_kasten(const char* name, HilfeTabelle t, size_t anzahl, Rahmen r) {
         ASSERT_TRUE(s.starts_with(f.links) && s.ends_with(f.rechts));
         std::string_view innen =
             s.substr(f.links.size(), s.size() - f.links.size() - f.rechts.size());
-        EXPECT_EQ(innen.size(), f.innen);
-        for (char c : innen) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << static_cast<int>(c);
+        EXPECT_EQ(zeichen(innen), static_cast<long>(f.innen));
     }
 }
 
