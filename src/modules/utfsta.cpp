@@ -42,7 +42,10 @@ bool folgebyte(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
 // Length of the character starting at p (1 to 4); the bytes up to `ende` may be examined.
 int zeichen_laenge(const unsigned char* p, const unsigned char* ende) {
     unsigned b = *p;
-    int n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 1;
+    int n = b >= 0xC2 && b <= 0xDF   ? 2
+            : b >= 0xE0 && b <= 0xEF ? 3
+            : b >= 0xF0 && b <= 0xF4 ? 4
+                                     : 1;
     if (n == 1 || ende - p < n) return 1;
     for (int k = 1; k < n; ++k)
         if (!folgebyte(p[k])) return 1;
@@ -183,8 +186,8 @@ int utfsta(Argumente* a) {
     int r;
     while ((r = leser.lies(&z)) == 0) {
         // The reader's view ends before the line end, which still follows it in the buffer.
-        std::string_view roh(z.data(), static_cast<size_t>(leser.zeilen_ende() - leser.zeilen_anfang()));
-        sta.zeile(z, roh);
+        size_t roh_laenge = static_cast<size_t>(leser.zeilen_ende() - leser.zeilen_anfang());
+        sta.zeile(z, std::string_view(z.data(), roh_laenge));
     }
     if (r < 0) return melde_lesefehler(m, kQuelle, 63);
 

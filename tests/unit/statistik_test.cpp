@@ -158,6 +158,20 @@ TEST(Utfsta, VieleVerschiedeneZeichen) {
     EXPECT_EQ(e.aus.substr(letzte + 27, 12), "1 e587a7 " + utf8(0x4E00 + 999));
 }
 
+// A line longer than any read buffer is one line, and no character of it is lost.
+TEST(Utfsta, LangeZeileBleibtEineZeile) {
+    std::string ein = std::string(5000, 'a') + "\xc3\xa4\r\nb\n";
+    Ergebnis e = lauf(utfsta, ein);
+    ASSERT_EQ(e.status, 0) << e.meldungen;
+    EXPECT_EQ(e.meldungen.rfind("zeile_anz          2\nlaengste        5004\nchar _anz       5006\n"
+                                "ascii_ges       5001\nlatin_ges          0\nutf81_ges          0\n"
+                                "utf82_ges          1\n",
+                                0),
+              0u)
+        << e.meldungen;
+    EXPECT_EQ(e.aus.rfind("--------------------------\n5000 61 a\n1 aaa", 0), 0u);
+}
+
 // More than a thousand categories: all are counted and written in order.
 TEST(Katsta, VieleKategorien) {
     std::string ein;
