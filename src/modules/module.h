@@ -7,6 +7,10 @@
 namespace zebo {
 
 int charcon(Argumente* a);
+int charsta(Argumente* a);
+int utfsta(Argumente* a);
+int recsta(Argumente* a);
+int katsta(Argumente* a);
 
 // Placeholder for modules that this build does not contain yet: says so and fails.
 int nicht_verfuegbar(Argumente* a);
