@@ -29,7 +29,7 @@ constexpr Modul kModule[] = {
     {"recsta",  RECSTA,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
     {"katsta",  KATSTA,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
     {"wortsta", WORTSTA, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
-    {"hexdump", HEXDUMP, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"hexdump", HEXDUMP, hexdump,          help_zebo, Help_zebo, KEINE_FLAGS},
     {"dos2win", DOS2WIN, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
     {"win2dos", WIN2DOS, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
     {"trim",    TRIM,    nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
@@ -39,8 +39,8 @@ constexpr Modul kModule[] = {
     {"win2utf", WIN2UTF, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
     {"utf2iso", UTF2ISO, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
     {"iso2utf", ISO2UTF, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
-    {"wortvgl", WORTVGL, nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
-    {"recvgl",  RECVGL,  nicht_verfuegbar, help_zebo, Help_zebo, KEINE_FLAGS},
+    {"wortvgl", WORTVGL, wortvgl,          help_zebo, Help_zebo, KEINE_FLAGS},
+    {"recvgl",  RECVGL,  recvgl,           help_zebo, Help_zebo, KEINE_FLAGS},
 };
 // clang-format on
 

@@ -7,6 +7,9 @@
 namespace zebo {
 
 int charcon(Argumente* a);
+int hexdump(Argumente* a);
+int recvgl(Argumente* a);
+int wortvgl(Argumente* a);
 
 // Placeholder for modules that this build does not contain yet: says so and fails.
 int nicht_verfuegbar(Argumente* a);
