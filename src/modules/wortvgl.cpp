@@ -2,6 +2,7 @@
 // file, with its line breaks as "</br>", and the differences as red (only in the first) and
 // blue (only in the second) groups in braces.
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "base/ausgabe.h"
@@ -17,38 +18,38 @@ class Html {
 public:
     explicit Html(FILE* f) : aus_(f) {}
     void gleich(std::string_view wort, char trenner) {
-        wort_(wort);
-        aus_.schreibe(trenner == ' ' ? std::string_view(" ") : std::string_view("</br>\n"));
+        if (trenner == ' ') {
+            wort_(wort, " ");
+        } else {
+            wort_(wort, "</br>\n");
+        }
     }
     void gruppe_auf(int datei) {
         aus_.schreibe(datei == 1 ? "<font color='red'>{" : "<font color='blue'>{");
     }
-    void eintrag(int, std::string_view wort) {
-        wort_(wort);
-        aus_.schreibe(' ');
-    }
+    void eintrag(int, std::string_view wort) { wort_(wort, " "); }
     void gruppe_zu(int) { aus_.schreibe("}</font>"); }
     bool fehler() const { return aus_.fehler(); }
     bool leere() { return aus_.leere(); }
 
 private:
     // The words are text of the fragment: the bytes that HTML reads as markup are escaped.
-    void wort_(std::string_view w) {
-        size_t i = 0;
-        for (;;) {
-            size_t j = w.find_first_of("&<>\"'", i);
-            if (j == std::string_view::npos) break;
-            aus_.schreibe(w.substr(i, j - i));
-            switch (w[j]) {
-                case '&': aus_.schreibe("&amp;"); break;
-                case '<': aus_.schreibe("&lt;"); break;
-                case '>': aus_.schreibe("&gt;"); break;
-                case '"': aus_.schreibe("&quot;"); break;
-                default:  aus_.schreibe("&#39;"); break;
+    // Room is taken for the worst case, six bytes per byte, and the rest given back.
+    void wort_(std::string_view w, std::string_view nach) {
+        char* p = aus_.platz(6 * w.size() + nach.size());
+        char* q = p;
+        for (char c : w) {
+            switch (c) {
+                case '&':  std::memcpy(q, "&amp;", 5); q += 5; break;
+                case '<':  std::memcpy(q, "&lt;", 4); q += 4; break;
+                case '>':  std::memcpy(q, "&gt;", 4); q += 4; break;
+                case '"':  std::memcpy(q, "&quot;", 6); q += 6; break;
+                case '\'': std::memcpy(q, "&#39;", 5); q += 5; break;
+                default:   *q++ = c;
             }
-            i = j + 1;
         }
-        aus_.schreibe(w.substr(i));
+        std::memcpy(q, nach.data(), nach.size());
+        aus_.gefuellt(static_cast<size_t>(q - p) + nach.size());
     }
 
     Ausgabe aus_;
