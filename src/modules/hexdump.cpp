@@ -2,6 +2,7 @@
 // four groups and characters. The control text chooses the section: "beg=dez;len=dez".
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -117,33 +118,27 @@ FILE* spule(FILE* ein, std::ostream* m) {
     return t;
 }
 
-// Positions `f` at the beginning of the section; *leer when the section lies beyond the end.
-// A negative beginning counts from the end; more than the file holds means its start.
-int positioniere(FILE* f, int64_t beg, bool* leer, std::ostream* m) {
-    *leer = false;
-    struct stat st;
-    if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        // Not positionable: a section from the start is reached by reading over its beginning.
-        std::vector<char> block(kBlock);
-        for (uint64_t rest = static_cast<uint64_t>(beg); rest > 0;) {
-            size_t n = std::fread(block.data(), 1, rest < block.size() ? rest : block.size(), f);
-            if (n == 0) {
-                if (std::ferror(f)) return melde_lesefehler(m, kQuelle, 50);
-                *leer = true;
-                return 0;
-            }
-            rest -= n;
-        }
-        return 0;
+// Positions `f` at the beginning of the section (beyond the end nothing is read then).
+// A negative beginning counts from the end of a regular file; more than the file holds means
+// its start.
+int positioniere(FILE* f, int64_t beg, std::ostream* m) {
+    if (beg < 0) {
+        struct stat st;
+        if (::fstat(::fileno(f), &st) != 0) return melde_lesefehler(m, kQuelle, 52);
+        int64_t groesse = st.st_size;
+        beg = beg < -groesse ? 0 : groesse + beg;
     }
-    int64_t groesse = st.st_size;
-    int64_t start = beg >= 0 ? beg : (beg < -groesse ? 0 : groesse + beg);
-    if (start >= groesse) {
-        *leer = true;
-        return 0;
+    if (::fseeko(f, static_cast<off_t>(beg), SEEK_SET) == 0) return 0;
+    // Beyond what the file system can hold is beyond the end as well.
+    if (errno == EINVAL && ::fseeko(f, 0, SEEK_END) == 0) return 0;
+    if (errno != ESPIPE) return melde_lesefehler(m, kQuelle, 51);
+    // A pipe: the beginning is read over.
+    std::vector<char> block(kBlock);
+    for (uint64_t rest = static_cast<uint64_t>(beg); rest > 0;) {
+        size_t n = std::fread(block.data(), 1, rest < block.size() ? rest : block.size(), f);
+        if (n == 0) return std::ferror(f) ? melde_lesefehler(m, kQuelle, 50) : 0;
+        rest -= n;
     }
-    if (::fseeko(f, static_cast<off_t>(start), SEEK_SET) != 0)
-        return melde_lesefehler(m, kQuelle, 51);
     return 0;
 }
 
@@ -166,11 +161,10 @@ int hexdump(Argumente* a) {
             ein = gespult;
         }
     }
-    bool leer = false;
-    int status = positioniere(ein, beg, &leer, m);
+    int status = positioniere(ein, beg, m);
 
     Ausgabe aus(a->aus_datei ? a->aus_datei : stdout);
-    uint64_t rest = len > 0 && !leer && status == 0 ? static_cast<uint64_t>(len) : 0;
+    uint64_t rest = len > 0 && status == 0 ? static_cast<uint64_t>(len) : 0;
     uint64_t offset = 0, ausgegeben = 0;
     std::vector<unsigned char> block(kBlock);
     while (rest > 0) {
