@@ -254,7 +254,8 @@ int vergleiche_dateien(Argumente* a, Ziel& ziel, bool zaehlt_bei_kein_sync,
     uint64_t gleiche = 0;
     Abgleich e = vergleiche(q1, q2, ziel, &gleiche);
     // A read error is reported before the output is flushed, which could change errno.
-    bool ausgabe_ok = e == Abgleich::LESEFEHLER_EINS || e == Abgleich::LESEFEHLER_ZWEI || ziel.leere();
+    bool ausgabe_ok =
+        e == Abgleich::LESEFEHLER_EINS || e == Abgleich::LESEFEHLER_ZWEI || ziel.leere();
     return melde_abgleich(e, ausgabe_ok, gleiche, zaehlt_bei_kein_sync, quelle, m);
 }
 

@@ -116,7 +116,8 @@ TEST(Recvgl, JedeZeileBeiderDateienErscheintInDerListe) {
 }
 
 // Reads the fragment back: equal words, red words and blue words, in order.
-void lies_html(const std::string& html, std::vector<std::string>* w1, std::vector<std::string>* w2) {
+void lies_html(const std::string& html, std::vector<std::string>* w1,
+               std::vector<std::string>* w2) {
     const std::string rot = "<font color='red'>{", blau = "<font color='blue'>{", zu = "}</font>";
     int gruppe = 0;
     size_t i = 0;
