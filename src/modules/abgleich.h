@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ausgabe.h"
 #include "base/meldung.h"
 #include "base/zeilen.h"
 #include "frontend/argumente.h"
@@ -114,7 +115,8 @@ void melde_gruppe(Ziel& ziel, int datei, const std::vector<Eintrag>& liste, size
 
 // Writes `erstes` and every further item of `q` as one group of input `datei`.
 template <class Leser, class Ziel>
-Abgleich rest(Quelle<Leser>& q, int datei, std::string_view erstes, Ziel& ziel) {
+Abgleich rest(Quelle<Leser>& q, int datei, std::string_view erstes, Ziel& ziel,
+              const Ausgabe& aus) {
     ziel.gruppe_auf(datei);
     ziel.eintrag(datei, erstes);
     std::string_view text;
@@ -122,11 +124,35 @@ Abgleich rest(Quelle<Leser>& q, int datei, std::string_view erstes, Ziel& ziel) 
     int r;
     while ((r = q.lies(&text, &trenner)) == 0) {
         ziel.eintrag(datei, text);
-        if (ziel.fehler()) return Abgleich::SCHREIBFEHLER;
+        if (aus.fehler()) return Abgleich::SCHREIBFEHLER;
     }
     if (r < 0) return datei == 1 ? Abgleich::LESEFEHLER_EINS : Abgleich::LESEFEHLER_ZWEI;
     ziel.gruppe_zu(datei);
     return Abgleich::FERTIG;
+}
+
+// One more item of `q` into the look-ahead `liste` unless the input has ended: 1 when one was
+// added, 0 at the end, -1 on a read error.
+template <class Leser>
+int voraus(Quelle<Leser>& q, std::vector<Eintrag>* liste, size_t* n, bool* ende) {
+    if (*ende) return 0;
+    std::string_view text;
+    char trenner;
+    int r = q.lies(&text, &trenner);
+    if (r < 0) return -1;
+    *ende = r != 0;
+    if (*ende) return 0;
+    Eintrag& e = (*liste)[(*n)++];
+    e.text.assign(text);
+    e.trenner = trenner;
+    return 1;
+}
+
+// Index of the first of liste[0..n) equal to `text`, or n.
+inline size_t finde(const std::vector<Eintrag>& liste, size_t n, const std::string& text) {
+    size_t i = 0;
+    while (i < n && liste[i].text != text) ++i;
+    return i;
 }
 
 }  // namespace abgleich_detail
@@ -136,21 +162,23 @@ Abgleich rest(Quelle<Leser>& q, int datei, std::string_view erstes, Ziel& ziel) 
 // gruppe_zu(datei), first of input 1 (deleted), then of input 2 (inserted). A search that
 // reaches the end of one input goes on in the other; when both end without a match, all
 // collected items are reported as different. KEIN_SYNC: kVorschau items of an input were
-// collected without a match; the comparison stops there.
+// collected without a match; the comparison stops there. A failed write to `aus` stops it.
 template <class Leser, class Ziel>
-Abgleich vergleiche(Quelle<Leser>& q1, Quelle<Leser>& q2, Ziel& ziel, uint64_t* gleiche) {
+Abgleich vergleiche(Quelle<Leser>& q1, Quelle<Leser>& q2, Ziel& ziel, const Ausgabe& aus,
+                    uint64_t* gleiche) {
+    using namespace abgleich_detail;
     std::vector<Eintrag> l1(kVorschau), l2(kVorschau);
-    std::string_view t1, t2;
-    char s1 = '\n', s2 = '\n';
     for (;;) {
-        if (ziel.fehler()) return Abgleich::SCHREIBFEHLER;
+        if (aus.fehler()) return Abgleich::SCHREIBFEHLER;
+        std::string_view t1, t2;
+        char s1 = '\n', s2 = '\n';
         int r1 = q1.lies(&t1, &s1);
         if (r1 < 0) return Abgleich::LESEFEHLER_EINS;
         int r2 = q2.lies(&t2, &s2);
         if (r2 < 0) return Abgleich::LESEFEHLER_ZWEI;
         if (r1 != 0 && r2 != 0) return Abgleich::FERTIG;
-        if (r2 != 0) return abgleich_detail::rest(q1, 1, t1, ziel);
-        if (r1 != 0) return abgleich_detail::rest(q2, 2, t2, ziel);
+        if (r2 != 0) return rest(q1, 1, t1, ziel, aus);
+        if (r1 != 0) return rest(q2, 2, t2, ziel, aus);
         if (t1 == t2) {
             ziel.gleich(t1, s1);
             ++*gleiche;
@@ -165,57 +193,30 @@ Abgleich vergleiche(Quelle<Leser>& q1, Quelle<Leser>& q2, Ziel& ziel, uint64_t* 
         bool ende1 = false, ende2 = false;
         size_t a = kVorschau, b = kVorschau;  // the match, when found
         while (n1 < kVorschau && n2 < kVorschau) {
-            bool neu1 = false, neu2 = false;
-            if (!ende1) {
-                r1 = q1.lies(&t1, &s1);
-                if (r1 < 0) return Abgleich::LESEFEHLER_EINS;
-                ende1 = r1 != 0;
-                if (!ende1) {
-                    l1[n1].text.assign(t1);
-                    l1[n1++].trenner = s1;
-                    neu1 = true;
-                }
-            }
-            if (!ende2) {
-                r2 = q2.lies(&t2, &s2);
-                if (r2 < 0) return Abgleich::LESEFEHLER_ZWEI;
-                ende2 = r2 != 0;
-                if (!ende2) {
-                    l2[n2].text.assign(t2);
-                    l2[n2++].trenner = s2;
-                    neu2 = true;
-                }
-            }
+            int neu1 = voraus(q1, &l1, &n1, &ende1);
+            if (neu1 < 0) return Abgleich::LESEFEHLER_EINS;
+            int neu2 = voraus(q2, &l2, &n2, &ende2);
+            if (neu2 < 0) return Abgleich::LESEFEHLER_ZWEI;
             if (!neu1 && !neu2) break;
             // The newest item of input 1 against all of input 2, then the newest of input 2
             // against all of input 1; the first equal pair wins.
-            if (neu1) {
-                for (size_t j = 0; j < n2; ++j) {
-                    if (l1[n1 - 1].text == l2[j].text) {
-                        a = n1 - 1;
-                        b = j;
-                        break;
-                    }
-                }
+            if (neu1 && (b = finde(l2, n2, l1[n1 - 1].text)) < n2) {
+                a = n1 - 1;
+                break;
             }
-            if (a == kVorschau && neu2) {
-                for (size_t i = 0; i < n1; ++i) {
-                    if (l1[i].text == l2[n2 - 1].text) {
-                        a = i;
-                        b = n2 - 1;
-                        break;
-                    }
-                }
+            if (neu2 && (a = finde(l1, n1, l2[n2 - 1].text)) < n1) {
+                b = n2 - 1;
+                break;
             }
-            if (a != kVorschau) break;
+            a = b = kVorschau;
         }
         if (a == kVorschau) {
             if (!(ende1 && ende2)) return Abgleich::KEIN_SYNC;
             a = n1;  // both inputs ended: everything collected differs
             b = n2;
         }
-        abgleich_detail::melde_gruppe(ziel, 1, l1, a);
-        abgleich_detail::melde_gruppe(ziel, 2, l2, b);
+        melde_gruppe(ziel, 1, l1, a);
+        melde_gruppe(ziel, 2, l2, b);
         q1.zurueck(&l1, a, n1);
         q2.zurueck(&l2, b, n2);
     }
@@ -242,20 +243,22 @@ private:
 int melde_abgleich(Abgleich e, bool ausgabe_ok, uint64_t gleiche, bool zaehlt_bei_kein_sync,
                    std::string_view quelle, std::ostream* m);
 
-// The comparison of the two inputs of a run, through `ziel`, with its closing messages.
+// The comparison of the two inputs of a run, written by a `Ziel` over the run's output, with
+// its closing messages.
 template <class Leser, class Ziel>
-int vergleiche_dateien(Argumente* a, Ziel& ziel, bool zaehlt_bei_kein_sync,
-                       std::string_view quelle) {
+int vergleiche_dateien(Argumente* a, bool zaehlt_bei_kein_sync, std::string_view quelle) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei) return melde(m, quelle, 20, " keine Eingabe Datei\n");
     ZweiteDatei zwei(a, m);
     if (!zwei.offen()) return 1;
     Quelle<Leser> q1(a->ein_datei), q2(zwei.datei());
+    Ausgabe aus(a->aus_datei ? a->aus_datei : stdout);
+    Ziel ziel(&aus);
     uint64_t gleiche = 0;
-    Abgleich e = vergleiche(q1, q2, ziel, &gleiche);
+    Abgleich e = vergleiche(q1, q2, ziel, aus, &gleiche);
     // A read error is reported before the output is flushed, which could change errno.
     bool ausgabe_ok =
-        e == Abgleich::LESEFEHLER_EINS || e == Abgleich::LESEFEHLER_ZWEI || ziel.leere();
+        e == Abgleich::LESEFEHLER_EINS || e == Abgleich::LESEFEHLER_ZWEI || aus.leere();
     return melde_abgleich(e, ausgabe_ok, gleiche, zaehlt_bei_kein_sync, quelle, m);
 }
 

@@ -16,7 +16,7 @@ constexpr std::string_view kQuelle = "src\\wortvgl";
 
 class Html {
 public:
-    explicit Html(FILE* f) : aus_(f) {}
+    explicit Html(Ausgabe* aus) : aus_(aus) {}
     void gleich(std::string_view wort, char trenner) {
         if (trenner == ' ') {
             wort_(wort, " ");
@@ -25,18 +25,16 @@ public:
         }
     }
     void gruppe_auf(int datei) {
-        aus_.schreibe(datei == 1 ? "<font color='red'>{" : "<font color='blue'>{");
+        aus_->schreibe(datei == 1 ? "<font color='red'>{" : "<font color='blue'>{");
     }
     void eintrag(int, std::string_view wort) { wort_(wort, " "); }
-    void gruppe_zu(int) { aus_.schreibe("}</font>"); }
-    bool fehler() const { return aus_.fehler(); }
-    bool leere() { return aus_.leere(); }
+    void gruppe_zu(int) { aus_->schreibe("}</font>"); }
 
 private:
     // The words are text of the fragment: the bytes that HTML reads as markup are escaped.
     // Room is taken for the worst case, six bytes per byte, and the rest given back.
     void wort_(std::string_view w, std::string_view nach) {
-        char* p = aus_.platz(6 * w.size() + nach.size());
+        char* p = aus_->platz(6 * w.size() + nach.size());
         char* q = p;
         for (char c : w) {
             switch (c) {
@@ -49,17 +47,16 @@ private:
             }
         }
         std::memcpy(q, nach.data(), nach.size());
-        aus_.gefuellt(static_cast<size_t>(q - p) + nach.size());
+        aus_->gefuellt(static_cast<size_t>(q - p) + nach.size());
     }
 
-    Ausgabe aus_;
+    Ausgabe* aus_;
 };
 
 }  // namespace
 
 int wortvgl(Argumente* a) {
-    Html html(a->aus_datei ? a->aus_datei : stdout);
-    return vergleiche_dateien<WortLeser>(a, html, false, kQuelle);
+    return vergleiche_dateien<WortLeser, Html>(a, false, kQuelle);
 }
 
 }  // namespace zebo
