@@ -29,7 +29,7 @@ constexpr Modul kModule[] = {
     {"recsta",  RECSTA,  recsta,           help_recsta,   Help_recsta,   KEINE_FLAGS},
     {"katsta",  KATSTA,  katsta,           help_zebo,     Help_zebo,     KEINE_FLAGS},
     {"wortsta", WORTSTA, nicht_verfuegbar, help_wortsta,  Help_wortsta,  KEINE_FLAGS},
-    {"hexdump", HEXDUMP, nicht_verfuegbar, help_hexdump,  Help_hexdump,  KEINE_FLAGS},
+    {"hexdump", HEXDUMP, hexdump,          help_hexdump,  Help_hexdump,  KEINE_FLAGS},
     {"dos2win", DOS2WIN, nicht_verfuegbar, help_charcon,  Help_zebo,     KEINE_FLAGS},
     {"win2dos", WIN2DOS, nicht_verfuegbar, help_charcon,  Help_zebo,     KEINE_FLAGS},
     {"trim",    TRIM,    nicht_verfuegbar, help_charcon,  Help_zebo,     KEINE_FLAGS},
@@ -39,8 +39,8 @@ constexpr Modul kModule[] = {
     {"win2utf", WIN2UTF, nicht_verfuegbar, help_zebo,     Help_zebo,     KEINE_FLAGS},
     {"utf2iso", UTF2ISO, nicht_verfuegbar, help_zebo,     Help_zebo,     KEINE_FLAGS},
     {"iso2utf", ISO2UTF, nicht_verfuegbar, help_zebo,     Help_zebo,     KEINE_FLAGS},
-    {"wortvgl", WORTVGL, nicht_verfuegbar, help_wortvgl,  Help_wortvgl,  KEINE_FLAGS},
-    {"recvgl",  RECVGL,  nicht_verfuegbar, help_recvgl,   Help_recvgl,   KEINE_FLAGS},
+    {"wortvgl", WORTVGL, wortvgl,          help_wortvgl,  Help_wortvgl,  KEINE_FLAGS},
+    {"recvgl",  RECVGL,  recvgl,           help_recvgl,   Help_recvgl,   KEINE_FLAGS},
 };
 // clang-format on
 

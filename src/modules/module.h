@@ -11,6 +11,9 @@ int charsta(Argumente* a);
 int utfsta(Argumente* a);
 int recsta(Argumente* a);
 int katsta(Argumente* a);
+int hexdump(Argumente* a);
+int recvgl(Argumente* a);
+int wortvgl(Argumente* a);
 
 // Placeholder for modules that this build does not contain yet: says so and fails.
 int nicht_verfuegbar(Argumente* a);
