@@ -59,10 +59,10 @@ int byte_abbild(Argumente* a, const ByteTabelle& t) {
     if (!a->ein_datei) return ohne_eingabe(a->meldungen);
     Ausgabe aus(a->aus_datei);
     uint64_t anzahl = 0;
-    int r = bloecke(a, aus, [&](const unsigned char* p, size_t n) {
-        char* z = aus.platz(n);
-        for (size_t i = 0; i < n; ++i) z[i] = static_cast<char>(t[p[i]]);
-        aus.gefuellt(n);
+    int r = bloecke(a, aus, [&](unsigned char* p, size_t n) {
+        // In place: a whole block goes straight to the stream, without a copy into the buffer.
+        for (size_t i = 0; i < n; ++i) p[i] = t[p[i]];
+        aus.schreibe(std::string_view(reinterpret_cast<const char*>(p), n));
         anzahl += n;
     });
     if (r == 0) melde_anzahl(a->meldungen, anzahl);
@@ -73,7 +73,7 @@ int nach_utf(Argumente* a, const CodeTabelle& t) {
     if (!a->ein_datei) return ohne_eingabe(a->meldungen);
     Ausgabe aus(a->aus_datei);
     uint64_t anzahl = 0;
-    int r = bloecke(a, aus, [&](const unsigned char* p, size_t n) {
+    int r = bloecke(a, aus, [&](unsigned char* p, size_t n) {
         anzahl += n;
         for (size_t anf = 0; anf < n; anf += kStueck) {
             const size_t ende = anf + kStueck < n ? anf + kStueck : n;
