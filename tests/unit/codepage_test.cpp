@@ -14,6 +14,7 @@
 
 #include "modules/codepage_tabellen.h"
 #include "modules/module.h"
+#include "modul_lauf.h"
 
 namespace zebo {
 namespace {
@@ -34,34 +35,10 @@ std::string nach_iconv(const char* name, unsigned char b) {
     return std::string(aus, static_cast<size_t>(pa - aus));
 }
 
-struct Lauf {
-    std::string aus, meldungen;
-    int status;
-};
+using Lauf = ModulLauf;
 
-// Runs a module entry on `eingabe` with temporary files as input and output.
 Lauf starte(int (*modul)(Argumente*), const std::string& eingabe, int invers = 0) {
-    FILE* ein = std::tmpfile();
-    FILE* aus = std::tmpfile();
-    std::fwrite(eingabe.data(), 1, eingabe.size(), ein);
-    std::rewind(ein);
-    std::ostringstream m;
-    Argumente a;
-    a.ein_datei = ein;
-    a.aus_datei = aus;
-    a.meldungen = &m;
-    a.invers = invers;
-    Lauf l;
-    l.status = modul(&a);
-    std::fflush(aus);
-    std::rewind(aus);
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, aus)) > 0) l.aus.append(buf, n);
-    std::fclose(ein);
-    std::fclose(aus);
-    l.meldungen = m.str();
-    return l;
+    return starte_modul(modul, eingabe, "", invers);
 }
 
 std::string alle_bytes() {
