@@ -61,7 +61,13 @@ int byte_abbild(Argumente* a, const ByteTabelle& t) {
     uint64_t anzahl = 0;
     int r = bloecke(a, aus, [&](unsigned char* p, size_t n) {
         // In place: a whole block goes straight to the stream, without a copy into the buffer.
-        for (size_t i = 0; i < n; ++i) p[i] = t[p[i]];
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {  // eight lookups, one store
+            uint64_t w = 0;
+            for (int k = 7; k >= 0; --k) w = (w << 8) | t[p[i + static_cast<size_t>(k)]];
+            std::memcpy(p + i, &w, 8);
+        }
+        for (; i < n; ++i) p[i] = t[p[i]];
         aus.schreibe(std::string_view(reinterpret_cast<const char*>(p), n));
         anzahl += n;
     });
