@@ -7,6 +7,7 @@
 
 #include "modules/charcon_tabelle.h"
 #include "modules/module.h"
+#include "modul_lauf.h"
 
 #include <vector>
 
@@ -123,27 +124,10 @@ namespace {
 // The module entry on real streams: search strings across the 1,000,000-byte block boundary,
 // and one longer than the block itself.
 std::string lauf_modul(const std::string& steuerung, const std::string& eingabe, std::string* msg) {
-    FILE* ein = std::tmpfile();
-    FILE* aus = std::tmpfile();
-    std::fwrite(eingabe.data(), 1, eingabe.size(), ein);
-    std::rewind(ein);
-    std::ostringstream m;
-    Argumente a;
-    a.ein_datei = ein;
-    a.aus_datei = aus;
-    a.meldungen = &m;
-    a.steuerung = steuerung.c_str();
-    EXPECT_EQ(charcon(&a), 0) << m.str();
-    *msg = m.str();
-    std::fflush(aus);
-    std::rewind(aus);
-    std::string out;
-    std::vector<char> buf(1 << 16);
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), aus)) > 0) out.append(buf.data(), n);
-    std::fclose(ein);
-    std::fclose(aus);
-    return out;
+    ModulLauf l = starte_modul(charcon, eingabe, steuerung.c_str());
+    EXPECT_EQ(l.status, 0) << l.meldungen;
+    *msg = l.meldungen;
+    return l.aus;
 }
 
 TEST(CharconModul, SuchstringUeberDerBlockgrenze) {
