@@ -14,6 +14,8 @@ int katsta(Argumente* a);
 int hexdump(Argumente* a);
 int recvgl(Argumente* a);
 int wortvgl(Argumente* a);
+int reccon(Argumente* a);
+int muscon(Argumente* a);
 
 // Placeholder for modules that this build does not contain yet: says so and fails.
 int nicht_verfuegbar(Argumente* a);
