@@ -152,7 +152,7 @@ int32_t Convert::var_index(std::string_view name, bool anlegen) {
     for (size_t i = 0; i < var.size(); ++i)
         if (var[i].name == name) return static_cast<int32_t>(i);
     if (!anlegen) return -1;
-    var.push_back(Var{std::string(name), 0, {}});
+    var.push_back(Var{std::string(name), 0, {}, {}});
     return static_cast<int32_t>(var.size() - 1);
 }
 
@@ -205,42 +205,46 @@ int Convert::get_klasse(const char** cursor, Klasse* k) {
         negiert = true;
         ++p;
     }
-    int vorher = -1;  // the single byte just listed, which a '-' may extend to a range
+    int vorher = -1;        // the single byte just listed, which a '-' may extend to a range
+    bool mehrbyte = false;  // the item just listed was an escape of several bytes
     char bytes[4];
     // The next item: a plain byte or an escape; its bytes in `bytes`, their number returned.
-    auto element = [&](const char** c) -> int {
-        if (**c != '\\') {
-            bytes[0] = *(*c)++;
+    auto element = [&]() -> int {
+        if (*p != '\\') {
+            bytes[0] = *p++;
             return 1;
         }
-        int n = get_backslash(c, bytes, meldungen);
+        int n = get_backslash(&p, bytes, meldungen);
         if (n < 0) melde(meldungen, kQuelle, 642, "quotierung nicht paarig\n");
         return n;
     };
     for (;;) {
         if (*p == '\0') return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
         if (*p == q) break;
-        if (*p == '-' && vorher >= 0) {
-            ++p;
-            if (*p == '\0') return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
-            if (*p == q) return melde(meldungen, kQuelle, 629, "end < anf\n");
-            int n = element(&p);
-            if (n < 0) return 1;
-            if (n > 1)
+        if (*p == '-') {
+            if (p[1] == q) return melde(meldungen, kQuelle, 629, "end < anf\n");
+            if (mehrbyte)
                 return melde(meldungen, kQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
-            int bis = static_cast<unsigned char>(bytes[0]);
-            if (bis < vorher) return melde(meldungen, kQuelle, 629, "end < anf\n");
-            for (int b = vorher; b <= bis; ++b) (*k)[static_cast<size_t>(b)] = 1;
-            vorher = -1;
-            continue;
+            if (vorher >= 0) {
+                ++p;
+                if (*p == '\0') return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
+                int n = element();
+                if (n < 0) return 1;
+                if (n > 1)
+                    return melde(meldungen, kQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
+                int bis = static_cast<unsigned char>(bytes[0]);
+                if (bis < vorher) return melde(meldungen, kQuelle, 629, "end < anf\n");
+                for (int b = vorher; b <= bis; ++b) (*k)[static_cast<size_t>(b)] = 1;
+                vorher = -1;
+                continue;
+            }
+            // A '-' after a range or after the negating one is a listed byte.
         }
-        bool bereich = p[0] != '\\';  // only a plain byte or a one-byte escape may begin one
-        int n = element(&p);
+        int n = element();
         if (n < 0) return 1;
         for (int i = 0; i < n; ++i) (*k)[static_cast<unsigned char>(bytes[i])] = 1;
-        vorher = n == 1 || bereich ? static_cast<unsigned char>(bytes[0]) : -1;
-        if (n > 1 && *p == '-' && p[1] != q)
-            return melde(meldungen, kQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
+        vorher = n == 1 ? static_cast<unsigned char>(bytes[0]) : -1;
+        mehrbyte = n > 1;
     }
     if (negiert)
         for (auto& b : *k) b = !b;
@@ -385,8 +389,8 @@ int Convert::get_anw(const char** cursor) {
 
 int Convert::get_anw_seq(const char* text) {
     var.clear();
-    var.push_back(Var{"znr", 0, {}});
-    var.push_back(Var{"zeit", 0, {}});
+    var.push_back(Var{"znr", 0, {}, {}});
+    var.push_back(Var{"zeit", 0, {}, {}});
     anw_seq.clear();
     const char* p = text;
     for (;;) {
@@ -410,7 +414,7 @@ const char* Convert::suche(Mus& m, const char* p, const char* end) {
     if (m.art == KONSTANTE && m.text.empty()) return p;
     // Within one text, an earlier search from such_von that found such_fund answers every
     // start between the two: muscon then never scans the same bytes twice.
-    if (merken_ && m.such_von && p >= m.such_von && p <= m.such_fund) return m.such_fund;
+    if (fester_text_ && m.such_von && p >= m.such_von && p <= m.such_fund) return m.such_fund;
     const char* fund = end;
     if (m.art == KONSTANTE) {
         const void* q = ::memmem(p, static_cast<size_t>(end - p), m.text.data(), m.text.size());
@@ -420,7 +424,7 @@ const char* Convert::suche(Mus& m, const char* p, const char* end) {
         fund = p;
         while (fund < end && !k[static_cast<unsigned char>(*fund)]) ++fund;
     }
-    if (merken_) {
+    if (fester_text_) {
         m.such_von = p;
         m.such_fund = fund;
     }
@@ -429,22 +433,32 @@ const char* Convert::suche(Mus& m, const char* p, const char* end) {
 
 // The end of the run of class bytes that begins at p.
 const char* Convert::lauf(Mus& m, const char* p, const char* end) {
-    if (merken_ && m.lauf_von && p >= m.lauf_von && p <= m.lauf_ende) return m.lauf_ende;
+    if (fester_text_ && m.lauf_von && p >= m.lauf_von && p <= m.lauf_ende) return m.lauf_ende;
     const Klasse& k = *m.klasse;
     const char* e = p;
     while (e < end && k[static_cast<unsigned char>(*e)]) ++e;
-    if (merken_) {
+    if (fester_text_) {
         m.lauf_von = p;
         m.lauf_ende = e;
     }
     return e;
 }
 
+void Convert::binde(int32_t v, const char* von, const char* bis) {
+    if (v < 0) return;
+    Var& x = var[static_cast<size_t>(v)];
+    const size_t n = static_cast<size_t>(bis - von);
+    // A fixed text outlives every binding: the value may point into it instead of copying.
+    if (fester_text_) {
+        x.sicht = std::string_view(von, n);
+    } else {
+        x.wert.assign(von, n);
+        x.sicht = x.wert;
+    }
+}
+
 const char* Convert::work_scan(const char* anf, const char* end, std::vector<Mus>& muster,
                                int* status) {
-    auto binde = [this](int32_t v, const char* von, const char* bis) {
-        if (v >= 0) var[static_cast<size_t>(v)].wert.assign(von, static_cast<size_t>(bis - von));
-    };
     const char* p = anf;
     const size_t n = muster.size();
     for (size_t i = 0; i < n; ++i) {
@@ -519,7 +533,7 @@ int Convert::put_neu(const std::vector<Mus>& ersatz) {
             case KONSTANTE: schreibe(m.text); break;
             case DATUM: schreibe(datum); break;
             case KLAMMER: {
-                const std::string& w = var[static_cast<size_t>(m.var)].wert;
+                const std::string_view w = var[static_cast<size_t>(m.var)].sicht;
                 if (m.laenge == 0) {
                     schreibe(w);
                     break;
@@ -530,7 +544,7 @@ int Convert::put_neu(const std::vector<Mus>& ersatz) {
                                                    : static_cast<size_t>(-int64_t{m.laenge});
                 const size_t k = std::min(w.size(), breite);
                 if (m.laenge > 0) schreibe_leer(breite - k);
-                schreibe(std::string_view(w.data(), k));
+                schreibe(w.substr(0, k));
                 if (m.laenge < 0) schreibe_leer(breite - k);
                 break;
             }
@@ -565,8 +579,9 @@ int Convert::reccon(Argumente* a) {
     if (!a->ein_datei) return melde(meldungen, kQuelle, 101, " keine eingabedatei\n");
     if (!aus_datei && !aus_strom) return melde(meldungen, kQuelle, 102, " keine ausgabedatei\n");
 
-    // Every line is a new text: nothing found in one may be remembered for the next.
-    merken_ = false;
+    // Every line is a new text: nothing found in one may be remembered for the next, and
+    // values are copied out of it.
+    fester_text_ = false;
     Ausgabe aus(aus_datei);
     aus_ = aus_datei ? &aus : nullptr;
     Zeilenleser leser(a->ein_datei);
@@ -588,7 +603,7 @@ int Convert::reccon(Argumente* a) {
     if (ergebnis == -1) return melde(meldungen, kQuelle, 130, " fehler\n");
     if (ergebnis == -2) return melde(meldungen, kQuelle, 135, " fehler\n");
     if (r < 0) return melde_lesefehler(meldungen, kQuelle, 120);
-    if (!aus.leere() || (aus_strom && aus_strom->fail()))
+    if (!aus.leere() || (!aus_datei && aus_strom->fail()))
         return melde_schreibfehler(meldungen, kQuelle, 136);
     *meldungen << "RECCON hat " << var[0].znr << " Zeilen bearbeitet\n";
     return 0;
@@ -618,8 +633,8 @@ int Convert::muscon(Argumente* a) {
     Block block;
     if (lies_ganz(a->ein_datei, &block, meldungen) != 0) return 1;
 
-    // One fixed text from here on: searches may be remembered.
-    merken_ = true;
+    // One fixed text from here on: searches may be remembered, values point into it.
+    fester_text_ = true;
     const Klasse start = start_bytes();
     Ausgabe aus(aus_datei);
     aus_ = aus_datei ? &aus : nullptr;
@@ -647,7 +662,7 @@ int Convert::muscon(Argumente* a) {
     aus_ = nullptr;
     if (ergebnis == -1) return melde(meldungen, kQuelle, 177, " fehler\n");
     if (ergebnis == -2) return melde(meldungen, kQuelle, 185, " fehler\n");
-    if (!aus.leere() || (aus_strom && aus_strom->fail()))
+    if (!aus.leere() || (!aus_datei && aus_strom->fail()))
         return melde_schreibfehler(meldungen, kQuelle, 186);
     *meldungen << "MUSCON hat " << block.laenge << " Zeichen eingelesen\n"
                << "           " << treffer << " Muster gefunden\n"

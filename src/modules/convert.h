@@ -26,6 +26,7 @@ public:
         std::string name;
         int64_t znr = 0;  // line counter, kept by the first variable only
         std::string wert;
+        std::string_view sicht;  // the value: wert, or the bound bytes of muscon's text
     };
 
     enum Art : uint32_t { KONSTANTE = 0, KLAMMER = 1, DATUM = 2 };
@@ -67,9 +68,6 @@ public:
     const char* work_scan(const char* anf, const char* end, std::vector<Mus>& muster,
                           int* status);
 
-    const std::vector<Var>& variablen() const { return var; }
-    const std::string& datum_text() const { return datum; }
-
 private:
     int get_anw(const char** cursor);
     int init_scan(const char** cursor, std::vector<Mus>* muster);
@@ -92,6 +90,7 @@ private:
     void schreibe(std::string_view s);
     void schreibe_leer(size_t n);
 
+    void binde(int32_t v, const char* von, const char* bis);
     const char* suche(Mus& m, const char* p, const char* end);
     const char* lauf(Mus& m, const char* p, const char* end);
 
@@ -106,7 +105,8 @@ private:
     std::time_t jetzt_;
     Ausgabe* aus_ = nullptr;      // the buffered writer over aus_datei during a run
     uint64_t geschrieben_ = 0;    // bytes written by put_neu and the copies
-    bool merken_ = false;         // searches may be remembered (one fixed text)
+    bool fester_text_ = false;    // one text for the whole run (muscon): searches are
+                                  // remembered, values point into it
 };
 
 }  // namespace zebo

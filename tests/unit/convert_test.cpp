@@ -53,6 +53,8 @@ const Fall kReccon[] = {
     {"[0,'0-9'][r]=Z[r]",                  "ab\n",               "Zab\n"},
     {"[a,'-0-9'][r]=<[a]>[r]",             "ab12\n",             "<ab>12\n"},
     {"[a,'\\x30-\\x39'][r]=<[a]>",         "42z\n",              "<42>"},
+    {"[a,'a-c-e'][r]=<[a]>[r]",            "b-ecx\n",            "<b-ec>x\n"},
+    {"[a,'\\u00e4'][r]=<[a]>[r]",          "\xc3\xa4x\n",        "<\xc3\xa4>x\n"},
     // a skip before a class takes the whole run, or at most the class's length
     {"[a][b,'0-9'][c]=[a]/[b]/[c]",        "abc123xyz\n",        "abc/123/xyz\n"},
     {"[a][b,2,'0-9'][c]=[a]/[b]/[c]",      "ab12345\n",          "ab/12/345\n"},
@@ -149,6 +151,8 @@ const Fehler kFehler[] = {
     {"x=a\\",         "src/up116backslash am ende\n" Q "415quotierung nicht paarig\n" Q "233 fehler\n" Q "209 fehler x\n"},
     {"['0-9=x",       Q "623quotierung nicht paarig\n" Q "228 fehler\n" Q "209 fehler [\n"},
     {"['a-']=x",      Q "629end < anf\n" Q "228 fehler\n" Q "209 fehler [\n"},
+    {"['a-c-']=x",    Q "629end < anf\n" Q "228 fehler\n" Q "209 fehler [\n"},
+    {"['\\u00e4-z']=x", Q "643 mehrbyte-zeichen als bereichsgrenze\n" Q "228 fehler\n" Q "209 fehler [\n"},
     {"['z-a']=x",     Q "629end < anf\n" Q "228 fehler\n" Q "209 fehler [\n"},
     {"['\\o777']=x",  "src/up146fehler bei oktalstring\n" Q "642quotierung nicht paarig\n" Q "228 fehler\n" Q "209 fehler [\n"},
     {"[a#]=x",        Q "678 fehler\n" Q "228 fehler\n" Q "209 fehler [\n"},
