@@ -148,6 +148,13 @@ int lies_ganz(FILE* f, Block* b, std::ostream* m) {
 
 }  // namespace
 
+// Blanks and comments between elements; an unclosed block comment ends the reading.
+int Convert::weisse_zeichen(const char** cursor) {
+    if (zebo::weisse_zeichen(cursor) != 0)
+        return melde(meldungen, kQuelle, 350, "Fehler in Kommentar \n");
+    return 0;
+}
+
 int32_t Convert::var_index(std::string_view name, bool anlegen) {
     for (size_t i = 0; i < var.size(); ++i)
         if (var[i].name == name) return static_cast<int32_t>(i);
@@ -156,22 +163,28 @@ int32_t Convert::var_index(std::string_view name, bool anlegen) {
     return static_cast<int32_t>(var.size() - 1);
 }
 
+// Appends the plain byte at *cursor, or the bytes of the escape that starts there, to `out`;
+// a faulty escape gives 1 after get_backslash's message and the message `nr`.
+int Convert::get_zeichen(const char** cursor, std::string* out, int nr) {
+    if (**cursor != '\\') {
+        out->push_back(*(*cursor)++);
+        return 0;
+    }
+    char bytes[4];
+    int n = get_backslash(cursor, bytes, meldungen);
+    if (n < 0) return melde(meldungen, kQuelle, nr, "quotierung nicht paarig\n");
+    out->append(bytes, static_cast<size_t>(n));
+    return 0;
+}
+
 // A quoted text: every byte up to the same quote character, escapes decoded.
 int Convert::get_text(const char** cursor, std::string* out) {
     const char* p = *cursor;
     const char q = *p++;
-    char bytes[4];
     out->clear();
-    for (;;) {
+    while (*p != q) {
         if (*p == '\0') return melde(meldungen, kQuelle, 377, "quotierung nicht paarig\n");
-        if (*p == q) break;
-        if (*p == '\\') {
-            int n = get_backslash(&p, bytes, meldungen);
-            if (n < 0) return melde(meldungen, kQuelle, 384, "quotierung nicht paarig\n");
-            out->append(bytes, static_cast<size_t>(n));
-        } else {
-            out->push_back(*p++);
-        }
+        if (get_zeichen(&p, out, 384) != 0) return 1;
     }
     *cursor = p + 1;
     return 0;
@@ -179,17 +192,9 @@ int Convert::get_text(const char** cursor, std::string* out) {
 
 int Convert::get_text_unquotiert(const char** cursor, std::string* out) {
     const char* p = *cursor;
-    char bytes[4];
     out->clear();
-    while (!text_ende(*p)) {
-        if (*p == '\\') {
-            int n = get_backslash(&p, bytes, meldungen);
-            if (n < 0) return melde(meldungen, kQuelle, 415, "quotierung nicht paarig\n");
-            out->append(bytes, static_cast<size_t>(n));
-        } else {
-            out->push_back(*p++);
-        }
-    }
+    while (!text_ende(*p))
+        if (get_zeichen(&p, out, 415) != 0) return 1;
     *cursor = p;
     return 0;
 }
@@ -207,17 +212,7 @@ int Convert::get_klasse(const char** cursor, Klasse* k) {
     }
     int vorher = -1;        // the single byte just listed, which a '-' may extend to a range
     bool mehrbyte = false;  // the item just listed was an escape of several bytes
-    char bytes[4];
-    // The next item: a plain byte or an escape; its bytes in `bytes`, their number returned.
-    auto element = [&]() -> int {
-        if (*p != '\\') {
-            bytes[0] = *p++;
-            return 1;
-        }
-        int n = get_backslash(&p, bytes, meldungen);
-        if (n < 0) melde(meldungen, kQuelle, 642, "quotierung nicht paarig\n");
-        return n;
-    };
+    std::string stueck;  // the bytes of one item: a plain byte or an escape
     for (;;) {
         if (*p == '\0') return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
         if (*p == q) break;
@@ -228,11 +223,11 @@ int Convert::get_klasse(const char** cursor, Klasse* k) {
             if (vorher >= 0) {
                 ++p;
                 if (*p == '\0') return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
-                int n = element();
-                if (n < 0) return 1;
-                if (n > 1)
+                stueck.clear();
+                if (get_zeichen(&p, &stueck, 642) != 0) return 1;
+                if (stueck.size() > 1)
                     return melde(meldungen, kQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
-                int bis = static_cast<unsigned char>(bytes[0]);
+                int bis = static_cast<unsigned char>(stueck[0]);
                 if (bis < vorher) return melde(meldungen, kQuelle, 629, "end < anf\n");
                 for (int b = vorher; b <= bis; ++b) (*k)[static_cast<size_t>(b)] = 1;
                 vorher = -1;
@@ -240,11 +235,11 @@ int Convert::get_klasse(const char** cursor, Klasse* k) {
             }
             // A '-' after a range or after the negating one is a listed byte.
         }
-        int n = element();
-        if (n < 0) return 1;
-        for (int i = 0; i < n; ++i) (*k)[static_cast<unsigned char>(bytes[i])] = 1;
-        vorher = n == 1 ? static_cast<unsigned char>(bytes[0]) : -1;
-        mehrbyte = n > 1;
+        stueck.clear();
+        if (get_zeichen(&p, &stueck, 642) != 0) return 1;
+        for (char c : stueck) (*k)[static_cast<unsigned char>(c)] = 1;
+        vorher = stueck.size() == 1 ? static_cast<unsigned char>(stueck[0]) : -1;
+        mehrbyte = stueck.size() > 1;
     }
     if (negiert)
         for (auto& b : *k) b = !b;
@@ -258,7 +253,7 @@ int Convert::get_klammer(const char** cursor, Mus* m) {
     m->art = KLAMMER;
     m->laenge = -1;
     for (;;) {
-        if (weisse_zeichen(&p) != 0) return melde(meldungen, kQuelle, 350, "Fehler in Kommentar \n");
+        if (weisse_zeichen(&p) != 0) return 1;
         const char c = *p;
         if (c == ',') {
             ++p;
@@ -267,7 +262,8 @@ int Convert::get_klammer(const char** cursor, Mus* m) {
         } else if (buchstabe(c)) {
             m->var = var_index(lies_name(&p), true);
         } else if (ziffer(c)) {
-            if (!lies_zahl(&p, &m->laenge)) return melde(meldungen, kQuelle, 679, " laenge zu gross\n");
+            if (!lies_zahl(&p, &m->laenge))
+                return melde(meldungen, kQuelle, 679, " laenge zu gross\n");
         } else if (quote(c)) {
             Klasse& k = klassen_.emplace_back();
             if (get_klasse(&p, &k) != 0) return 1;
@@ -283,7 +279,7 @@ int Convert::get_klammer(const char** cursor, Mus* m) {
 int Convert::init_scan(const char** cursor, std::vector<Mus>* muster) {
     const char* p = *cursor;
     for (;;) {
-        if (weisse_zeichen(&p) != 0) return melde(meldungen, kQuelle, 350, "Fehler in Kommentar \n");
+        if (weisse_zeichen(&p) != 0) return 1;
         const char c = *p;
         if (c == ',') {
             ++p;
@@ -326,7 +322,7 @@ int Convert::get_datum(const char** cursor) {
 int Convert::get_ersatz(const char** cursor, std::vector<Mus>* ersatz) {
     const char* p = *cursor;
     for (;;) {
-        if (weisse_zeichen(&p) != 0) return melde(meldungen, kQuelle, 350, "Fehler in Kommentar \n");
+        if (weisse_zeichen(&p) != 0) return 1;
         const char c = *p;
         if (c == '\0' || c == ';' || c == '=') break;
         Mus m;
@@ -337,8 +333,7 @@ int Convert::get_ersatz(const char** cursor, std::vector<Mus>* ersatz) {
             m.art = KLAMMER;
             ++p;
             for (;;) {
-                if (weisse_zeichen(&p) != 0)
-                    return melde(meldungen, kQuelle, 350, "Fehler in Kommentar \n");
+                if (weisse_zeichen(&p) != 0) return 1;
                 const char d = *p;
                 if (d == ',') {
                     ++p;
@@ -379,7 +374,8 @@ int Convert::get_ersatz(const char** cursor, std::vector<Mus>* ersatz) {
 int Convert::get_anw(const char** cursor) {
     const char* p = *cursor;
     Anw anw;
-    if (init_scan(&p, &anw.muster) != 0 || *p != '=') return melde(meldungen, kQuelle, 228, " fehler\n");
+    if (init_scan(&p, &anw.muster) != 0 || *p != '=')
+        return melde(meldungen, kQuelle, 228, " fehler\n");
     ++p;
     if (get_ersatz(&p, &anw.ersatz) != 0) return melde(meldungen, kQuelle, 233, " fehler\n");
     anw_seq.push_back(std::move(anw));
@@ -394,7 +390,7 @@ int Convert::get_anw_seq(const char* text) {
     anw_seq.clear();
     const char* p = text;
     for (;;) {
-        if (weisse_zeichen(&p) != 0) return melde(meldungen, kQuelle, 350, "Fehler in Kommentar \n");
+        if (weisse_zeichen(&p) != 0) return 1;
         if (*p == ';') {
             ++p;
             continue;

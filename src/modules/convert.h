@@ -75,6 +75,8 @@ private:
     int get_klammer(const char** cursor, Mus* m);
     int get_klasse(const char** cursor, Klasse* k);
     int get_datum(const char** cursor);
+    int weisse_zeichen(const char** cursor);
+    int get_zeichen(const char** cursor, std::string* out, int nr);
     int get_text(const char** cursor, std::string* out);
     int get_text_unquotiert(const char** cursor, std::string* out);
     int32_t var_index(std::string_view name, bool anlegen);

@@ -121,7 +121,8 @@ TEST(Convert, Zaehler) {
 
 TEST(Convert, Datum) {
     const std::time_t mittag = 1772712000;  // 2026-03-05 12:00 UTC
-    Ergebnis e = fuehre_aus(RECCON, "'a'=$datum(jjjj)\\n; 'b'=$datum(tt.mm.jj)\\n", "a\nb\n", mittag);
+    Ergebnis e =
+        fuehre_aus(RECCON, "'a'=$datum(jjjj)\\n; 'b'=$datum(tt.mm.jj)\\n", "a\nb\n", mittag);
     EXPECT_EQ(e.aus, "05.03.26\n05.03.26\n");
     e = fuehre_aus(RECCON, "[r]=$datum()", "x\n", mittag);
     EXPECT_EQ(e.aus, "2026-03-05");
@@ -180,7 +181,8 @@ TEST(Convert, Steuerfehler) {
     }
     Ergebnis m = fuehre_aus(MUSCON, "=x", "a");
     EXPECT_EQ(m.status, 1);
-    EXPECT_EQ(m.meldungen, Q "590scanf leer\n" Q "228 fehler\n" Q "209 fehler =\n" Q "156 fehler\n");
+    EXPECT_EQ(m.meldungen,
+              Q "590scanf leer\n" Q "228 fehler\n" Q "209 fehler =\n" Q "156 fehler\n");
 }
 
 }  // namespace
