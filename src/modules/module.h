@@ -14,6 +14,8 @@ int katsta(Argumente* a);
 int hexdump(Argumente* a);
 int recvgl(Argumente* a);
 int wortvgl(Argumente* a);
+int reccon(Argumente* a);
+int muscon(Argumente* a);
 
 // Fixed code pages: dos = code page 850, win = code page 1252, iso = ISO-8859-15.
 int dos2win(Argumente* a);
