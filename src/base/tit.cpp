@@ -84,7 +84,8 @@ bool Lesefenster::positioniere(uint64_t offset, size_t* pos) {
     return true;
 }
 
-Tit::Tit(FILE* datei, std::ostream* meldungen) : fenster_(datei), meldungen_(meldungen) {}
+Tit::Tit(FILE* datei, std::ostream* meldungen, size_t block)
+    : fenster_(datei, block), meldungen_(meldungen) {}
 
 void Tit::setze_datei(FILE* datei) {
     fenster_.setze_datei(datei);

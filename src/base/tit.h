@@ -50,7 +50,9 @@ private:
 // delivers them: one CR before the line feed dropped, every line ending in one line feed.
 class Tit {
 public:
-    explicit Tit(FILE* datei = nullptr, std::ostream* meldungen = nullptr);
+    // `block`: how much is read at a time when going forward.
+    explicit Tit(FILE* datei = nullptr, std::ostream* meldungen = nullptr,
+                 size_t block = size_t{1} << 20);
 
     // The stream to read; offsets count from its current position.
     void setze_datei(FILE* datei);
