@@ -9,6 +9,11 @@
 #include <new>
 #include <string>
 #include <type_traits>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/ausgabe.h"
 #include "base/escapes.h"
@@ -606,6 +611,39 @@ const std::string* Select::pflichttext(const Term* t) const {
 
 namespace {
 
+// Finds a fixed text in a block: compares the text's first and last byte at 16 start
+// positions at once and looks at the middle only where both agree.
+class Textsuche {
+public:
+    explicit Textsuche(std::string text) : t_(std::move(text)) {}
+
+    const char* finde(const char* h, size_t n) const {
+        const size_t k = t_.size();
+        if (k > n) return nullptr;
+        if (k == 1) return static_cast<const char*>(std::memchr(h, t_[0], n));
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i erstes = _mm_set1_epi8(t_[0]);
+        const __m128i letztes = _mm_set1_epi8(t_[k - 1]);
+        for (; n - i >= k - 1 + 16; i += 16) {
+            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + k - 1));
+            unsigned maske = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpeq_epi8(a, erstes), _mm_cmpeq_epi8(b, letztes))));
+            while (maske) {
+                size_t bit = static_cast<size_t>(__builtin_ctz(maske));
+                if (std::memcmp(h + i + bit + 1, t_.data() + 1, k - 2) == 0) return h + i + bit;
+                maske &= maske - 1;
+            }
+        }
+#endif
+        return static_cast<const char*>(memmem(h + i, n - i, t_.data(), k));
+    }
+
+private:
+    std::string t_;
+};
+
 size_t zaehle_lf(const char* p, size_t n) {
     size_t c = 0;
     for (size_t i = 0; i < n; ++i) c += p[i] == '\n';
@@ -651,10 +689,9 @@ public:
     }
 
     // Only the lines of b[pos, lim) that hold `text`; the others are counted.
-    void mit_text(const char* b, size_t pos, size_t lim, const std::string& text, bool genuegt) {
+    void mit_text(const char* b, size_t pos, size_t lim, const Textsuche& text, bool genuegt) {
         while (pos < lim) {
-            const char* t = static_cast<const char*>(
-                memmem(b + pos, lim - pos, text.data(), text.size()));
+            const char* t = text.finde(b + pos, lim - pos);
             if (!t) {
                 gelesen_ += zaehle_lf(b + pos, lim - pos);
                 return;
@@ -694,6 +731,7 @@ int Select::recsel(Argumente* a) {
     const std::string* text = pflichttext(wurzel_);
     // A query that is just this text needs no further look at the line.
     const bool genuegt = text && wurzel_->art == SUCHTEXT;
+    const Textsuche suche(text ? *text : std::string());
     Ausgabe aus(a->aus_datei);
     Zeilenauswahl auswahl(*this, &aus);
     Lesefenster ein(a->ein_datei);
@@ -706,7 +744,7 @@ int Select::recsel(Argumente* a) {
             const void* l = memrchr(b + pos, '\n', ende - pos);
             if (l) {
                 size_t lim = static_cast<size_t>(static_cast<const char*>(l) - b) + 1;
-                if (text) auswahl.mit_text(b, pos, lim, *text, genuegt);
+                if (text) auswahl.mit_text(b, pos, lim, suche, genuegt);
                 else auswahl.alle(b, pos, lim);
                 pos = lim;
             }
