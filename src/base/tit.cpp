@@ -121,9 +121,15 @@ int Tit::lies() {
     }
     bool im_titel = false;
     size_t gesucht = pos;  // no line feed lies between pos and gesucht
+    // Lines that end in a bare line feed are copied together: lauf is where the lines not
+    // copied yet begin, pos where they end.
+    size_t lauf = pos;
     for (;;) {
         const char* b = fenster_.daten();
         size_t ende = fenster_.ende();
+        auto kopiere = [&](size_t bis) {
+            if (im_titel) block_.insert(block_.end(), b + lauf, b + bis);
+        };
         const char* lf = ende > gesucht ? static_cast<const char*>(
                                               std::memchr(b + gesucht, '\n', ende - gesucht))
                                         : nullptr;
@@ -132,6 +138,7 @@ int Tit::lies() {
             zeilen_ende = static_cast<size_t>(lf - b);
             naechste = zeilen_ende + 1;
         } else if (!fenster_.am_ende()) {
+            kopiere(pos);  // the window is about to move
             size_t alt = pos;
             int r = fenster_.fuelle(&pos);
             if (r < 0) {
@@ -140,16 +147,20 @@ int Tit::lies() {
                 return -1;
             }
             gesucht = ende - (alt - pos);
+            lauf = pos;
             continue;
         } else if (pos < ende) {
             zeilen_ende = naechste = ende;  // the last line has no line feed
         } else {
+            kopiere(pos);
             break;  // end of the input
         }
         size_t len = zeilen_ende - pos;
-        if (len > 0 && b[zeilen_ende - 1] == '\r') --len;
+        bool cr = len > 0 && b[zeilen_ende - 1] == '\r';
+        if (cr) --len;
         if (len == 0) {
-            pos = gesucht = naechste;
+            kopiere(pos);
+            pos = gesucht = lauf = naechste;
             if (im_titel) break;
             continue;  // empty lines before the title
         }
@@ -157,9 +168,12 @@ int Tit::lies() {
             im_titel = true;
             anfang_ = fenster_.basis() + pos;
         }
-        starts_.push_back(block_.size());
-        block_.insert(block_.end(), b + pos, b + pos + len);
-        block_.push_back('\n');
+        starts_.push_back(block_.size() + (pos - lauf));
+        if (cr || !lf) {  // the line end differs from a bare line feed
+            kopiere(pos + len);
+            block_.push_back('\n');
+            lauf = naechste;
+        }
         pos = gesucht = naechste;
     }
     if (!im_titel) {

@@ -42,10 +42,6 @@ bool beendet_text(char c) {
     }
 }
 
-bool enthaelt(std::string_view heu, const std::string& nadel) {
-    if (nadel.size() > heu.size()) return false;
-    return memmem(heu.data(), heu.size(), nadel.data(), nadel.size()) != nullptr;
-}
 
 // A byte as the tree printer shows it.
 void zeige_byte(std::string* s, unsigned char c) {
@@ -417,6 +413,7 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
         Term& t = terme_.emplace_back();
         t.art = SUCHTEXT;
         t.text = erstes.text;
+        t.suche = Textsuche(t.text);
         return &t;
     }
     melde(m_, kQuelle, 599, "rang 8 ungueltiger typ\n");
@@ -472,6 +469,34 @@ std::string Select::zeige() const {
 
 // ---------------------------------------------------------------------------------------------
 // Matching
+
+const char* Select::Textsuche::finde(const char* h, size_t n) const {
+    const size_t k = t_.size();
+    if (k > n) return nullptr;
+    if (k == 0) return h;
+    if (k == 1) return static_cast<const char*>(std::memchr(h, t_[0], n));
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i erstes = _mm_set1_epi8(t_[0]);
+    const __m128i letztes = _mm_set1_epi8(t_[k - 1]);
+    for (; n - i >= k - 1 + 16; i += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + k - 1));
+        unsigned maske = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(a, erstes), _mm_cmpeq_epi8(b, letztes))));
+        while (maske) {
+            size_t bit = static_cast<size_t>(__builtin_ctz(maske));
+            if (std::memcmp(h + i + bit + 1, t_.data() + 1, k - 2) == 0) return h + i + bit;
+            maske &= maske - 1;
+        }
+    }
+#endif
+    for (; n - i >= k; ++i)  // the last few start positions
+        if (h[i] == t_[0] && h[i + k - 1] == t_[k - 1] &&
+            std::memcmp(h + i + 1, t_.data() + 1, k - 2) == 0)
+            return h + i;
+    return nullptr;
+}
 
 // The prefix pattern at the start of the line; no backtracking, the line need not be used up.
 bool Select::work_scan(const std::vector<Mus>& muster, std::string_view zeile) {
@@ -555,8 +580,8 @@ bool Select::pruefe(const Term* t, const Ziel& z) const {
         case PRAEFIX_STRICH: return pruefe(t->rechts, z);
         case PRAEFIX_MINUS: return !pruefe(t->rechts, z);
         case SUCHTEXT:
-            if constexpr (std::is_same_v<Ziel, AufZeile>) return enthaelt(z.zeile, t->text);
-            else return enthaelt(z.tit.block(), t->text);
+            if constexpr (std::is_same_v<Ziel, AufZeile>) return t->suche.in(z.zeile);
+            else return t->suche.in(z.tit.block());
         case KATEGORIE:
             if constexpr (std::is_same_v<Ziel, AufZeile>) {
                 return work_scan(t->links->muster, z.zeile) && pruefe(t->rechts, z);
@@ -611,39 +636,6 @@ const std::string* Select::pflichttext(const Term* t) const {
 
 namespace {
 
-// Finds a fixed text in a block: compares the text's first and last byte at 16 start
-// positions at once and looks at the middle only where both agree.
-class Textsuche {
-public:
-    explicit Textsuche(std::string text) : t_(std::move(text)) {}
-
-    const char* finde(const char* h, size_t n) const {
-        const size_t k = t_.size();
-        if (k > n) return nullptr;
-        if (k == 1) return static_cast<const char*>(std::memchr(h, t_[0], n));
-        size_t i = 0;
-#if defined(__SSE2__)
-        const __m128i erstes = _mm_set1_epi8(t_[0]);
-        const __m128i letztes = _mm_set1_epi8(t_[k - 1]);
-        for (; n - i >= k - 1 + 16; i += 16) {
-            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
-            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + k - 1));
-            unsigned maske = static_cast<unsigned>(_mm_movemask_epi8(
-                _mm_and_si128(_mm_cmpeq_epi8(a, erstes), _mm_cmpeq_epi8(b, letztes))));
-            while (maske) {
-                size_t bit = static_cast<size_t>(__builtin_ctz(maske));
-                if (std::memcmp(h + i + bit + 1, t_.data() + 1, k - 2) == 0) return h + i + bit;
-                maske &= maske - 1;
-            }
-        }
-#endif
-        return static_cast<const char*>(memmem(h + i, n - i, t_.data(), k));
-    }
-
-private:
-    std::string t_;
-};
-
 size_t zaehle_lf(const char* p, size_t n) {
     size_t c = 0;
     for (size_t i = 0; i < n; ++i) c += p[i] == '\n';
@@ -689,7 +681,7 @@ public:
     }
 
     // Only the lines of b[pos, lim) that hold `text`; the others are counted.
-    void mit_text(const char* b, size_t pos, size_t lim, const Textsuche& text, bool genuegt) {
+    void mit_text(const char* b, size_t pos, size_t lim, const Select::Textsuche& text, bool genuegt) {
         while (pos < lim) {
             const char* t = text.finde(b + pos, lim - pos);
             if (!t) {
@@ -731,7 +723,7 @@ int Select::recsel(Argumente* a) {
     const std::string* text = pflichttext(wurzel_);
     // A query that is just this text needs no further look at the line.
     const bool genuegt = text && wurzel_->art == SUCHTEXT;
-    const Textsuche suche(text ? *text : std::string());
+    const Textsuche suche(text ? std::string_view(*text) : std::string_view());
     Ausgabe aus(a->aus_datei);
     Zeilenauswahl auswahl(*this, &aus);
     Lesefenster ein(a->ein_datei);

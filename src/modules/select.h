@@ -53,6 +53,19 @@ public:
     enum TermArt : uint32_t { WAHR = 0, UND = 1, OHNE = 2, ODER = 3, KATEGORIE = 4,
                               PRAEFIX_PLUS = 5, PRAEFIX_MINUS = 6, PRAEFIX_STRICH = 7,
                               MUSTER = 8, SUCHTEXT = 9 };
+    // Finds a fixed text in a block: compares the text's first and last byte at 16 start
+    // positions at once and looks at the middle only where both agree. The text must outlive
+    // the search.
+    class Textsuche {
+    public:
+        Textsuche() = default;
+        explicit Textsuche(std::string_view text) : t_(text) {}
+        const char* finde(const char* heu, size_t n) const;
+        bool in(std::string_view heu) const { return finde(heu.data(), heu.size()) != nullptr; }
+
+    private:
+        std::string_view t_;
+    };
     struct Term;
     // A link of an and-chain (a+b-c...) or or-chain (a/b/c...): the operator before it
     // (UND or OHNE in an and-chain; the first link's is UND) and the operand.
@@ -63,6 +76,7 @@ public:
     struct Term {
         uint32_t art = WAHR;
         std::string text;            // SUCHTEXT
+        Textsuche suche;             // SUCHTEXT, over `text`
         std::vector<Mus> muster;     // MUSTER
         const Term* links = nullptr;   // KATEGORIE: the MUSTER node
         const Term* rechts = nullptr;  // KATEGORIE and the prefix operators

@@ -268,6 +268,28 @@ TEST(SelectAuswertung, Titel) {
     std::fclose(d);
 }
 
+TEST(SelectTextsuche, FindetWieFind) {
+    uint64_t z = 0x9E3779B97F4A7C15ULL;
+    auto zufall = [&z](uint32_t n) {
+        z ^= z << 13;
+        z ^= z >> 7;
+        z ^= z << 17;
+        return static_cast<uint32_t>(z % n);
+    };
+    for (int runde = 0; runde < 20000; ++runde) {
+        // A small alphabet, so that first and last bytes often agree without a match.
+        std::string heu(zufall(90), 'a'), text(zufall(20), 'a');
+        for (char& c : heu) c = static_cast<char>('a' + zufall(3));
+        for (char& c : text) c = static_cast<char>('a' + zufall(3));
+        if (!text.empty() && zufall(2)) heu.insert(zufall(static_cast<uint32_t>(heu.size()) + 1), text);
+        Select::Textsuche suche(text);
+        size_t f = heu.find(text);
+        const char* r = suche.finde(heu.data(), heu.size());
+        ASSERT_EQ(r ? static_cast<size_t>(r - heu.data()) : std::string::npos, f)
+            << "'" << text << "' in '" << heu << "'";
+    }
+}
+
 // recsel searches a required text over whole blocks and looks only at the lines around its
 // hits; the outcome must be that of judging every line on its own.
 TEST(SelectRecsel, BlocksucheGleichZeilenweiserAuswahl) {
