@@ -307,12 +307,9 @@ const Select::Term* Select::kette(uint32_t art, const std::vector<size_t>& trenn
     size_t anfang = von;
     for (size_t i = 0; i <= trenner.size(); ++i) {
         size_t ende = i < trenner.size() ? trenner[i] : bis;
-        const Term* t = get_term(anfang, ende, tiefe + 1);
-        if (!t) {
-            if (art == ODER) melde(m_, kQuelle, i == 0 ? 511 : 512, " fehler\n");
-            else melde(m_, kQuelle, i == 0 ? 497 : 498, " fehler\n");
-            return nullptr;
-        }
+        const Term* t = art == ODER ? operand(anfang, ende, tiefe, i == 0 ? 511 : 512)
+                                    : operand(anfang, ende, tiefe, i == 0 ? 497 : 498);
+        if (!t) return nullptr;
         uint32_t op = UND;
         if (i > 0 && art == UND && toks_[trenner[i - 1]].art == MINUS) op = OHNE;
         k.kette.push_back({op, t});
@@ -321,11 +318,19 @@ const Select::Term* Select::kette(uint32_t art, const std::vector<size_t>& trenn
     return &k;
 }
 
+const Select::Term* Select::fehler(int nr, std::string_view text) {
+    melde(m_, kQuelle, nr, text);
+    return nullptr;
+}
+
+// A sub-range as an operand; when it is faulty, check site `nr` adds its line.
+const Select::Term* Select::operand(size_t von, size_t bis, int tiefe, int nr) {
+    const Term* t = get_term(von, bis, tiefe + 1);
+    return t ? t : fehler(nr, " fehler\n");
+}
+
 const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
-    if (tiefe > kMaxTiefe) {
-        melde(m_, kQuelle, 470, " ausdruck zu tief verschachtelt\n");
-        return nullptr;
-    }
+    if (tiefe > kMaxTiefe) return fehler(470, " ausdruck zu tief verschachtelt\n");
     if (von == bis) return neu(WAHR);
 
     constexpr size_t kKein = SIZE_MAX;
@@ -358,15 +363,9 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
     if (!plus_minus.empty()) return kette(UND, plus_minus, von, bis, tiefe);
     if (!striche.empty()) return kette(ODER, striche, von, bis, tiefe);
     if (praefix != kKein) {
-        if (praefix != von) {
-            melde(m_, kQuelle, 522, " fehler\n");
-            return nullptr;
-        }
-        const Term* r = get_term(von + 1, bis, tiefe + 1);
-        if (!r) {
-            melde(m_, kQuelle, 525, " fehler\n");
-            return nullptr;
-        }
+        if (praefix != von) return fehler(522, " fehler\n");
+        const Term* r = operand(von + 1, bis, tiefe, 525);
+        if (!r) return nullptr;
         uint32_t art = toks_[von].art;
         Term& t = terme_.emplace_back();
         t.art = art == PLUS ? PRAEFIX_PLUS : art == MINUS ? PRAEFIX_MINUS : PRAEFIX_STRICH;
@@ -374,10 +373,7 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
         return &t;
     }
     if (gleich != kKein) {
-        if (gleich == von) {
-            melde(m_, kQuelle, 536, " = ohne linksargument\n");
-            return nullptr;
-        }
+        if (gleich == von) return fehler(536, " = ohne linksargument\n");
         Term& muster = terme_.emplace_back();
         muster.art = MUSTER;
         for (size_t i = von; i < gleich; ++i) {
@@ -387,15 +383,11 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
             } else if (k.art == KLAMMER) {
                 muster.muster.push_back({1, std::string(), k.element});
             } else {
-                melde(m_, kQuelle, 553, " fehler\n");
-                return nullptr;
+                return fehler(553, " fehler\n");
             }
         }
-        const Term* r = get_term(gleich + 1, bis, tiefe + 1);
-        if (!r) {
-            melde(m_, kQuelle, 564, " fehler\n");
-            return nullptr;
-        }
+        const Term* r = operand(gleich + 1, bis, tiefe, 564);
+        if (!r) return nullptr;
         Term& t = terme_.emplace_back();
         t.art = KATEGORIE;
         t.links = &muster;
@@ -404,11 +396,7 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
     }
     // An operand; what follows it without an operator is ignored.
     const Tok& erstes = toks_[von];
-    if (erstes.art == AUF) {
-        const Term* t = get_term(von + 1, partner_[von], tiefe + 1);
-        if (!t) melde(m_, kQuelle, 587, " fehler\n");
-        return t;
-    }
+    if (erstes.art == AUF) return operand(von + 1, partner_[von], tiefe, 587);
     if (erstes.art == TEXT) {
         Term& t = terme_.emplace_back();
         t.art = SUCHTEXT;
@@ -416,8 +404,7 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
         t.suche = Textsuche(t.text);
         return &t;
     }
-    melde(m_, kQuelle, 599, "rang 8 ungueltiger typ\n");
-    return nullptr;
+    return fehler(599, "rang 8 ungueltiger typ\n");
 }
 
 int Select::get_ausdruck(const char* text) {

@@ -15,6 +15,17 @@
 namespace zebo {
 namespace {
 
+// Deterministic test data.
+struct Zufall {
+    uint64_t z;
+    uint32_t operator()(uint32_t n) {
+        z ^= z << 13;
+        z ^= z >> 7;
+        z ^= z << 17;
+        return static_cast<uint32_t>(z % n);
+    }
+};
+
 struct BaumFall {
     std::string anfrage;
     std::string baum;
@@ -269,13 +280,7 @@ TEST(SelectAuswertung, Titel) {
 }
 
 TEST(SelectTextsuche, FindetWieFind) {
-    uint64_t z = 0x9E3779B97F4A7C15ULL;
-    auto zufall = [&z](uint32_t n) {
-        z ^= z << 13;
-        z ^= z >> 7;
-        z ^= z << 17;
-        return static_cast<uint32_t>(z % n);
-    };
+    Zufall zufall{0x9E3779B97F4A7C15ULL};
     for (int runde = 0; runde < 20000; ++runde) {
         // A small alphabet, so that first and last bytes often agree without a match.
         std::string heu(zufall(90), 'a'), text(zufall(20), 'a');
@@ -294,13 +299,7 @@ TEST(SelectTextsuche, FindetWieFind) {
 // hits; the outcome must be that of judging every line on its own.
 TEST(SelectRecsel, BlocksucheGleichZeilenweiserAuswahl) {
     std::string eingabe;
-    uint64_t z = 88172645463325252ULL;
-    auto zufall = [&z](uint32_t n) {
-        z ^= z << 13;
-        z ^= z >> 7;
-        z ^= z << 17;
-        return static_cast<uint32_t>(z % n);
-    };
+    Zufall zufall{88172645463325252ULL};
     const char* woerter[] = {"Mueller", "Haus", "Wagner", "a", "b", "3000 ", "x", "r\r", "Q"};
     while (eingabe.size() < (size_t{3} << 20)) {
         if (eingabe.size() > 500000 && eingabe.size() < 500100)
