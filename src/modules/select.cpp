@@ -3,10 +3,8 @@
 // input block first and looks at the lines around the hits only.
 #include "modules/select.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
