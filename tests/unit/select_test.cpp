@@ -11,6 +11,8 @@
 
 #include "base/tit.h"
 #include "base/zeilen.h"
+#include "modules/module.h"
+#include "modul_lauf.h"
 
 namespace zebo {
 namespace {
@@ -315,17 +317,12 @@ TEST(SelectRecsel, BlocksucheGleichZeilenweiserAuswahl) {
     const char* anfragen[] = {"Mueller", "Mueller+Haus-Wagner+['A-Z']=", "3000=x", "-a",
                               "a/b", "['A-Z']=Haus", "r\\r", "Haus\\n", "Haus+r\\r", ""};
     for (const char* anfrage : anfragen) {
-        std::rewind(ein);
-        FILE* aus = std::tmpfile();
-        std::ostringstream m;
-        Argumente a;
-        a.ein_datei = ein;
-        a.aus_datei = aus;
-        a.meldungen = &m;
-        a.steuerung = anfrage;
-        Select s;
-        ASSERT_EQ(s.recsel(&a), 0) << anfrage << m.str();
+        ModulLauf l = starte_modul(recsel, eingabe, anfrage);
+        ASSERT_EQ(l.status, 0) << anfrage << l.meldungen;
 
+        Select s;
+        std::ostringstream m;
+        ASSERT_EQ(s.init(anfrage, &m), 0);
         std::rewind(ein);
         std::string zeile, erwartet;
         uint64_t gelesen = 0, selektiert = 0;
@@ -336,13 +333,9 @@ TEST(SelectRecsel, BlocksucheGleichZeilenweiserAuswahl) {
                 erwartet += zeile;
             }
         }
-        std::string ausgabe(static_cast<size_t>(ftello(aus)), '\0');
-        std::rewind(aus);
-        ASSERT_EQ(std::fread(ausgabe.data(), 1, ausgabe.size(), aus), ausgabe.size());
-        EXPECT_TRUE(ausgabe == erwartet) << anfrage;
-        EXPECT_EQ(m.str(), "RECSEL hat " + std::to_string(selektiert) + " von " +
-                               std::to_string(gelesen) + " Zeilen selektiert.\n");
-        std::fclose(aus);
+        EXPECT_TRUE(l.aus == erwartet) << anfrage;
+        EXPECT_EQ(l.meldungen, "RECSEL hat " + std::to_string(selektiert) + " von " +
+                                   std::to_string(gelesen) + " Zeilen selektiert.\n");
     }
     std::fclose(ein);
 }
