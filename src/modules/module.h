@@ -16,6 +16,8 @@ int recvgl(Argumente* a);
 int wortvgl(Argumente* a);
 int reccon(Argumente* a);
 int muscon(Argumente* a);
+int recsel(Argumente* a);
+int titsel(Argumente* a);
 
 // Fixed code pages: dos = code page 850, win = code page 1252, iso = ISO-8859-15.
 int dos2win(Argumente* a);
