@@ -124,10 +124,10 @@ namespace {
 // The module entry on real streams: search strings across the 1,000,000-byte block boundary,
 // and one longer than the block itself.
 std::string lauf_modul(const std::string& steuerung, const std::string& eingabe, std::string* msg) {
-    int status = -1;
-    std::string out = lauf_modul(charcon, steuerung, eingabe, &status, msg);
-    EXPECT_EQ(status, 0) << *msg;
-    return out;
+    ModulLauf l = starte_modul(charcon, eingabe, steuerung.c_str());
+    EXPECT_EQ(l.status, 0) << l.meldungen;
+    *msg = l.meldungen;
+    return l.aus;
 }
 
 TEST(CharconModul, SuchstringUeberDerBlockgrenze) {

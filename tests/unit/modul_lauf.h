@@ -1,6 +1,7 @@
-// Test helper: runs a module entry on real streams, as the run frame does: the input text in a
-// temporary file, the output read back from another.
+// Runs a module entry on temporary files, for the tests that need real streams.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sstream>
@@ -11,30 +12,36 @@
 
 namespace zebo {
 
-inline std::string lauf_modul(ModulEintritt eintritt, const std::string& steuerung,
-                              const std::string& eingabe, int* status, std::string* meldungen) {
+struct ModulLauf {
+    std::string aus, meldungen;
+    int status = 0;
+};
+
+inline ModulLauf starte_modul(int (*modul)(Argumente*), const std::string& eingabe,
+                              const char* steuerung = "", int invers = 0) {
     FILE* ein = std::tmpfile();
     FILE* aus = std::tmpfile();
+    EXPECT_TRUE(ein && aus);
     std::fwrite(eingabe.data(), 1, eingabe.size(), ein);
-    std::fflush(ein);
     std::rewind(ein);
     std::ostringstream m;
     Argumente a;
     a.ein_datei = ein;
     a.aus_datei = aus;
     a.meldungen = &m;
-    a.steuerung = steuerung.c_str();
-    *status = eintritt(&a);
-    *meldungen = m.str();
+    a.steuerung = steuerung;
+    a.invers = invers;
+    ModulLauf l;
+    l.status = modul(&a);
     std::fflush(aus);
     std::rewind(aus);
-    std::string out;
     std::vector<char> buf(1 << 16);
     size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), aus)) > 0) out.append(buf.data(), n);
+    while ((n = std::fread(buf.data(), 1, buf.size(), aus)) > 0) l.aus.append(buf.data(), n);
     std::fclose(ein);
     std::fclose(aus);
-    return out;
+    l.meldungen = m.str();
+    return l;
 }
 
 }  // namespace zebo

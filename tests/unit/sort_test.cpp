@@ -132,8 +132,9 @@ namespace {
 
 std::string sortiere(const std::string& eingabe, const std::string& steuerung, bool titel,
                      int* status) {
-    std::string meldungen;
-    return lauf_modul(titel ? titsort : recsort, steuerung, eingabe, status, &meldungen);
+    ModulLauf l = starte_modul(titel ? titsort : recsort, eingabe, steuerung.c_str());
+    *status = l.status;
+    return l.aus;
 }
 
 uint64_t zustand = 88172645463325252ULL;

@@ -1,0 +1,20 @@
+// Help tables of The reca interpreter: one table serves the short and the long help.
+#include "frontend/hilfe.h"
+
+namespace zebo {
+
+// clang-format off
+const char* const help_reca[] = {
+    "  ---------------------------------------------------------------------------- ",
+    " | Prog RECAPIS                                                               |",
+    " | C-aehnliche Progammiersprache: das Programm laeuft fuer jede Eingabezeile  |",
+    " | Aufruf:  recapis eingabe ausgabe Steuerung       (Steuerung = Programm)    |",
+    " | & ist die Zeile, $ die Ausgabe, ZNR die Zeilennummer (ab 0); prolog und    |",
+    " | epilog laufen vor und nach den Zeilen; reca -d fuer den Dialog. Beispiel:  |",
+    " | reca ein aus \"$=ZNR,&;\" // Zeilen nummerieren                              |",
+    "  ---------------------------------------------------------------------------- ",
+    "",
+};
+// clang-format on
+
+}  // namespace zebo

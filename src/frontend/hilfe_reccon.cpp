@@ -1,0 +1,58 @@
+// Help tables of reccon, the rewriting of lines by patterns.
+#include "frontend/hilfe.h"
+
+namespace zebo {
+
+// clang-format off
+const char* const help_reccon[] = {
+    "  ---------------------------------------------------------------------------- ",
+    " | Programm RECCON  konvertiert Zeilen nach Mustern                           |",
+    " | zebo reccon ein aus steuerstring                                           |",
+    " | steuerstring = anw; ...                                                    |",
+    " | anw          = muster=ersetzung                                            |",
+    " | muster       = Konstanten und [Unbekannte], wahlweise durch , getrennt:    |",
+    " |   'text' \"text\" text   Konstante (Escapes wie bei charcon)                 |",
+    " |   [v]                 v = alles bis zum naechsten Element                  |",
+    " |   [v,n]               v = die naechsten n Bytes                            |",
+    " |   [v,'klasse']        v = 1 und mehr Bytes der Klasse, z.B. 'a-z0-9'       |",
+    " |   [v,n,'klasse']      genau n Bytes der Klasse; n=0: 0 und mehr            |",
+    " |   '-...'              ein - am Anfang verneint die Klasse                  |",
+    " | ersetzung    = Konstanten, [v] (Wert von v), [v,n] (rechtsbuendig in n     |",
+    " |                Stellen), [v,-n] (linksbuendig), $datum(tt.mm.jjjj)         |",
+    " | Das erste Muster, das am Zeilenanfang passt, ersetzt die ganze Zeile       |",
+    " | (ohne den Rest der Zeile); andere Zeilen werden unveraendert kopiert.      |",
+    " | Beispiel:  aus der Zeile x:y wird y.x                                      |",
+    " | zebo reccon ein aus \"[a]':'[b]'\\n'=[b]'.'[a]'\\n'\"                          |",
+    "  ---------------------------------------------------------------------------- ",
+    "",
+};
+
+const char* const Help_reccon[] = {
+    "  ---------------------------------------------------------------------------- ",
+    " | Programm RECCON  konvertiert Zeilen nach Mustern                           |",
+    " | zebo reccon ein aus steuerstring                                           |",
+    " | steuerstring = anw; ...                                                    |",
+    " | anw          = muster=ersetzung                                            |",
+    " | muster       = Konstanten und [Unbekannte], wahlweise durch , getrennt:    |",
+    " |   'text' \"text\" text   Konstante (Escapes wie bei charcon)                 |",
+    " |   [v]                 v = alles bis zum naechsten Element                  |",
+    " |   [v,n]               v = die naechsten n Bytes                            |",
+    " |   [v,'klasse']        v = 1 und mehr Bytes der Klasse, z.B. 'a-z0-9'       |",
+    " |   [v,n,'klasse']      genau n Bytes der Klasse; n=0: 0 und mehr            |",
+    " |   '-...'              ein - am Anfang verneint die Klasse                  |",
+    " | ersetzung    = Konstanten, [v] (Wert von v), [v,n] (rechtsbuendig in n     |",
+    " |                Stellen), [v,-n] (linksbuendig), $datum(tt.mm.jjjj)         |",
+    " | Kommentare: // und /* */.  Eine Variable behaelt ihren Wert, bis sie       |",
+    " | wieder gebunden wird, auch ueber Zeilen und Anweisungen hinweg.            |",
+    " | $datum(f): jjjj Jahr, jj Jahr-2000, mm Monat, tt Tag; leer: jjjj-mm-tt     |",
+    " | Das erste Muster, das am Zeilenanfang passt, ersetzt die ganze Zeile (den  |",
+    " | Rest behaelt nur ein [rest] am Ende); andere Zeilen bleiben unveraendert.  |",
+    " | Beispiel:  aus der Zeile x:y wird y.x                                      |",
+    " | zebo reccon ein aus \"[a]':'[b]'\\n'=[b]'.'[a]'\\n'\"                          |",
+    " | Meldung: RECCON hat n Zeilen bearbeitet                                    |",
+    "  ---------------------------------------------------------------------------- ",
+    "",
+};
+// clang-format on
+
+}  // namespace zebo

@@ -1,0 +1,70 @@
+// Help tables of titsort, the sort of title records.
+#include "frontend/hilfe.h"
+
+namespace zebo {
+
+// clang-format off
+const char* const help_titsort[] = {
+    "  ---------------------------------------------------------------------------- ",
+    " | Programm: Titsort sortiert Titelaufnahmen (TA)                             |",
+    " | Eine TA ist eine Sequenz von Zeilen, die durch eine Leerzeile              |",
+    " | abgeschlossen ist.                                                         |",
+    " | ZEBO TITSORT                        diese Hilfe                            |",
+    " | ZEBO TITSORT ein aus steuerstring   sortiert die TA (-H: mehr)             |",
+    "  ---------------------------------------------------------------------------- ",
+    "",
+};
+
+const char* const Help_titsort[] = {
+    "  ---------------------------------------------------------------------------- ",
+    " | Programm: Titsort sortiert Titelaufnahmen (TA)                             |",
+    " | Eine TA ist eine Sequenz von Zeilen, die durch eine Leerzeile              |",
+    " | abgeschlossen ist. Jede Zeile beginnt mit ihrer Kategorie (z.B. 3000).     |",
+    " | ZEBO TITSORT                        diese Hilfe                            |",
+    " | ZEBO TITSORT -H                     ausfuehrliche Hilfe                    |",
+    " | ZEBO TITSORT ein aus steuerstring   sortiert die TA von ein nach aus       |",
+    " | steuerstring = sortfeld;sortfeld;...   (Schluesselteile der Reihe nach)    |",
+    " | sortfeld     = subfeld,subfeld,...     (getrennt durch Komma oder Blank)   |",
+    " | Subfelder (Langform  Kurzform):                                            |",
+    " |   spalte=n   s=n    Anfangsspalte (ab 1) bzw. Tabellenspalte, Standard 1   |",
+    " |   len=n      l=n    Laenge des Schluesselteils, Standard 20                |",
+    " |   tab=c      t=c    Spaltentrenner, z.B. t=\\; oder t=\\t (Tabulator)        |",
+    " |   zahl       z      Dezimalzahl am Feldanfang, numerisch (len mind. 8)     |",
+    " |   datum      d      Datum tt.mm.jjjj oder jjjj-mm-tt, nach Tagen           |",
+    " |   roem       r      roemische Zahl aus I, V und X                          |",
+    " |   signatur   sig    Signatur: Zahlen darin numerisch, Buchstaben gross     |",
+    " |   ignore     i      Gross- und Kleinschreibung nicht unterscheiden         |",
+    " |   kat=text   k=text Schluesselteil aus der ersten Zeile, die mit text      |",
+    " |                     beginnt (die ganze Zeile samt Kategorie); ohne kat     |",
+    " |                     aus der ersten Zeile der TA; fehlt die Zeile, bleibt   |",
+    " |                     der Schluesselteil leer (Blanks)                       |",
+    " | Fuer die ganze Sortierung, an beliebiger Stelle (auf/ab: das letzte gilt): |",
+    " |   auf               aufsteigend sortieren (Standard); auf=0 wie ab         |",
+    " |   ab                absteigend sortieren; ab=0 wie auf                     |",
+    " |   sk=fn      sk     Schluessel zur Kontrolle in die Datei fn schreiben     |",
+    " |                     (sk ohne Wert: in die Datei stdout)                    |",
+    " | Kommentar: // bis Zeilenende.  In Werten gelten die Backslash-Escapes      |",
+    " | wie bei charcon; \\; ist das Semikolon, \\t der Tabulator.                   |",
+    " | Ohne Sortfeld meldet TITSORT: was soll sortieren?                          |",
+    " | Die Schluesselteile werden aneinandergehaengt und byteweise verglichen;    |",
+    " | TA mit gleichem Schluessel kommen in beliebiger Reihenfolge.               |",
+    " | Nur die Schluessel liegen im Speicher; die TA werden zur Ausgabe neu       |",
+    " | gelesen (eine Pipe als Eingabe wird vorher zwischengespeichert).           |",
+    " | Zwei Leerzeilen hintereinander beenden die Eingabe.                        |",
+    " | Beispiele:                                                                 |",
+    " | ZEBO TITSORT ein aus kat=3000,s=1,l=76                                     |",
+    " |   nach der Zeile, die mit 3000 beginnt; TA ohne 3000 zuerst                |",
+    " | ZEBO TITSORT ein aus \"k=4000,s=6,l=40,i;k=3000,s=6,l=40,i\"                 |",
+    " |   nach 4000, bei Gleichheit nach 3000, ohne Unterschied von Gross-         |",
+    " |   und Kleinbuchstaben                                                      |",
+    " | ZEBO TITSORT ein aus \"k=1100,s=6,l=10,d;ab\"                                |",
+    " |   nach dem Datum in der Kategorie 1100, das neueste zuerst                 |",
+    " | ZEBO TITSORT ein aus \"k=3000,s=6,l=40;sk=schluessel.txt\"                   |",
+    " |   wie oben, die Schluessel zur Kontrolle in schluessel.txt                 |",
+    " | Meldung: TITSORT hat n Titel sortiert                                      |",
+    "  ---------------------------------------------------------------------------- ",
+    "",
+};
+// clang-format on
+
+}  // namespace zebo

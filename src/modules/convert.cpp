@@ -1,0 +1,679 @@
+// reccon and muscon: the pattern language (statements "muster=ersetzung"), the matcher that
+// takes the pattern elements in order without ever going back, and the replacement writer.
+#include "modules/convert.h"
+
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <ostream>
+
+#include "base/ausgabe.h"
+#include "base/escapes.h"
+#include "base/meldung.h"
+#include "base/zeilen.h"
+#include "modules/module.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = "src\\convert";
+constexpr int64_t kMaxLaenge = 999999999;  // field widths and lengths: at most nine digits
+
+bool buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ziffer(char c) { return c >= '0' && c <= '9'; }
+bool quote(char c) { return c == '\'' || c == '"'; }
+
+// The characters that end an unquoted text (a comma and a carriage return do not).
+bool text_ende(char c) {
+    switch (c) {
+        case '\0': case ' ': case '\t': case '\n': case '=': case ')':
+        case '\'': case '"': case '$': case ';': case '[':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Decimal digits at *cursor; false when the value exceeds kMaxLaenge.
+bool lies_zahl(const char** cursor, int32_t* wert) {
+    const char* p = *cursor;
+    int64_t v = 0;
+    while (ziffer(*p)) {
+        v = v * 10 + (*p++ - '0');
+        if (v > kMaxLaenge) return false;
+    }
+    *wert = static_cast<int32_t>(v);
+    *cursor = p;
+    return true;
+}
+
+std::string lies_name(const char** cursor) {
+    const char* p = *cursor;
+    while (buchstabe(*p) || ziffer(*p) || *p == '_') ++p;
+    std::string name(*cursor, p);
+    *cursor = p;
+    return name;
+}
+
+// Writes the date `t` after `format`: jjjj year, jj year - 2000, mm month, tt day.
+std::string formatiere_datum(const std::tm& t, std::string_view format) {
+    if (format.empty()) format = "jjjj-mm-tt";
+    std::string s;
+    char zahl[16];
+    auto zwei = [&](int v) {
+        std::snprintf(zahl, sizeof zahl, "%02d", v);
+        s += zahl;
+    };
+    for (size_t i = 0; i < format.size();) {
+        std::string_view rest = format.substr(i);
+        if (rest.starts_with("jjjj")) {
+            zwei(t.tm_year + 1900);
+            i += 4;
+        } else if (rest.starts_with("jj")) {
+            zwei(t.tm_year + 1900 - 2000);
+            i += 2;
+        } else if (rest.starts_with("mm")) {
+            zwei(t.tm_mon + 1);
+            i += 2;
+        } else if (rest.starts_with("tt")) {
+            zwei(t.tm_mday);
+            i += 2;
+        } else {
+            s.push_back(format[i++]);
+        }
+    }
+    return s;
+}
+
+// The whole input in one block. Regular files are measured first, so they take exactly one
+// allocation of their size; pipes grow the block with realloc.
+struct Block {
+    char* daten = nullptr;
+    size_t laenge = 0;
+    ~Block() { std::free(daten); }
+};
+
+int melde_speicher(std::ostream* m, uint64_t bytes) {
+    if (m)
+        *m << "Restlicher Hauptspeicher langt nicht fuer ganze Datei mit " << bytes
+           << " Bytes\n(Andere Anwendungen bitte schliessen)\n";
+    return 1;
+}
+
+// 0, or 1 after a message (memory or read error).
+int lies_ganz(FILE* f, Block* b, std::ostream* m) {
+    uint64_t groesse = 0;
+    off_t start = ::ftello(f);
+    if (start >= 0 && ::fseeko(f, 0, SEEK_END) == 0) {
+        off_t ende = ::ftello(f);
+        if (ende > start) groesse = static_cast<uint64_t>(ende - start);
+        if (::fseeko(f, start, SEEK_SET) != 0) return melde_lesefehler(m, kQuelle, 165);
+    } else {
+        std::clearerr(f);
+    }
+    if (groesse >= SIZE_MAX) return melde_speicher(m, groesse + 1);
+    size_t kap = static_cast<size_t>(groesse) + 1;  // one more for the closing 0x00
+    b->daten = static_cast<char*>(std::malloc(kap));
+    if (!b->daten) return melde_speicher(m, kap);
+    for (;;) {
+        size_t frei = kap - 1 - b->laenge;
+        if (frei > 0) {
+            size_t n = std::fread(b->daten + b->laenge, 1, frei, f);
+            b->laenge += n;
+            if (n == frei) continue;
+            if (std::ferror(f)) return melde_lesefehler(m, kQuelle, 165);
+            break;
+        }
+        // The block is full: grow it only when the input goes on.
+        int c = std::fgetc(f);
+        if (c == EOF) {
+            if (std::ferror(f)) return melde_lesefehler(m, kQuelle, 165);
+            break;
+        }
+        size_t neu = kap + kap / 2 + (size_t{1} << 16);
+        if (neu < kap) return melde_speicher(m, kap);
+        char* d = static_cast<char*>(std::realloc(b->daten, neu));
+        if (!d) return melde_speicher(m, neu);
+        b->daten = d;
+        kap = neu;
+        b->daten[b->laenge++] = static_cast<char>(c);
+    }
+    b->daten[b->laenge] = '\0';
+    return 0;
+}
+
+}  // namespace
+
+// Blanks and comments between elements; an unclosed block comment ends the reading.
+int Convert::weisse_zeichen(const char** cursor) {
+    if (zebo::weisse_zeichen(cursor) != 0)
+        return melde(meldungen, kQuelle, 350, "Fehler in Kommentar \n");
+    return 0;
+}
+
+int32_t Convert::var_index(std::string_view name, bool anlegen) {
+    for (size_t i = 0; i < var.size(); ++i)
+        if (var[i].name == name) return static_cast<int32_t>(i);
+    if (!anlegen) return -1;
+    var.push_back(Var{std::string(name), 0, {}, {}});
+    return static_cast<int32_t>(var.size() - 1);
+}
+
+// Appends the plain byte at *cursor, or the bytes of the escape that starts there, to `out`;
+// a faulty escape gives 1 after get_backslash's message and the message `nr`.
+int Convert::get_zeichen(const char** cursor, std::string* out, int nr) {
+    if (**cursor != '\\') {
+        out->push_back(*(*cursor)++);
+        return 0;
+    }
+    char bytes[4];
+    int n = get_backslash(cursor, bytes, meldungen);
+    if (n < 0) return melde(meldungen, kQuelle, nr, "quotierung nicht paarig\n");
+    out->append(bytes, static_cast<size_t>(n));
+    return 0;
+}
+
+// A quoted text: every byte up to the same quote character, escapes decoded.
+int Convert::get_text(const char** cursor, std::string* out) {
+    const char* p = *cursor;
+    const char q = *p++;
+    out->clear();
+    while (*p != q) {
+        if (*p == '\0') return melde(meldungen, kQuelle, 377, "quotierung nicht paarig\n");
+        if (get_zeichen(&p, out, 384) != 0) return 1;
+    }
+    *cursor = p + 1;
+    return 0;
+}
+
+int Convert::get_text_unquotiert(const char** cursor, std::string* out) {
+    const char* p = *cursor;
+    out->clear();
+    while (!text_ende(*p))
+        if (get_zeichen(&p, out, 415) != 0) return 1;
+    *cursor = p;
+    return 0;
+}
+
+// A class text: listed bytes, x-y ranges, a leading '-' negates. An escape of several bytes
+// adds all of them but cannot bound a range.
+int Convert::get_klasse(const char** cursor, Klasse* k) {
+    const char* p = *cursor;
+    const char q = *p++;
+    k->fill(0);
+    bool negiert = false;
+    if (*p == '-') {
+        negiert = true;
+        ++p;
+    }
+    int vorher = -1;        // the single byte just listed, which a '-' may extend to a range
+    bool mehrbyte = false;  // the item just listed was an escape of several bytes
+    std::string stueck;  // the bytes of one item: a plain byte or an escape
+    for (;;) {
+        if (*p == '\0') return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
+        if (*p == q) break;
+        if (*p == '-') {
+            if (p[1] == q) return melde(meldungen, kQuelle, 629, "end < anf\n");
+            if (mehrbyte)
+                return melde(meldungen, kQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
+            if (vorher >= 0) {
+                ++p;
+                if (*p == '\0') return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
+                stueck.clear();
+                if (get_zeichen(&p, &stueck, 642) != 0) return 1;
+                if (stueck.size() > 1)
+                    return melde(meldungen, kQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
+                int bis = static_cast<unsigned char>(stueck[0]);
+                if (bis < vorher) return melde(meldungen, kQuelle, 629, "end < anf\n");
+                for (int b = vorher; b <= bis; ++b) (*k)[static_cast<size_t>(b)] = 1;
+                vorher = -1;
+                continue;
+            }
+            // A '-' after a range or after the negating one is a listed byte.
+        }
+        stueck.clear();
+        if (get_zeichen(&p, &stueck, 642) != 0) return 1;
+        for (char c : stueck) (*k)[static_cast<unsigned char>(c)] = 1;
+        vorher = stueck.size() == 1 ? static_cast<unsigned char>(stueck[0]) : -1;
+        mehrbyte = stueck.size() > 1;
+    }
+    if (negiert)
+        for (auto& b : *k) b = !b;
+    *cursor = p + 1;
+    return 0;
+}
+
+// A bracket of a pattern: name, length and class in any order.
+int Convert::get_klammer(const char** cursor, Mus* m) {
+    const char* p = *cursor + 1;
+    m->art = KLAMMER;
+    m->laenge = -1;
+    for (;;) {
+        if (weisse_zeichen(&p) != 0) return 1;
+        const char c = *p;
+        if (c == ',') {
+            ++p;
+        } else if (c == ']') {
+            break;
+        } else if (buchstabe(c)) {
+            m->var = var_index(lies_name(&p), true);
+        } else if (ziffer(c)) {
+            if (!lies_zahl(&p, &m->laenge))
+                return melde(meldungen, kQuelle, 679, " laenge zu gross\n");
+        } else if (quote(c)) {
+            Klasse& k = klassen_.emplace_back();
+            if (get_klasse(&p, &k) != 0) return 1;
+            m->klasse = &k;
+        } else {
+            return melde(meldungen, kQuelle, 678, " fehler\n");
+        }
+    }
+    *cursor = p + 1;
+    return 0;
+}
+
+int Convert::init_scan(const char** cursor, std::vector<Mus>* muster) {
+    const char* p = *cursor;
+    for (;;) {
+        if (weisse_zeichen(&p) != 0) return 1;
+        const char c = *p;
+        if (c == ',') {
+            ++p;
+            continue;
+        }
+        if (c == '=' || c == ';' || c == '\0') break;
+        Mus m;
+        if (quote(c)) {
+            if (get_text(&p, &m.text) != 0)
+                return melde(meldungen, kQuelle, 685, "fehler bei scanf operand\n");
+        } else if (c == '[') {
+            if (get_klammer(&p, &m) != 0) return 1;
+        } else if (c == '$' || c == ')') {
+            return melde(meldungen, kQuelle, 226, " fehler: $ und ) im muster nur in quotes\n");
+        } else if (get_text_unquotiert(&p, &m.text) != 0) {
+            return 1;
+        }
+        muster->push_back(std::move(m));
+    }
+    *cursor = p;
+    if (muster->empty()) return melde(meldungen, kQuelle, 590, "scanf leer\n");
+    return 0;
+}
+
+// $datum(format): the date is formatted now; the one date text serves every $datum.
+int Convert::get_datum(const char** cursor) {
+    const char* p = *cursor;
+    if (std::strncmp(p, "$datum(", 7) != 0)
+        return melde(meldungen, kQuelle, 236, " fehler: $ im ersatz nur als $datum(format)\n");
+    p += 7;
+    const char* zu = std::strchr(p, ')');
+    if (!zu) return melde(meldungen, kQuelle, 237, " fehler: $datum( ohne )\n");
+    std::tm t{};
+    if (!::localtime_r(&jetzt_, &t)) return melde(meldungen, kQuelle, 238, " fehler: kein datum\n");
+    datum = formatiere_datum(t, std::string_view(p, static_cast<size_t>(zu - p)));
+    *cursor = zu + 1;
+    return 0;
+}
+
+int Convert::get_ersatz(const char** cursor, std::vector<Mus>* ersatz) {
+    const char* p = *cursor;
+    for (;;) {
+        if (weisse_zeichen(&p) != 0) return 1;
+        const char c = *p;
+        if (c == '\0' || c == ';' || c == '=') break;
+        Mus m;
+        m.laenge = 0;
+        if (quote(c)) {
+            if (get_text(&p, &m.text) != 0) return melde(meldungen, kQuelle, 320, " fehler\n");
+        } else if (c == '[') {
+            m.art = KLAMMER;
+            ++p;
+            for (;;) {
+                if (weisse_zeichen(&p) != 0) return 1;
+                const char d = *p;
+                if (d == ',') {
+                    ++p;
+                } else if (d == ']') {
+                    ++p;
+                    break;
+                } else if (d == '\0') {
+                    return melde(meldungen, kQuelle, 255, " fehler\n");
+                } else if (buchstabe(d)) {
+                    m.var = var_index(lies_name(&p), false);
+                    if (m.var < 0) return melde(meldungen, kQuelle, 280, " fehler\n");
+                } else if (ziffer(d) || (d == '-' && ziffer(p[1]))) {
+                    bool minus = d == '-';
+                    if (minus) ++p;
+                    if (!lies_zahl(&p, &m.laenge))
+                        return melde(meldungen, kQuelle, 679, " laenge zu gross\n");
+                    if (minus) m.laenge = -m.laenge;
+                } else {
+                    return melde(meldungen, kQuelle, 283, " fehler\n");
+                }
+            }
+            if (m.var < 0)
+                return melde(meldungen, kQuelle, 284, " fehler: klammer im ersatz ohne variable\n");
+        } else if (c == '$') {
+            if (get_datum(&p) != 0) return 1;
+            m.art = DATUM;
+        } else if (c == ')') {
+            return melde(meldungen, kQuelle, 235, " fehler: ) im ersatz nur in quotes\n");
+        } else if (get_text_unquotiert(&p, &m.text) != 0) {
+            return 1;
+        }
+        ersatz->push_back(std::move(m));
+    }
+    *cursor = p;
+    return 0;
+}
+
+int Convert::get_anw(const char** cursor) {
+    const char* p = *cursor;
+    Anw anw;
+    if (init_scan(&p, &anw.muster) != 0 || *p != '=')
+        return melde(meldungen, kQuelle, 228, " fehler\n");
+    ++p;
+    if (get_ersatz(&p, &anw.ersatz) != 0) return melde(meldungen, kQuelle, 233, " fehler\n");
+    anw_seq.push_back(std::move(anw));
+    *cursor = p;
+    return 0;
+}
+
+int Convert::get_anw_seq(const char* text) {
+    var.clear();
+    var.push_back(Var{"znr", 0, {}, {}});
+    var.push_back(Var{"zeit", 0, {}, {}});
+    anw_seq.clear();
+    const char* p = text;
+    for (;;) {
+        if (weisse_zeichen(&p) != 0) return 1;
+        if (*p == ';') {
+            ++p;
+            continue;
+        }
+        if (*p == '\0') return 0;
+        const char anfang = *p;
+        if (get_anw(&p) != 0) {
+            if (meldungen) *meldungen << kQuelle << 209 << " fehler " << anfang << "\n";
+            return 1;
+        }
+    }
+}
+
+// The first place at or after p where the element `m` can begin: the first occurrence of a
+// constant, the first byte of a class; `end` when there is none.
+const char* Convert::suche(Mus& m, const char* p, const char* end) {
+    if (m.art == KONSTANTE && m.text.empty()) return p;
+    // Within one text, an earlier search from such_von that found such_fund answers every
+    // start between the two: muscon then never scans the same bytes twice.
+    if (fester_text_ && m.such_von && p >= m.such_von && p <= m.such_fund) return m.such_fund;
+    const char* fund = end;
+    if (m.art == KONSTANTE) {
+        const void* q = ::memmem(p, static_cast<size_t>(end - p), m.text.data(), m.text.size());
+        if (q) fund = static_cast<const char*>(q);
+    } else {
+        const Klasse& k = *m.klasse;
+        fund = p;
+        while (fund < end && !k[static_cast<unsigned char>(*fund)]) ++fund;
+    }
+    if (fester_text_) {
+        m.such_von = p;
+        m.such_fund = fund;
+    }
+    return fund;
+}
+
+// The end of the run of class bytes that begins at p.
+const char* Convert::lauf(Mus& m, const char* p, const char* end) {
+    if (fester_text_ && m.lauf_von && p >= m.lauf_von && p <= m.lauf_ende) return m.lauf_ende;
+    const Klasse& k = *m.klasse;
+    const char* e = p;
+    while (e < end && k[static_cast<unsigned char>(*e)]) ++e;
+    if (fester_text_) {
+        m.lauf_von = p;
+        m.lauf_ende = e;
+    }
+    return e;
+}
+
+void Convert::binde(int32_t v, const char* von, const char* bis) {
+    if (v < 0) return;
+    Var& x = var[static_cast<size_t>(v)];
+    const size_t n = static_cast<size_t>(bis - von);
+    // A fixed text outlives every binding: the value may point into it instead of copying.
+    if (fester_text_) {
+        x.sicht = std::string_view(von, n);
+    } else {
+        x.wert.assign(von, n);
+        x.sicht = x.wert;
+    }
+}
+
+const char* Convert::work_scan(const char* anf, const char* end, std::vector<Mus>& muster,
+                               int* status) {
+    const char* p = anf;
+    const size_t n = muster.size();
+    for (size_t i = 0; i < n; ++i) {
+        Mus& m = muster[i];
+        if (m.art == KONSTANTE) {
+            const size_t k = m.text.size();
+            if (static_cast<size_t>(end - p) < k || std::memcmp(p, m.text.data(), k) != 0)
+                return nullptr;
+            p += k;
+        } else if (m.art != KLAMMER) {
+            *status = melde(meldungen, kQuelle, 551, " fehler in muster\n");
+            return nullptr;
+        } else if (m.klasse) {
+            const char* e = lauf(m, p, end);
+            if (m.laenge > 0) {
+                if (e - p < m.laenge) return nullptr;
+                e = p + m.laenge;
+            } else if (m.laenge < 0 && e == p) {
+                return nullptr;
+            }
+            binde(m.var, p, e);
+            p = e;
+        } else if (m.laenge > 0) {
+            if (end - p < m.laenge) return nullptr;
+            binde(m.var, p, p + m.laenge);
+            p += m.laenge;
+        } else if (i + 1 == n) {  // a skip at the end takes the rest
+            binde(m.var, p, end);
+            p = end;
+        } else {
+            Mus& naechstes = muster[i + 1];
+            if (naechstes.art == KONSTANTE) {
+                const char* q = suche(naechstes, p, end);
+                if (q == end && !naechstes.text.empty()) return nullptr;
+                binde(m.var, p, q);
+                p = q + naechstes.text.size();
+                ++i;
+            } else if (naechstes.art == KLAMMER && naechstes.klasse) {
+                const char* q = suche(naechstes, p, end);
+                if (q == end) return nullptr;
+                binde(m.var, p, q);
+                const char* e = lauf(naechstes, q, end);
+                if (naechstes.laenge > 0 && e - q > naechstes.laenge) e = q + naechstes.laenge;
+                binde(naechstes.var, q, e);
+                p = e;
+                ++i;
+            }
+            // Before a bracket without a class the skip takes nothing and binds nothing.
+        }
+    }
+    return p;
+}
+
+void Convert::schreibe(std::string_view s) {
+    geschrieben_ += s.size();
+    if (aus_) aus_->schreibe(s);
+    else if (aus_strom) aus_strom->write(s.data(), static_cast<std::streamsize>(s.size()));
+}
+
+void Convert::schreibe_leer(size_t n) {
+    static const std::string blanks(256, ' ');
+    while (n > 0) {
+        size_t k = std::min(n, blanks.size());
+        schreibe(std::string_view(blanks.data(), k));
+        n -= k;
+    }
+}
+
+int Convert::put_neu(const std::vector<Mus>& ersatz) {
+    for (const Mus& m : ersatz) {
+        switch (m.art) {
+            case KONSTANTE: schreibe(m.text); break;
+            case DATUM: schreibe(datum); break;
+            case KLAMMER: {
+                const std::string_view w = var[static_cast<size_t>(m.var)].sicht;
+                if (m.laenge == 0) {
+                    schreibe(w);
+                    break;
+                }
+                // A field of |laenge| characters: the value cut to it, blanks before (right-
+                // aligned) or after (left-aligned).
+                const size_t breite = m.laenge > 0 ? static_cast<size_t>(m.laenge)
+                                                   : static_cast<size_t>(-int64_t{m.laenge});
+                const size_t k = std::min(w.size(), breite);
+                if (m.laenge > 0) schreibe_leer(breite - k);
+                schreibe(w.substr(0, k));
+                if (m.laenge < 0) schreibe_leer(breite - k);
+                break;
+            }
+            default: return melde(meldungen, kQuelle, 580, " fehler in put_neu \n");
+        }
+    }
+    return 0;
+}
+
+int Convert::ersetze(const char* p, const char* end, const char** hinter) {
+    for (Anw& anw : anw_seq) {
+        int status = 0;
+        const char* q = work_scan(p, end, anw.muster, &status);
+        if (status != 0) return -1;
+        if (!q) continue;
+        if (put_neu(anw.ersatz) != 0) return -2;
+        *hinter = q;
+        return 1;
+    }
+    return 0;
+}
+
+int Convert::beginne(Argumente* a) {
+    meldungen = a->meldungen;
+    aus_datei = a->aus_datei;
+    aus_strom = a->aus_strom;
+    return get_anw_seq(a->steuerung);
+}
+
+int Convert::reccon(Argumente* a) {
+    if (beginne(a) != 0) return melde(meldungen, kQuelle, 114, " fehler\n");
+    if (!a->ein_datei) return melde(meldungen, kQuelle, 101, " keine eingabedatei\n");
+    if (!aus_datei && !aus_strom) return melde(meldungen, kQuelle, 102, " keine ausgabedatei\n");
+
+    // Every line is a new text: nothing found in one may be remembered for the next, and
+    // values are copied out of it.
+    fester_text_ = false;
+    Ausgabe aus(aus_datei);
+    aus_ = aus_datei ? &aus : nullptr;
+    Zeilenleser leser(a->ein_datei);
+    std::string zeile;
+    std::string_view sicht;
+    int r;
+    int ergebnis = 0;
+    while ((r = leser.lies(&sicht)) == 0) {
+        zeile.assign(sicht);
+        zeile.push_back('\n');
+        const char* hinter;
+        ergebnis = ersetze(zeile.data(), zeile.data() + zeile.size(), &hinter);
+        if (ergebnis < 0) break;
+        if (ergebnis == 0) schreibe(zeile);  // the whole line, 0x00 bytes included
+        ++var[0].znr;
+        if (aus.fehler()) break;
+    }
+    aus_ = nullptr;
+    if (ergebnis == -1) return melde(meldungen, kQuelle, 130, " fehler\n");
+    if (ergebnis == -2) return melde(meldungen, kQuelle, 135, " fehler\n");
+    if (r < 0) return melde_lesefehler(meldungen, kQuelle, 120);
+    if (!aus.leere() || (!aus_datei && aus_strom->fail()))
+        return melde_schreibfehler(meldungen, kQuelle, 136);
+    *meldungen << "RECCON hat " << var[0].znr << " Zeilen bearbeitet\n";
+    return 0;
+}
+
+// The bytes at which some statement can begin to match: a run of other bytes is copied
+// in one piece without trying the statements at each of them.
+Convert::Klasse Convert::start_bytes() const {
+    Klasse k{};
+    for (const Anw& anw : anw_seq) {
+        const Mus& m = anw.muster.front();
+        if (m.art == KONSTANTE && !m.text.empty()) {
+            k[static_cast<unsigned char>(m.text[0])] = 1;
+        } else if (m.art == KLAMMER && m.klasse && m.laenge != 0) {
+            for (size_t b = 0; b < k.size(); ++b) k[b] |= (*m.klasse)[b];
+        } else {
+            k.fill(1);  // a skip, a fixed count of any bytes, an empty text, zero class bytes
+        }
+    }
+    return k;
+}
+
+int Convert::muscon(Argumente* a) {
+    if (beginne(a) != 0) return melde(meldungen, kQuelle, 156, " fehler\n");
+    if (!a->ein_datei) return melde(meldungen, kQuelle, 151, " keine eingabedatei\n");
+    if (!aus_datei && !aus_strom) return melde(meldungen, kQuelle, 152, " keine ausgabedatei\n");
+    Block block;
+    if (lies_ganz(a->ein_datei, &block, meldungen) != 0) return 1;
+
+    // One fixed text from here on: searches may be remembered, values point into it.
+    fester_text_ = true;
+    const Klasse start = start_bytes();
+    Ausgabe aus(aus_datei);
+    aus_ = aus_datei ? &aus : nullptr;
+    uint64_t treffer = 0;
+    int ergebnis = 0;
+    const char* p = block.daten;
+    const char* const end = p + block.laenge;
+    while (p < end && !aus.fehler()) {
+        if (!start[static_cast<unsigned char>(*p)]) {
+            const char* q = p + 1;
+            while (q < end && !start[static_cast<unsigned char>(*q)]) ++q;
+            schreibe(std::string_view(p, static_cast<size_t>(q - p)));
+            p = q;
+            continue;
+        }
+        const char* hinter = p;
+        ergebnis = ersetze(p, end, &hinter);
+        if (ergebnis < 0) break;
+        if (ergebnis == 1) ++treffer;
+        // Without a match, and after a match of no bytes, the byte is copied: the position
+        // always moves on.
+        if (hinter == p) schreibe(std::string_view(p++, 1));
+        else p = hinter;
+    }
+    aus_ = nullptr;
+    if (ergebnis == -1) return melde(meldungen, kQuelle, 177, " fehler\n");
+    if (ergebnis == -2) return melde(meldungen, kQuelle, 185, " fehler\n");
+    if (!aus.leere() || (!aus_datei && aus_strom->fail()))
+        return melde_schreibfehler(meldungen, kQuelle, 186);
+    *meldungen << "MUSCON hat " << block.laenge << " Zeichen eingelesen\n"
+               << "           " << treffer << " Muster gefunden\n"
+               << "           " << geschrieben_ << " Zeichen geschrieben\n";
+    return 0;
+}
+
+int reccon(Argumente* a) {
+    Convert c;
+    return c.reccon(a);
+}
+
+int muscon(Argumente* a) {
+    Convert c;
+    return c.muscon(a);
+}
+
+}  // namespace zebo
