@@ -11,6 +11,7 @@
 #include "modules/module.h"
 #include "modules/sort.h"
 #include "modul_lauf.h"
+#include "zufall.h"
 
 namespace zebo {
 namespace {
@@ -137,13 +138,7 @@ std::string sortiere(const std::string& eingabe, const std::string& steuerung, b
     return l.aus;
 }
 
-uint64_t zustand = 88172645463325252ULL;
-uint32_t zufall(uint32_t n) {
-    zustand ^= zustand << 13;
-    zustand ^= zustand >> 7;
-    zustand ^= zustand << 17;
-    return static_cast<uint32_t>(zustand % n);
-}
+Zufall zufall{88172645463325252ULL};
 
 // Few distinct keys, many equal ones, some longer than 32 bytes and some only different
 // behind byte 32, one of them only by what follows a blank-padded one: large enough to be split
