@@ -460,7 +460,7 @@ public:
           breite_(std::max<size_t>(static_cast<size_t>(s.sortrec_len), 8 * K)),
           fuellung_(rest_len_, titel ? ' ' : 0) {}
 
-    // Builds the entries of the records in [p, e) and, unless `ungeordnet`, sorts them.
+    // Builds the entries of the records in [p, e) and, with `sortieren`, orders them.
     void baue(const char* p, const char* e, Lauf<K, L>* lauf, bool sortieren) {
         try {
             std::vector<unsigned char> key(breite_);
