@@ -368,7 +368,9 @@ inline std::string_view zeile_bei(const char* p, const char* e, const char** wei
 }
 
 // Titles are runs of non-empty lines; any number of empty lines (a line of only CR is empty)
-// separates two of them. Calls f(offset, lines) for each title in [p, e).
+// separates two of them. Calls f(offset, lines, roh) for each title in [p, e); `roh` is the
+// title's length in the file when its bytes are already what the output holds (every line
+// ends in a bare line feed), else 0.
 template <class F>
 void jeder_titel(const char* basis, const char* p, const char* e,
                  std::vector<std::string_view>* zeilen, F&& f) {
@@ -379,15 +381,42 @@ void jeder_titel(const char* basis, const char* p, const char* e,
             p = weiter;
             continue;
         }
-        const uint64_t off = static_cast<uint64_t>(p - basis);
+        const char* anfang = p;
+        bool roh = true;
         zeilen->clear();
         while (!z.empty()) {
             zeilen->push_back(z);
+            roh = roh && weiter == z.data() + z.size() + 1;
             p = weiter;
             if (p >= e) break;
             z = zeile_bei(p, e, &weiter);
         }
-        f(off, *zeilen);
+        f(static_cast<uint64_t>(anfang - basis), *zeilen,
+          roh ? static_cast<uint64_t>(p - anfang) : uint64_t{0});
+    }
+}
+
+// Writes one record from the mapped input: a line, or a title and its closing empty line.
+inline void schreibe_satz(Ausgabe* aus, const char* basis, const char* ende, uint64_t off,
+                          bool titel) {
+    const char* p = basis + off;
+    const char* weiter;
+    if (!titel) {
+        std::string_view z = zeile_bei(p, ende, &weiter);
+        char* ziel = aus->platz(z.size() + 1);
+        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
+        ziel[z.size()] = '\n';
+        aus->gefuellt(z.size() + 1);
+        return;
+    }
+    for (;;) {
+        std::string_view z = p < ende ? zeile_bei(p, ende, &weiter) : std::string_view();
+        char* ziel = aus->platz(z.size() + 1);
+        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
+        ziel[z.size()] = '\n';
+        aus->gefuellt(z.size() + 1);
+        if (z.empty()) return;
+        p = weiter;
     }
 }
 
@@ -452,10 +481,11 @@ class Sortierer {
 public:
     using E = Eintrag<K, L>;
 
-    Sortierer(const Sort& s, const char* basis, bool titel)
+    Sortierer(const Sort& s, const char* basis, uint64_t groesse, bool titel)
         : s_(s),
           basis_(basis),
           titel_(titel),
+          packe_(titel && groesse < (uint64_t{1} << (64 - kLaengenBits))),
           rest_len_(L ? static_cast<size_t>(s.sortrec_len) - 8 * K : 0),
           breite_(std::max<size_t>(static_cast<size_t>(s.sortrec_len), 8 * K)),
           fuellung_(rest_len_, titel ? ' ' : 0) {}
@@ -468,7 +498,7 @@ public:
             if (titel_) {
                 std::vector<std::string_view> zeilen;
                 jeder_titel(basis_, p, e, &zeilen,
-                            [&](uint64_t off, const std::vector<std::string_view>& z) {
+                            [&](uint64_t off, const std::vector<std::string_view>& z, uint64_t roh) {
                                 std::memset(key.data(), fuell, breite_);
                                 size_t pos = 0;
                                 for (const Sortfeld& f : s_.felder) {
@@ -485,7 +515,7 @@ public:
                                     if (zeile) s_.bilde_teil(f, *zeile, key.data() + pos);
                                     pos += static_cast<size_t>(f.len);
                                 }
-                                neu(off, key.data(), lauf);
+                                neu(ref(off, roh), key.data(), lauf);
                             });
             } else {
                 size_t zeilen = static_cast<size_t>(std::count(p, e, '\n'));
@@ -593,6 +623,23 @@ public:
         return true;
     }
 
+    // Where the record of an entry's offset value starts, and its writing.
+    const char* anfang(uint64_t off) const { return basis_ + (packe_ ? off >> kLaengenBits : off); }
+    void schreibe(Ausgabe* aus, const char* ende, uint64_t off) const {
+        if (packe_) {
+            size_t roh = static_cast<size_t>(off & ((uint64_t{1} << kLaengenBits) - 1));
+            off >>= kLaengenBits;
+            if (roh > 0) {  // the title as it stands, and its closing empty line
+                char* ziel = aus->platz(roh + 1);
+                std::memcpy(ziel, basis_ + off, roh);
+                ziel[roh] = '\n';
+                aus->gefuellt(roh + 1);
+                return;
+            }
+        }
+        schreibe_satz(aus, basis_, ende, off, titel_);
+    }
+
     bool kleiner(const E& a, const unsigned char* ta, const E& b, const unsigned char* tb) const {
         int c = 0;
         for (int k = 0; k < K; ++k) {
@@ -627,6 +674,14 @@ private:
         return x.nr == kNurFuellung ? fuellung_.data() : tabelle + x.nr * rest_len_;
     }
 
+    // Titles carry their length (when it can be copied as it is) in the low bits of the
+    // offset; the order of these values is still the order of the offsets.
+    static constexpr int kLaengenBits = 24;
+    uint64_t ref(uint64_t off, uint64_t roh) const {
+        if (!packe_) return off;
+        return off << kLaengenBits | (roh < (uint64_t{1} << kLaengenBits) ? roh : 0);
+    }
+
     void neu(uint64_t off, const unsigned char* key, Lauf<K, L>* lauf) {
         E x;
         for (int k = 0; k < K; ++k) x.w[k] = lade_be(key + 8 * k);
@@ -646,34 +701,11 @@ private:
     const Sort& s_;
     const char* basis_;
     bool titel_;
+    bool packe_;
     size_t rest_len_;
     size_t breite_;
     std::vector<unsigned char> fuellung_;
 };
-
-// Writes one record from the mapped input: a line, or a title and its closing empty line.
-inline void schreibe_satz(Ausgabe* aus, const char* basis, const char* ende, uint64_t off,
-                          bool titel) {
-    const char* p = basis + off;
-    const char* weiter;
-    if (!titel) {
-        std::string_view z = zeile_bei(p, ende, &weiter);
-        char* ziel = aus->platz(z.size() + 1);
-        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
-        ziel[z.size()] = '\n';
-        aus->gefuellt(z.size() + 1);
-        return;
-    }
-    for (;;) {
-        std::string_view z = p < ende ? zeile_bei(p, ende, &weiter) : std::string_view();
-        char* ziel = aus->platz(z.size() + 1);
-        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
-        ziel[z.size()] = '\n';
-        aus->gefuellt(z.size() + 1);
-        if (z.empty()) return;
-        p = weiter;
-    }
-}
 
 // A key for the control file: its bytes up to the first 0x00, padded with blanks to the key
 // width, on the left (rechts = true) or on the right.
@@ -697,8 +729,8 @@ inline void vorausladen(const char* p) {
 // Writes numbered runs: the distinct keys of all runs are ranked together, then one counting
 // pass over the runs in input order puts every record's offset in its place.
 template <int K, bool L>
-void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, const char* basis,
-               const char* ende, Ausgabe* aus, bool titel) {
+void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, const char* ende,
+               Ausgabe* aus) {
     struct Ref {
         uint32_t lauf;
         uint32_t v;
@@ -739,8 +771,8 @@ void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, c
         lauf[k] = Lauf<K, L>();  // the entries are no longer needed
     }
     for (size_t i = 0; i < n; ++i) {
-        if (i + 32 < n) vorausladen(basis + folge[i + 32]);
-        schreibe_satz(aus, basis, ende, folge[i], titel);
+        if (i + 32 < n) vorausladen(sortierer.anfang(folge[i + 32]));
+        sortierer.schreibe(aus, ende, folge[i]);
     }
 }
 
@@ -754,7 +786,7 @@ struct Ergebnis {
 template <int K, bool L>
 Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrolle, bool titel) {
     Ergebnis r;
-    Sortierer<K, L> sortierer(s, ein.daten(), titel);
+    Sortierer<K, L> sortierer(s, ein.daten(), ein.groesse(), titel);
     const char* basis = ein.daten();
     const char* ende = basis + ein.groesse();
     const bool kontrolle_vorher = kontrolle && !titel;
@@ -810,7 +842,7 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
     bool platzieren = !(kontroll_aus && titel);
     for (int k = 0; k < laeufe; ++k) platzieren = platzieren && lauf[k].gruppiert;
     if (platzieren) {
-        platziere(sortierer, lauf, laeufe, basis, ende, aus, titel);
+        platziere(sortierer, lauf, laeufe, ende, aus);
     } else {
         for (int k = 0; k < laeufe; ++k)
             if (lauf[k].gruppiert) sortierer.sortiere_lauf(&lauf[k]);
@@ -826,9 +858,9 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
             const auto& lk = lauf[erster ? 0 : 1];
             // The output visits the input in key order, that is at random: ask for a record
             // a few steps ahead.
-            if (k + 16 < lk.e.size()) vorausladen(basis + lk.e[k + 16].off);
+            if (k + 16 < lk.e.size()) vorausladen(sortierer.anfang(lk.e[k + 16].off));
             const auto& x = lk.e[k++];
-            schreibe_satz(aus, basis, ende, x.off, titel);
+            sortierer.schreibe(aus, ende, x.off);
             if (kontroll_aus && titel) {
                 sortierer.schluessel(x, lk, key.data());
                 schreibe_kontrolle(kontroll_aus.get(), key.data(),
