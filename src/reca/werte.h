@@ -1,0 +1,48 @@
+// Helpers shared by the interpreter's files: conversions that saturate instead of overflowing,
+// the text form of values, and moving values between terms and variables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/bruch.h"
+#include "reca/reca.h"
+
+namespace zebo {
+
+// Truncates toward zero; NaN gives 0, values beyond the 64-bit range the nearest limit.
+int64_t izahl_aus_double(double x);
+// The exact fraction of a double where 64 bits hold it, else the nearest one that fits.
+Bruch bruch_aus_double(double x);
+
+void haenge_zahl_an(std::string* z, int64_t n);
+void haenge_double_an(std::string* z, double x);
+void haenge_bruch_an(std::string* z, const Bruch& b);
+// IZAHL, BOOL, FZAHL, RZAHL, BYTE, TEXT, TEXTPTR; false for any other type.
+bool skalar_text(const Term& w, std::string* z);
+// The scalars and the five vectors; false for any other type (TERMLIST included).
+bool wert_text(const Term& w, std::string* z);
+
+// Stores a value into a variable by the type mapping of assignment; false for a type that no
+// variable takes. The value's own text is moved when it owns one.
+bool in_var(Var* v, Term* w);
+// Reads a variable as a value; false for a type without a reading (VNONE among them). A
+// text is borrowed, not copied, unless `kopie` is set.
+bool aus_var(const Var& v, Term* w, bool kopie);
+
+}  // namespace zebo
+
+namespace zebo {
+
+// Counts the nesting of the parser and the evaluator for as long as it lives.
+struct Tiefe {
+    explicit Tiefe(Reca* r) : r_(r) { ++r_->tiefe_; }
+    ~Tiefe() { --r_->tiefe_; }
+    Tiefe(const Tiefe&) = delete;
+    Tiefe& operator=(const Tiefe&) = delete;
+
+private:
+    Reca* r_;
+};
+
+}  // namespace zebo
