@@ -48,6 +48,10 @@ Bruch Bruch::aus_gross(Gross z, Gross n, bool* exakt) {
     const GrossU grenze_n = (GrossU{1} << 63) - 1;
     if (bz > grenze_z || bn > grenze_n) {
         if (exakt) *exakt = false;
+        if (bz / bn > grenze_z) {  // the value itself is beyond 64 bits: the nearest limit
+            r.zaehler = negativ ? LLONG_MIN : LLONG_MAX;
+            return r;
+        }
         while (bz > grenze_z || bn > grenze_n) {
             bz >>= 1;
             bn >>= 1;

@@ -26,9 +26,10 @@ public:
     // Greatest common divisor of two non-negative numbers; ggt(a, 0) is a.
     static uint64_t ggt(uint64_t a, uint64_t b);
 
-    // The reduced fraction z/n of two 128-bit values. When it does not fit into 64 bits, both
-    // parts are shifted right together until they do (the nearest fraction of that size, never
-    // a trap); *exakt tells whether that happened.
+    // The reduced fraction z/n of two 128-bit values. When it does not fit into 64 bits, a
+    // value beyond the 64-bit range becomes LLONG_MAX/1 or LLONG_MIN/1, any other has both
+    // parts shifted right together until they fit (a near fraction, never a trap); *exakt
+    // tells whether that happened.
     static Bruch aus_gross(Gross z, Gross n, bool* exakt = nullptr);
 };
 

@@ -19,9 +19,6 @@ namespace {
 
 constexpr std::string_view kQuelle = "src/reca";
 constexpr size_t kBlock = size_t{1} << 20;
-// Nesting of parser and evaluator together; the stack measure below is what usually stops a
-// runaway recursion first.
-constexpr int kMaxTiefe = 200000;
 
 // Swallows the chain of messages the enclosing levels add after a runaway recursion.
 class Stumm : public std::streambuf {
@@ -108,16 +105,14 @@ bool Eingabe::positioniere(int64_t pos) {
 // ---------------------------------------------------------------------------------------------
 // Guard against runaway nesting
 
-bool Reca::zu_tief(int nr) {
+bool Reca::zu_tief_melden(int nr) {
     if (zu_tief_) return true;
-    bool tief = tiefe_ > kMaxTiefe;
-    if (!tief && stapel_basis_) {
+    if (tiefe_ <= kMaxTiefe && stapel_basis_) {
+        // Only a stack that grows downward is measured; the guard on tiefe_ holds either way.
         const char* hier = static_cast<const char*>(__builtin_frame_address(0));
-        size_t benutzt = static_cast<size_t>(stapel_basis_ > hier ? stapel_basis_ - hier
-                                                                  : hier - stapel_basis_);
-        tief = benutzt > stapel_grenze_;
+        if (hier > stapel_basis_ || static_cast<size_t>(stapel_basis_ - hier) < stapel_grenze_)
+            return false;
     }
-    if (!tief) return false;
     melde(meldungen, kQuelle, nr,
           " Verschachtelung zu tief (Rekursion ohne Ende?), Abbruch\n");
     zu_tief_ = true;
@@ -216,6 +211,16 @@ int Reca::lies_variable(const Term* knoten, Term* e) {
     }
     Var* v = variable(knoten);
     if (!v) return 1;
+    if (v->typ == VTEXT) {  // the common cases first, without the general switch
+        e->typ = TEXT;
+        e->tref = &v->text;
+        return 0;
+    }
+    if (v->typ == VIZAHL) {
+        e->typ = IZAHL;
+        e->izahl = v->izahl;
+        return 0;
+    }
     if (aus_var(*v, e, false)) return 0;
     return melde(meldungen, kQuelle, 614,
                  " var '" + v->name + "' hat ungueltigen typ" + std::to_string(v->typ) + "\n");

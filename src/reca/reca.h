@@ -356,7 +356,18 @@ private:
     int zeilen_schleife(int* abbruch, int* weiter, int* zurueck);
     int dialog();
     int einbinden(const std::string& name, const char* rest);
-    bool zu_tief(int nr);
+    // True (after a message) when the nesting has grown too deep for the stack.
+    bool zu_tief(int nr) {
+        if (!zu_tief_ && tiefe_ <= kMaxTiefe) {
+            if (!stapel_basis_) return false;
+            const char* hier = static_cast<const char*>(__builtin_frame_address(0));
+            if (hier <= stapel_basis_ && static_cast<size_t>(stapel_basis_ - hier) < stapel_grenze_)
+                return false;
+        }
+        return zu_tief_melden(nr);
+    }
+    bool zu_tief_melden(int nr);
+    static constexpr int kMaxTiefe = 200000;
     int block_lesen(const char** cursor, Anw* anw, const char* start);
 
     std::deque<Term> terme_;

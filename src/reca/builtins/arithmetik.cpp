@@ -72,8 +72,9 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
     }
 
     if (ist_text(l) || ist_text(r)) {
-        Term rr = r;
-        if (byte_minus) rr.byte = static_cast<uint8_t>(-static_cast<int>(r.byte));
+        // A byte subtracted from a text is written as the character of its negation.
+        if (byte_minus) r.byte = static_cast<uint8_t>(-static_cast<int>(r.byte));
+        const Term& rr = r;
         std::string s;
         if (ist_text(l)) {
             const std::string& lt = text_von(l);
@@ -224,8 +225,9 @@ int Reca::mal(Term* links, Term* rechts, Term* e) {
         t += "\n";
         melde(meldungen, kQuelle, nr, t);
         e->izahl = LLONG_MAX;
-        e->rzahl = Bruch(neg_l != neg_r ? -LLONG_MAX : LLONG_MAX, 1);
     };
+    // Products of fractions are exact in 128 bits; a result beyond 64 bits is reported and
+    // kept as the nearest fraction that fits.
     auto bruch_ergebnis = [&](Gross z, Gross n) {
         e->typ = RZAHL;
         if (!bruch_aus(z, n, &e->rzahl)) ueberlauf();
