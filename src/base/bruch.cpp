@@ -52,15 +52,18 @@ Bruch Bruch::aus_gross(Gross z, Gross n, bool* exakt) {
             r.zaehler = negativ ? LLONG_MIN : LLONG_MAX;
             return r;
         }
-        while (bz > grenze_z || bn > grenze_n) {
-            bz >>= 1;
-            bn >>= 1;
-        }
-        if (bz == 0) return r;
-        if (bn == 0) bn = 1;
-        GrossU g2 = ggt128(bz, bn);
-        bz /= g2;
-        bn /= g2;
+        // The nearest fraction whose denominator is as large as 64 bits allow.
+        long double v = static_cast<long double>(bz) / static_cast<long double>(bn);
+        long double d = v <= 1 ? static_cast<long double>(grenze_n)
+                               : static_cast<long double>(grenze_n) / v;
+        GrossU nd = static_cast<GrossU>(d);
+        GrossU nz = static_cast<GrossU>(v * static_cast<long double>(nd) + 0.5L);
+        if (nz > grenze_z) nz = grenze_z;
+        if (nd == 0) nd = 1;
+        if (nz == 0) return r;
+        GrossU g2 = ggt128(nz, nd);
+        bz = nz / g2;
+        bn = nd / g2;
     }
     r.nenner = static_cast<int64_t>(bn);
     r.zaehler = negativ ? static_cast<int64_t>(-static_cast<Gross>(bz))

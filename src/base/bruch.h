@@ -20,16 +20,16 @@ public:
 
     // Brings the fraction into reduced form in place. 0/0 becomes 0/1; a non-zero numerator
     // over 0 becomes 1/0 or -1/0. A value whose reduced form does not fit into 64 bits (only
-    // a denominator of 2^63 can do that here) is halved in both parts.
+    // a denominator of 2^63 can do that here) becomes the nearest fraction that fits.
     Bruch& kuerze();
 
     // Greatest common divisor of two non-negative numbers; ggt(a, 0) is a.
     static uint64_t ggt(uint64_t a, uint64_t b);
 
     // The reduced fraction z/n of two 128-bit values. When it does not fit into 64 bits, a
-    // value beyond the 64-bit range becomes LLONG_MAX/1 or LLONG_MIN/1, any other has both
-    // parts shifted right together until they fit (a near fraction, never a trap); *exakt
-    // tells whether that happened.
+    // value beyond the 64-bit range becomes LLONG_MAX/1 or LLONG_MIN/1, any other the nearest
+    // fraction with a denominator below 2^63 (never a trap); *exakt tells whether that
+    // happened.
     static Bruch aus_gross(Gross z, Gross n, bool* exakt = nullptr);
 };
 

@@ -105,9 +105,9 @@ bool Eingabe::positioniere(int64_t pos) {
 // ---------------------------------------------------------------------------------------------
 // Guard against runaway nesting
 
-bool Reca::zu_tief_melden(int nr) {
+bool Reca::zu_tief_melden(int nr, bool erzwungen) {
     if (zu_tief_) return true;
-    if (tiefe_ <= kMaxTiefe && stapel_basis_) {
+    if (!erzwungen && tiefe_ <= kMaxTiefe && stapel_basis_) {
         // Only a stack that grows downward is measured; the guard on tiefe_ holds either way.
         const char* hier = static_cast<const char*>(__builtin_frame_address(0));
         if (hier > stapel_basis_ || static_cast<size_t>(stapel_basis_ - hier) < stapel_grenze_)

@@ -10,6 +10,7 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/reca.h"
+#include "reca/werte.h"
 
 namespace zebo {
 namespace {
@@ -68,7 +69,7 @@ const Spezial kSpezial[] = {{"TA", SLOT_TA},           {"ZNR", SLOT_ZNR}, {"POS"
 }  // namespace
 
 int Reca::get_tok(const char** cursor, Tok* tok) {
-    (void)weisse_zeichen(cursor);  // an open block comment is read as "/" and "*"
+    ueberspringe(cursor);  // an open block comment is read as "/" and "*"
     const char* p = *cursor;
     tok->oper = nullptr;
     tok->lokal = 0;

@@ -48,8 +48,8 @@ int partner_rueckwaerts(const std::vector<Tok>& toks, int von, int zu) {
 
 int Reca::get_anw(const char** cursor, Anw* anw) {
     Tiefe tiefe(this);
-    if (zu_tief(720)) return 1;
-    (void)weisse_zeichen(cursor);
+    if (parse_zu_tief(720)) return 1;
+    ueberspringe(cursor);
     const char* start = *cursor;
     Tok tok;
     if (get_tok(cursor, &tok)) return melde(meldungen, kQuelle, 719, " fehler\n");
@@ -120,13 +120,13 @@ int Reca::get_anw(const char** cursor, Anw* anw) {
     }
     if (ist_wort(tok, "function")) {
         const char* p = *cursor;
-        (void)weisse_zeichen(&p);
+        ueberspringe(&p);
         if (!buchstabe(*p) && *p != '_') return melde(meldungen, kQuelle, 824, " fehler bei function\n");
         const char* e = p;
         while (buchstabe(*e) || ziffer(*e) || *e == '_') ++e;
         std::string name(p, static_cast<size_t>(e - p));
         p = e;
-        (void)weisse_zeichen(&p);
+        ueberspringe(&p);
         size_t idx = 0;
         while (idx < fun.size() && fun[idx].name != name) ++idx;
         if (*p == ';') {
@@ -138,7 +138,7 @@ int Reca::get_anw(const char** cursor, Anw* anw) {
         ++p;
         std::vector<std::string> namen{""};
         for (;;) {
-            (void)weisse_zeichen(&p);
+            ueberspringe(&p);
             if (*p == ',') {
                 ++p;
                 continue;
@@ -255,7 +255,7 @@ int Reca::einbinden(const std::string& name, const char* rest) {
 }
 
 int Reca::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
-    (void)weisse_zeichen(cursor);
+    ueberspringe(cursor);
     const char* start = *cursor;
     std::vector<Tok> toks;
     int klammern = 0;
@@ -273,7 +273,7 @@ int Reca::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
         toks.push_back(std::move(t));
         if (ist_scanf) {
             const char* p = *cursor;
-            (void)weisse_zeichen(&p);
+            ueberspringe(&p);
             if (*p != '(') return melde(meldungen, kQuelle, 1015, " init_scan fehler\n");
             ++p;
             std::vector<Mus>& m = muster_.emplace_back();
@@ -348,7 +348,7 @@ int Reca::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis
 
 int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
     Tiefe tiefe(this);
-    if (zu_tief(1040)) return 1;
+    if (parse_zu_tief(1040)) return 1;
     if (von < bis && oeffnet(toks[von])) {
         int m = partner(toks, von, bis);
         if (m < 0) {

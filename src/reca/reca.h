@@ -364,10 +364,13 @@ private:
             if (hier <= stapel_basis_ && static_cast<size_t>(stapel_basis_ - hier) < stapel_grenze_)
                 return false;
         }
-        return zu_tief_melden(nr);
+        return zu_tief_melden(nr, false);
     }
-    bool zu_tief_melden(int nr);
+    // The parser's own bound: nobody nests a program this deep by hand.
+    bool parse_zu_tief(int nr) { return tiefe_ > kMaxParseTiefe ? zu_tief_melden(nr, true) : zu_tief(nr); }
+    bool zu_tief_melden(int nr, bool erzwungen);
     static constexpr int kMaxTiefe = 200000;
+    static constexpr int kMaxParseTiefe = 2000;
     int block_lesen(const char** cursor, Anw* anw, const char* start);
 
     std::deque<Term> terme_;

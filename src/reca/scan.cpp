@@ -5,6 +5,7 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/reca.h"
+#include "reca/werte.h"
 
 namespace zebo {
 namespace {
@@ -22,11 +23,11 @@ bool literal_ende(char c) {
 }  // namespace
 
 int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
-    (void)weisse_zeichen(cursor);
+    ueberspringe(cursor);
     if (**cursor == ende) return melde(meldungen, kQuelle, 5105, "scanf leer\n");
     char bytes[4];
     for (;;) {
-        (void)weisse_zeichen(cursor);
+        ueberspringe(cursor);
         const char* p = *cursor;
         char c = *p;
         if (c == ende || c == '\0') return 0;  // the parser checks for the closing ")"
@@ -66,7 +67,7 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
         m.art = 1;
         ++p;
         for (;;) {
-            (void)weisse_zeichen(&p);
+            ueberspringe(&p);
             c = *p;
             if (c == ']') {
                 ++p;

@@ -5,7 +5,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
+#include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -217,6 +219,27 @@ bool wert_text(const Term& w, std::string* z) {
             return true;
         default: return false;
     }
+}
+
+void ueberspringe(const char** cursor) {
+    if (weisse_zeichen(cursor) == 0) return;
+    const char* p = *cursor;
+    for (;;) {
+        while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+        if (p[0] == '/' && p[1] == '/') {
+            while (*p && *p != '\n') ++p;
+            continue;
+        }
+        if (p[0] == '/' && p[1] == '*') {
+            const char* e = std::strstr(p + 2, "*/");
+            if (e) {
+                p = e + 2;
+                continue;
+            }
+        }
+        break;
+    }
+    *cursor = p;
 }
 
 Var* Reca::variable(const Term* knoten) {

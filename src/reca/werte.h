@@ -23,6 +23,10 @@ bool skalar_text(const Term& w, std::string* z);
 // The scalars and the five vectors; false for any other type (TERMLIST included).
 bool wert_text(const Term& w, std::string* z);
 
+// Skips blanks and comments like weisse_zeichen; an unterminated block comment stops the
+// skipping right before its "/*" (whose characters are then read as operators).
+void ueberspringe(const char** cursor);
+
 // Stores a value into a variable by the type mapping of assignment; false for a type that no
 // variable takes. The value's own text is moved when it owns one.
 bool in_var(Var* v, Term* w);
