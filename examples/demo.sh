@@ -7,3 +7,6 @@ echo "== Eingabe (Latin-1, als Hex):"
 od -An -tx1 "$DIR/latin1.txt" | head -3
 echo "== zebo charcon $DIR/latin1.txt stdout typ=latin15_utf8"
 "$ZEBO" charcon "$DIR/latin1.txt" stdout typ=latin15_utf8
+echo
+echo "== zebo reca $DIR/latin1.txt stdout '\$=ZNR,&;'   (Zeilen nummerieren)"
+"$ZEBO" reca "$DIR/latin1.txt" stdout '$=ZNR,&;'

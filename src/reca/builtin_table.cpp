@@ -183,7 +183,7 @@ std::string_view builtin_name(Handler oper, int64_t selektor) {
 
 // Builtins whose handlers come with a later version of the interpreter.
 int Reca::noch_nicht(Handler h, int64_t selektor) {
-    std::string text = "builtin ";
+    std::string text = " builtin ";
     text += builtin_name(h, selektor);
     text += " ist in dieser Version noch nicht verfuegbar\n";
     return melde(meldungen, kQuelle, 7001, text);
