@@ -101,6 +101,16 @@ float einfach(const Bruch& b) { return static_cast<float>(b.zaehler) / static_ca
 
 bool ist_knoten(const Term* t) { return t->typ == OPERATOR || t->typ == VARIABLE || t->typ == AUFRUF; }
 
+// The operand as these handlers take it: a node is evaluated into *platz, anything else is
+// used as it stands. 0, or 1 after the handler's bare "\n" message.
+int operand(Reca* r, Term* t, Term* platz, const Term** aus, int nr) {
+    *aus = t;
+    if (!ist_knoten(t)) return 0;
+    if (r->wert(t, platz)) return melde(r->meldungen, kQuelle, nr, "\n");
+    *aus = platz;
+    return 0;
+}
+
 }  // namespace
 
 int Reca::gleich(Term* links, Term* rechts, Term* e) {
@@ -137,16 +147,8 @@ int Reca::vergleiche(Term* links, Term* rechts, const char* name, int nr_fehlt, 
     if (!links || !rechts)
         return melde(meldungen, kQuelle, nr_fehlt, std::string(" operanden fehlen bei ") + name + " \n");
     Term la, ra;
-    const Term* a = links;
-    const Term* b = rechts;
-    if (ist_knoten(links)) {
-        if (wert(links, &la)) return melde(meldungen, kQuelle, nr_links, "\n");
-        a = &la;
-    }
-    if (ist_knoten(rechts)) {
-        if (wert(rechts, &ra)) return melde(meldungen, kQuelle, nr_rechts, "\n");
-        b = &ra;
-    }
+    const Term *a, *b;
+    if (operand(this, links, &la, &a, nr_links) || operand(this, rechts, &ra, &b, nr_rechts)) return 1;
     if (ordne(*a, *b, cmp)) return 0;
     std::string text = std::string(" Operanden fehler bei ") + name + " ";
     if (nr_typ == 2510) text += std::to_string(a->typ) + " " + std::to_string(b->typ);
@@ -215,22 +217,16 @@ static int logik(Reca* r, const Logik& l, bool oder, Term* links, Term* rechts, 
     e->typ = BOOL;
     if (!links || !rechts) return melde(m, kQuelle, l.fehlt, l.text_fehlt);
     Term la;
-    const Term* a = links;
-    if (ist_knoten(links)) {
-        if (r->wert(links, &la)) return melde(m, kQuelle, l.links_wert, "\n");
-        a = &la;
-    }
+    const Term* a;
+    if (operand(r, links, &la, &a, l.links_wert)) return 1;
     if (a->typ != BOOL && a->typ != IZAHL) return melde(m, kQuelle, l.links_typ, l.text_typ);
     if (oder ? a->izahl != 0 : a->izahl == 0) {
         e->izahl = oder;
         return 0;
     }
     Term ra;
-    const Term* b = rechts;
-    if (ist_knoten(rechts)) {
-        if (r->wert(rechts, &ra)) return melde(m, kQuelle, l.rechts_wert, "\n");
-        b = &ra;
-    }
+    const Term* b;
+    if (operand(r, rechts, &ra, &b, l.rechts_wert)) return 1;
     if (b->typ != BOOL && b->typ != IZAHL) return melde(m, kQuelle, l.rechts_typ, l.text_typ);
     e->izahl = b->izahl != 0;
     return 0;
@@ -254,16 +250,8 @@ int Reca::bl(Term* links, Term* rechts, Term* e) {
     const int64_t sel = e->izahl;
     if (!links || !rechts) return melde(meldungen, kQuelle, 4023, " operanden fehler bei bl \n");
     Term la, ra;
-    const Term* a = links;
-    const Term* b = rechts;
-    if (ist_knoten(links)) {
-        if (wert(links, &la)) return melde(meldungen, kQuelle, 4024, "\n");
-        a = &la;
-    }
-    if (ist_knoten(rechts)) {
-        if (wert(rechts, &ra)) return melde(meldungen, kQuelle, 4025, "\n");
-        b = &ra;
-    }
+    const Term *a, *b;
+    if (operand(this, links, &la, &a, 4024) || operand(this, rechts, &ra, &b, 4025)) return 1;
     if (a->typ != IZAHL || b->typ != IZAHL) return melde(meldungen, kQuelle, 4028, " operanden fehler bei bl \n");
     if (sel < 0 || sel > 15) return melde(meldungen, kQuelle, 4047, " operanden fehler bei bl \n");
     // Result bit = bit number (p ? 0 : 2) + (q ? 0 : 1) of the selector.
@@ -283,11 +271,8 @@ int Reca::not_(Term* links, Term* rechts, Term* e) {
     e->typ = IZAHL;
     if (links || !rechts) return melde(meldungen, kQuelle, 4056, " operanden fehler bei not \n");
     Term ra;
-    const Term* b = rechts;
-    if (ist_knoten(rechts)) {
-        if (wert(rechts, &ra)) return melde(meldungen, kQuelle, 4057, "\n");
-        b = &ra;
-    }
+    const Term* b;
+    if (operand(this, rechts, &ra, &b, 4057)) return 1;
     if (b->typ != IZAHL) return melde(meldungen, kQuelle, 4059, " operanden fehler bei not \n");
     e->izahl = ~b->izahl;
     return 0;

@@ -228,6 +228,8 @@ int Reca::indizierung(Term* links, Term* rechts, Term* e) {
     const int64_t i = r.izahl;
     if (i < 0) return melde(meldungen, kQuelle, 2270, " negativer index " + zahl(i) + "\n");
     const size_t k = static_cast<size_t>(i);
+    // A vector value always carries its vector; an empty one is treated like size 0.
+    auto groesse = [](const auto& v) { return v ? v->size() : size_t{0}; };
     auto zu_gross = [&](int nr, size_t n) {
         return melde(meldungen, kQuelle, nr,
                      " indexfehler " + zahl(i) + " >= " + zahl(static_cast<int64_t>(n)) + "\n");
@@ -246,31 +248,31 @@ int Reca::indizierung(Term* links, Term* rechts, Term* e) {
             e->byte = static_cast<uint8_t>((*l.textptr)[k]);
             return 0;
         case BVECTOR:
-            if (k >= l.bvector->size()) return zu_gross(2263, l.bvector->size());
+            if (k >= groesse(l.bvector)) return zu_gross(2263, groesse(l.bvector));
             e->typ = BELEMENT;
             e->bytewert = static_cast<int8_t>((*l.bvector)[k]);
             return 0;
         case IVECTOR:
-            if (k >= l.ivector->size()) return zu_gross(2264, l.ivector->size());
+            if (k >= groesse(l.ivector)) return zu_gross(2264, groesse(l.ivector));
             e->typ = IZAHL;
             e->izahl = (*l.ivector)[k];
             return 0;
         case RVECTOR:
-            if (k >= l.rvector->size()) return zu_gross(2265, l.rvector->size());
+            if (k >= groesse(l.rvector)) return zu_gross(2265, groesse(l.rvector));
             e->typ = RZAHL;
             e->rzahl = (*l.rvector)[k];
             return 0;
         case FVECTOR:
-            if (k >= l.fvector->size()) return zu_gross(2266, l.fvector->size());
+            if (k >= groesse(l.fvector)) return zu_gross(2266, groesse(l.fvector));
             e->typ = FZAHL;
             e->fzahl = (*l.fvector)[k];
             return 0;
         case SVECTOR:
-            if (k >= l.svector->size()) return zu_gross(2267, l.svector->size());
+            if (k >= groesse(l.svector)) return zu_gross(2267, groesse(l.svector));
             e->setze_text((*l.svector)[k]);
             return 0;
         case TERMLIST: {
-            if (k >= l.termlist->size()) return zu_gross(2268, l.termlist->size());
+            if (k >= groesse(l.termlist)) return zu_gross(2268, groesse(l.termlist));
             Term x;
             if (wert(&(*l.termlist)[k], &x) == 0) {
                 switch (x.typ) {
