@@ -75,12 +75,21 @@ Bruch bruch_aus_double(double x) {
     return Bruch(izahl_aus_double(std::round(z)), nenner);
 }
 
+double bruch_als_double(const Bruch& b) {
+    if (b.nenner == 0) return b.zaehler < 0 ? -HUGE_VAL : b.zaehler > 0 ? HUGE_VAL : 0.0;
+    return static_cast<double>(b.zaehler) / static_cast<double>(b.nenner);
+}
+
+float bruch_als_float(const Bruch& b) {
+    if (b.nenner == 0) return static_cast<float>(bruch_als_double(b));
+    return static_cast<float>(b.zaehler) / static_cast<float>(b.nenner);
+}
+
 Term* Reca::to_izahl(Term* t) {
     switch (t->typ) {
         case FZAHL: t->izahl = izahl_aus_double(t->fzahl); break;
         case RZAHL:
-            t->izahl = izahl_aus_double(static_cast<double>(t->rzahl.zaehler) /
-                                        static_cast<double>(t->rzahl.nenner));
+            t->izahl = izahl_aus_double(bruch_als_double(t->rzahl));
             break;
         case BYTE: t->izahl = t->byte; break;
         case BELEMENT: t->izahl = t->bytewert; break;
@@ -107,7 +116,7 @@ Term* Reca::to_fzahl(Term* t) {
         case IZAHL:
         case BOOL: t->fzahl = static_cast<double>(t->izahl); break;
         case RZAHL:
-            t->fzahl = static_cast<double>(t->rzahl.zaehler) / static_cast<double>(t->rzahl.nenner);
+            t->fzahl = bruch_als_double(t->rzahl);
             break;
         case BYTE: t->fzahl = t->byte; break;
         default: break;

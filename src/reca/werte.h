@@ -15,6 +15,11 @@ int64_t izahl_aus_double(double x);
 // The exact fraction of a double where 64 bits hold it, else the nearest one that fits.
 Bruch bruch_aus_double(double x);
 
+// Numerator divided by denominator; a zero denominator gives an infinity of the numerator's
+// sign without dividing by zero.
+double bruch_als_double(const Bruch& b);
+float bruch_als_float(const Bruch& b);
+
 void haenge_zahl_an(std::string* z, int64_t n);
 void haenge_double_an(std::string* z, double x);
 void haenge_bruch_an(std::string* z, const Bruch& b);

@@ -34,9 +34,7 @@ bool als_teil(const Term& t, std::string* z) {
     }
 }
 
-double als_double(const Bruch& b) {
-    return static_cast<double>(b.zaehler) / static_cast<double>(b.nenner);
-}
+double als_double(const Bruch& b) { return bruch_als_double(b); }
 
 }  // namespace
 
@@ -258,7 +256,8 @@ int Reca::mal(Term* links, Term* rechts, Term* e) {
             e->typ = FZAHL;
             switch (r.typ) {
                 case RZAHL:
-                    e->fzahl = static_cast<double>(rz) * l.fzahl / static_cast<double>(rn);
+                    e->fzahl = rn == 0 ? static_cast<double>(rz) * l.fzahl * HUGE_VAL
+                                       : static_cast<double>(rz) * l.fzahl / static_cast<double>(rn);
                     return 0;
                 case FZAHL: {
                     double p = l.fzahl * r.fzahl;

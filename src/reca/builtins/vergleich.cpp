@@ -97,7 +97,7 @@ void normalisiere(Term* t) {
     }
 }
 
-float einfach(const Bruch& b) { return static_cast<float>(b.zaehler) / static_cast<float>(b.nenner); }
+float einfach(const Bruch& b) { return bruch_als_float(b); }
 
 bool ist_knoten(const Term* t) { return t->typ == OPERATOR || t->typ == VARIABLE || t->typ == AUFRUF; }
 
