@@ -158,7 +158,7 @@ int Reca::wert(Term* term, Term* e) {
             return 0;
         case IZAHLPTR:
             e->typ = IZAHL;
-            e->izahl = term->izahlptr ? *term->izahlptr : 0;
+            e->izahl = term->izahlptr() ? *term->izahlptr() : 0;
             return 0;
         case AUFRUF: {
             Tiefe tiefe(this);
@@ -230,7 +230,7 @@ int Reca::aufruf(Term* knoten, Term* e) {
     if (knoten->izahl < 0 || static_cast<size_t>(knoten->izahl) >= fun.size())
         return melde(meldungen, kQuelle, 650, " unbekannte function\n");
     std::vector<Var> rahmen(1);
-    const std::vector<Term>* args = knoten->termlist.get();
+    const std::vector<Term>* args = knoten->termlist();
     size_t n = args ? args->size() : 0;
     for (size_t i = 0; i < n; ++i) {
         Term w;
@@ -566,7 +566,7 @@ int Reca::dialog() {
         if (r) return melde(meldungen, kQuelle, 177, " fehler\n");
         std::string text;
         if (w.typ == TERMLIST) {
-            for (Term& el : *w.termlist) {
+            for (Term& el : *w.termlist()) {
                 Term x;
                 if (wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &text))
                     return melde(meldungen, kQuelle, 225,

@@ -328,7 +328,7 @@ int Reca::oper_suchen(const std::vector<Tok>& toks, int von, int bis, int* pos) 
 
 int Reca::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis) {
     term->typ = TERMLIST;
-    term->termlist = std::make_shared<std::vector<Term>>();
+    term->anteil = std::make_shared<std::vector<Term>>();
     if (von >= bis) return 0;
     int tiefe = 0, anfang = von;
     for (int i = von; i <= bis; ++i) {
@@ -339,7 +339,7 @@ int Reca::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis
         }
         Term element;
         if (get_term(&element, toks, anfang, i)) return melde(meldungen, kQuelle, 1279, " fehler\n");
-        term->termlist->push_back(std::move(element));
+        term->termlist()->push_back(std::move(element));
         anfang = i + 1;
     }
     if (tiefe != 0) return melde(meldungen, kQuelle, 1295, " Klammerfehler \n");

@@ -148,14 +148,10 @@ struct Term {
     // A TEXT value may borrow the text of a variable or of the program instead of copying
     // it; txt() gives the text either way.
     const std::string* tref = nullptr;
-    std::shared_ptr<int64_t> izahlptr;
-    std::shared_ptr<std::string> textptr;
-    std::shared_ptr<std::vector<uint8_t>> bvector;
-    std::shared_ptr<std::vector<int64_t>> ivector;
-    std::shared_ptr<std::vector<Bruch>> rvector;
-    std::shared_ptr<std::vector<double>> fvector;
-    std::shared_ptr<TextVektor> svector;
-    std::shared_ptr<std::vector<Term>> termlist;
+    // The shared object of an IZAHLPTR, TEXTPTR, vector or TERMLIST value (and the argument
+    // list of an AUFRUF node), reference counted; `typ` says what it is, and the accessors
+    // below give it only under that type.
+    std::shared_ptr<void> anteil;
     void* handle = nullptr;
     Term* links = nullptr;
     Term* rechts = nullptr;
@@ -163,10 +159,26 @@ struct Term {
     Handler oper = nullptr;
 
     const std::string& txt() const { return tref ? *tref : text; }
+    int64_t* izahlptr() const { return als<int64_t>(IZAHLPTR); }
+    std::string* textptr() const { return als<std::string>(TEXTPTR); }
+    std::vector<uint8_t>* bvector() const { return als<std::vector<uint8_t>>(BVECTOR); }
+    std::vector<int64_t>* ivector() const { return als<std::vector<int64_t>>(IVECTOR); }
+    std::vector<Bruch>* rvector() const { return als<std::vector<Bruch>>(RVECTOR); }
+    std::vector<double>* fvector() const { return als<std::vector<double>>(FVECTOR); }
+    TextVektor* svector() const { return als<TextVektor>(SVECTOR); }
+    std::vector<Term>* termlist() const {
+        return typ == TERMLIST || typ == AUFRUF ? static_cast<std::vector<Term>*>(anteil.get()) : nullptr;
+    }
     void setze_text(std::string s) {
         typ = TEXT;
         tref = nullptr;
         text = std::move(s);
+    }
+
+private:
+    template <class T>
+    T* als(uint32_t t) const {
+        return typ == t ? static_cast<T*>(anteil.get()) : nullptr;
     }
 };
 
@@ -179,17 +191,25 @@ struct Var {
     Bruch rzahl;
     double fzahl = 0;
     void* handle = nullptr;
-    std::shared_ptr<int64_t> izahlptr;
-    std::shared_ptr<std::string> textptr;
-    std::shared_ptr<std::vector<uint8_t>> bvector;
-    std::shared_ptr<std::vector<int64_t>> ivector;
-    std::shared_ptr<std::vector<Bruch>> rvector;
-    std::shared_ptr<std::vector<double>> fvector;
-    std::shared_ptr<TextVektor> svector;
-    std::shared_ptr<std::vector<Term>> termlist;
+    // The shared object of a VIZAHLPTR, VTEXTPTR, vector or VTERMLIST variable, as in Term.
+    std::shared_ptr<void> anteil;
     void* veko = nullptr;
 
     bool ist_vektor() const { return typ >= VBVECTOR && typ <= VSVECTOR; }
+    int64_t* izahlptr() const { return als<int64_t>(VIZAHLPTR); }
+    std::string* textptr() const { return als<std::string>(VTEXTPTR); }
+    std::vector<uint8_t>* bvector() const { return als<std::vector<uint8_t>>(VBVECTOR); }
+    std::vector<int64_t>* ivector() const { return als<std::vector<int64_t>>(VIVECTOR); }
+    std::vector<Bruch>* rvector() const { return als<std::vector<Bruch>>(VRVECTOR); }
+    std::vector<double>* fvector() const { return als<std::vector<double>>(VFVECTOR); }
+    TextVektor* svector() const { return als<TextVektor>(VSVECTOR); }
+    std::vector<Term>* termlist() const { return als<std::vector<Term>>(VTERMLIST); }
+
+private:
+    template <class T>
+    T* als(uint32_t t) const {
+        return typ == t ? static_cast<T*>(anteil.get()) : nullptr;
+    }
 };
 
 struct Tok {
@@ -346,7 +366,7 @@ private:
     int lies_variable(const Term* knoten, Term* ergebnis);
     int aufruf(Term* knoten, Term* ergebnis);
     int ausgeben(std::string_view s);
-    int weise_aus_zu(const Term& w);
+    int weise_aus_zu(Term* w);
     int weise_meld_zu(const Term& w);
     int weise_pos_zu(const Term& w);
     int element_speichern(Term* ziel, Term* w, int64_t sel);
@@ -382,6 +402,19 @@ private:
     FILE* eigene_ein_ = nullptr;
     FILE* eigene_aus_ = nullptr;
     std::string puffer_;  // scratch text for `$`, reused so lines allocate nothing
+    // A text buffer handed from a written-out concatenation back to the next one, so that
+    // `$ = a + b` allocates nothing per line.
+    std::string frei_;
+
+public:
+    std::string nimm_puffer() {
+        std::string s;
+        s.swap(frei_);
+        s.clear();
+        return s;
+    }
+
+private:
     std::vector<std::string> einbettung_;  // include files being read, against cycles
     int tiefe_ = 0;
     const char* stapel_basis_ = nullptr;

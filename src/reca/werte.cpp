@@ -197,7 +197,7 @@ bool skalar_text(const Term& w, std::string* z) {
         case BYTE: z->push_back(static_cast<char>(w.byte)); return true;
         case TEXT: z->append(w.txt()); return true;
         case TEXTPTR:
-            if (w.textptr) z->append(*w.textptr);
+            if (w.textptr()) z->append(*w.textptr());
             return true;
         default: return false;
     }
@@ -207,24 +207,24 @@ bool wert_text(const Term& w, std::string* z) {
     if (skalar_text(w, z)) return true;
     switch (w.typ) {
         case BVECTOR:
-            if (w.bvector)
-                z->append(reinterpret_cast<const char*>(w.bvector->data()), w.bvector->size());
+            if (w.bvector())
+                z->append(reinterpret_cast<const char*>(w.bvector()->data()), w.bvector()->size());
             return true;
         case IVECTOR:
-            if (w.ivector)
-                for (int64_t x : *w.ivector) haenge_zahl_an(z, x);
+            if (w.ivector())
+                for (int64_t x : *w.ivector()) haenge_zahl_an(z, x);
             return true;
         case FVECTOR:
-            if (w.fvector)
-                for (double x : *w.fvector) haenge_double_an(z, x);
+            if (w.fvector())
+                for (double x : *w.fvector()) haenge_double_an(z, x);
             return true;
         case RVECTOR:
-            if (w.rvector)
-                for (const Bruch& x : *w.rvector) haenge_bruch_an(z, x);
+            if (w.rvector())
+                for (const Bruch& x : *w.rvector()) haenge_bruch_an(z, x);
             return true;
         case SVECTOR:
-            if (w.svector)
-                for (const std::string& x : *w.svector) z->append(x);
+            if (w.svector())
+                for (const std::string& x : *w.svector()) z->append(x);
             return true;
         default: return false;
     }
@@ -287,17 +287,17 @@ bool in_var(Var* v, Term* w) {
                 v->text.swap(w->text);
             }
             return true;
-        case IZAHLPTR: v->typ = VIZAHLPTR; v->izahlptr = w->izahlptr; return true;
-        case TEXTPTR: v->typ = VTEXTPTR; v->textptr = w->textptr; return true;
+        case IZAHLPTR: v->typ = VIZAHLPTR; v->anteil = w->anteil; return true;
+        case TEXTPTR: v->typ = VTEXTPTR; v->anteil = w->anteil; return true;
         case NLOBJ: v->typ = VNLOBJ; v->handle = w->handle; return true;
         case VEKOOBJ: v->typ = VVEKOOBJ; v->handle = w->handle; return true;
         case RDIROBJ: v->typ = VRDIROBJ; v->handle = w->handle; return true;
-        case BVECTOR: v->typ = VBVECTOR; v->bvector = w->bvector; return true;
-        case IVECTOR: v->typ = VIVECTOR; v->ivector = w->ivector; return true;
-        case RVECTOR: v->typ = VRVECTOR; v->rvector = w->rvector; return true;
-        case FVECTOR: v->typ = VFVECTOR; v->fvector = w->fvector; return true;
-        case SVECTOR: v->typ = VSVECTOR; v->svector = w->svector; return true;
-        case TERMLIST: v->typ = VTERMLIST; v->termlist = w->termlist; return true;
+        case BVECTOR: v->typ = VBVECTOR; v->anteil = w->anteil; return true;
+        case IVECTOR: v->typ = VIVECTOR; v->anteil = w->anteil; return true;
+        case RVECTOR: v->typ = VRVECTOR; v->anteil = w->anteil; return true;
+        case FVECTOR: v->typ = VFVECTOR; v->anteil = w->anteil; return true;
+        case SVECTOR: v->typ = VSVECTOR; v->anteil = w->anteil; return true;
+        case TERMLIST: v->typ = VTERMLIST; v->anteil = w->anteil; return true;
         default: return false;
     }
 }
@@ -315,24 +315,24 @@ bool aus_var(const Var& v, Term* w, bool kopie) {
             return true;
         case VBYTE: w->typ = BYTE; w->byte = v.byte; return true;
         case VIZAHLPTR:
-            if (!v.izahlptr) return false;
+            if (!v.izahlptr()) return false;
             w->typ = IZAHL;
-            w->izahl = *v.izahlptr;
+            w->izahl = *v.izahlptr();
             return true;
         case VTEXTPTR:
-            if (!v.textptr) return false;
+            if (!v.textptr()) return false;
             w->typ = TEXT;
-            w->text = *v.textptr;
+            w->text = *v.textptr();
             return true;
-        case VTERMLIST: w->typ = TERMLIST; w->termlist = v.termlist; return true;
+        case VTERMLIST: w->typ = TERMLIST; w->anteil = v.anteil; return true;
         case VNLOBJ: w->typ = NLOBJ; w->handle = v.handle; return true;
         case VVEKOOBJ: w->typ = VEKOOBJ; w->handle = v.handle; return true;
         case VRDIROBJ: w->typ = RDIROBJ; w->handle = v.handle; return true;
-        case VBVECTOR: w->typ = BVECTOR; w->bvector = v.bvector; return true;
-        case VIVECTOR: w->typ = IVECTOR; w->ivector = v.ivector; return true;
-        case VRVECTOR: w->typ = RVECTOR; w->rvector = v.rvector; return true;
-        case VFVECTOR: w->typ = FVECTOR; w->fvector = v.fvector; return true;
-        case VSVECTOR: w->typ = SVECTOR; w->svector = v.svector; return true;
+        case VBVECTOR: w->typ = BVECTOR; w->anteil = v.anteil; return true;
+        case VIVECTOR: w->typ = IVECTOR; w->anteil = v.anteil; return true;
+        case VRVECTOR: w->typ = RVECTOR; w->anteil = v.anteil; return true;
+        case VFVECTOR: w->typ = FVECTOR; w->anteil = v.anteil; return true;
+        case VSVECTOR: w->typ = SVECTOR; w->anteil = v.anteil; return true;
         default: return false;
     }
 }

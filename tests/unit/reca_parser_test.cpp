@@ -56,9 +56,9 @@ std::string baum(const Reca& r, const Term* t) {
         case AUFRUF: {
             std::string s = t->typ == AUFRUF ? r.fun[static_cast<size_t>(t->izahl)].name : "";
             s += "[";
-            for (size_t i = 0; i < t->termlist->size(); ++i) {
+            for (size_t i = 0; i < t->termlist()->size(); ++i) {
                 if (i) s += " ";
-                s += baum(r, &(*t->termlist)[i]);
+                s += baum(r, &(*t->termlist())[i]);
             }
             s += "]";
             return s;

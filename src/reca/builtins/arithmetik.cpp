@@ -18,7 +18,7 @@ constexpr std::string_view kQuelle = "src/reca";
 bool ist_text(const Term& t) { return t.typ == TEXT || t.typ == TEXTPTR; }
 const std::string& text_von(const Term& t) {
     static const std::string leer;
-    if (t.typ == TEXTPTR) return t.textptr ? *t.textptr : leer;
+    if (t.typ == TEXTPTR) return t.textptr() ? *t.textptr() : leer;
     return t.txt();
 }
 
@@ -73,11 +73,11 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
         // A byte subtracted from a text is written as the character of its negation.
         if (byte_minus) r.byte = static_cast<uint8_t>(-static_cast<int>(r.byte));
         const Term& rr = r;
-        std::string s;
+        std::string s = nimm_puffer();
         if (ist_text(l)) {
             const std::string& lt = text_von(l);
             s.reserve(lt.size() + (rr.typ == TEXT ? rr.txt().size() : 24));
-            s = lt;
+            s.append(lt);
             if (!als_teil(rr, &s)) return melde(meldungen, kQuelle, 3332, "rechtsoperand fehlt bei plus\n");
         } else {
             const std::string& rt = text_von(r);
@@ -289,10 +289,10 @@ int Reca::add(Term* links, Term* rechts, Term* e) {
         if (wert(rechts, &liste)) return melde(meldungen, kQuelle, 3221, "\n");
         l = &liste;
     }
-    if (!l || l->typ != TERMLIST || !l->termlist)
+    if (!l || l->typ != TERMLIST || !l->termlist())
         return melde(meldungen, kQuelle, 3213, " add erwartet eine liste als rechten operanden\n");
     int64_t summe = 0;
-    for (Term& el : *l->termlist) {
+    for (Term& el : *l->termlist()) {
         Term w;
         const Term* x = &el;
         if (el.typ == OPERATOR || el.typ == VARIABLE) {

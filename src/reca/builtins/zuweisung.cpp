@@ -18,18 +18,23 @@ bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &R
 
 }  // namespace
 
-int Reca::weise_aus_zu(const Term& w) {
+int Reca::weise_aus_zu(Term* wp) {
+    const Term& w = *wp;
     if (w.typ == TERMLIST) {
         // Rendered whole before anything is written: a failing element writes nothing.
         puffer_.clear();
-        for (Term& el : *w.termlist) {
+        for (Term& el : *w.termlist()) {
             Term x;
             if (wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &puffer_))
                 return melde(meldungen, kQuelle, 2113, "typ " + zahl(x.typ) + " nicht unterstuezt\n");
         }
         return ausgeben(puffer_);
     }
-    if (w.typ == TEXT) return ausgeben(w.txt());
+    if (w.typ == TEXT) {
+        ausgeben(w.txt());
+        if (!w.tref && w.text.capacity() > frei_.capacity()) frei_.swap(wp->text);
+        return 0;
+    }
     puffer_.clear();
     if (!wert_text(w, &puffer_))
         return melde(meldungen, kQuelle, 2119, " fehler bei typ " + zahl(w.typ) + "\n");
@@ -39,7 +44,7 @@ int Reca::weise_aus_zu(const Term& w) {
 int Reca::weise_meld_zu(const Term& w) {
     std::string text;
     if (w.typ == TERMLIST) {
-        for (Term& el : *w.termlist) {
+        for (Term& el : *w.termlist()) {
             Term x;
             text.clear();
             if (wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &text))
@@ -84,9 +89,9 @@ int Reca::zuweisung(Term* links, Term* rechts, Term* e) {
         static_cast<size_t>(links->izahl) < var.size()) {
         const Var& v = var[static_cast<size_t>(links->izahl)];
         auto zwei = [](size_t n) { return n == 2; };
-        if (v.typ == VFVECTOR && v.fvector && v.fvector->size() == 3 &&
-            (w.typ == FZAHL || w.typ == IZAHL || (w.typ == FVECTOR && w.fvector && zwei(w.fvector->size())) ||
-             (w.typ == TERMLIST && w.termlist && zwei(w.termlist->size()))))
+        if (v.typ == VFVECTOR && v.fvector() && v.fvector()->size() == 3 &&
+            (w.typ == FZAHL || w.typ == IZAHL || (w.typ == FVECTOR && w.fvector() && zwei(w.fvector()->size())) ||
+             (w.typ == TERMLIST && w.termlist() && zwei(w.termlist()->size()))))
             return gleisbau(links, rechts, e);
     }
     if (ist_element_ref(links)) return element_speichern(links, &w, sel);
@@ -96,7 +101,7 @@ int Reca::zuweisung(Term* links, Term* rechts, Term* e) {
     }
     if (!links->lokal) {
         switch (links->izahl) {
-            case SLOT_AUS: return weise_aus_zu(w);
+            case SLOT_AUS: return weise_aus_zu(&w);
             case SLOT_MELD: return weise_meld_zu(w);
             case SLOT_POS: return weise_pos_zu(w);
             default: break;
@@ -166,51 +171,51 @@ int Reca::element_speichern(Term* ziel, Term* w, int64_t sel) {
             return 0;
         }
         case VTEXTPTR: {
-            if (!v->textptr || k >= v->textptr->size())
+            if (!v->textptr() || k >= v->textptr()->size())
                 return melde(meldungen, kQuelle, 2023,
                              " index " + zahl(i) + " ausserhalb des referenzierten textes\n");
             char c;
             if (!zeichen(&c)) return melde(meldungen, kQuelle, 2025, " falscher lieferantentyp \n");
-            (*v->textptr)[k] = c;
+            (*v->textptr())[k] = c;
             return 0;
         }
         case VBVECTOR: {
-            if (!v->bvector || k >= v->bvector->size()) return zu_gross(2028);
+            if (!v->bvector() || k >= v->bvector()->size()) return zu_gross(2028);
             uint64_t x = static_cast<uint64_t>(to_izahl(w)->izahl);
-            uint8_t& el = (*v->bvector)[k];
+            uint8_t& el = (*v->bvector())[k];
             el = static_cast<uint8_t>(sel == 2 ? el + x : sel == 3 ? el - x : x);
             return 0;
         }
         case VIVECTOR: {
-            if (!v->ivector || k >= v->ivector->size()) return zu_gross(2036);
+            if (!v->ivector() || k >= v->ivector()->size()) return zu_gross(2036);
             int64_t x = to_izahl(w)->izahl;
-            int64_t& el = (*v->ivector)[k];
+            int64_t& el = (*v->ivector())[k];
             if (sel == 2) plus_mitpruef(el, x, &el);
             else if (sel == 3) minus_mitpruef(el, x, &el);
             else el = x;
             return 0;
         }
         case VFVECTOR: {
-            size_t n = v->fvector ? v->fvector->size() : 0;
+            size_t n = v->fvector() ? v->fvector()->size() : 0;
             if (k >= n)
                 return melde(meldungen, kQuelle, 2045,
                              " index fehler " + v->name + " Var " + zahl(static_cast<int64_t>(n)) +
                                  " <= " + zahl(i) + "\n");
             double x = to_fzahl(w)->fzahl;
-            double& el = (*v->fvector)[k];
+            double& el = (*v->fvector())[k];
             el = sel == 2 ? el + x : sel == 3 ? el - x : x;
             return 0;
         }
         case VRVECTOR: {
-            if (!v->rvector || k >= v->rvector->size()) return zu_gross(2054);
+            if (!v->rvector() || k >= v->rvector()->size()) return zu_gross(2054);
             if (sel != 0) return melde(meldungen, kQuelle, 2059, "noch nicht kodiert\n");
-            (*v->rvector)[k] = to_rzahl(w)->rzahl;
+            (*v->rvector())[k] = to_rzahl(w)->rzahl;
             return 0;
         }
         case VSVECTOR: {
-            if (!v->svector || k >= v->svector->size()) return zu_gross(2062);
+            if (!v->svector() || k >= v->svector()->size()) return zu_gross(2062);
             if (w->typ != TEXT) return melde(meldungen, kQuelle, 2064, " falscher lieferantentyp \n");
-            (*v->svector)[k] = w->txt();
+            (*v->svector())[k] = w->txt();
             return 0;
         }
         default: break;
@@ -243,44 +248,44 @@ int Reca::indizierung(Term* links, Term* rechts, Term* e) {
             return 0;
         }
         case TEXTPTR:
-            if (!l.textptr || k >= l.textptr->size()) return melde(meldungen, kQuelle, 2262, " indexfehler2\n");
+            if (!l.textptr() || k >= l.textptr()->size()) return melde(meldungen, kQuelle, 2262, " indexfehler2\n");
             e->typ = BYTE;
-            e->byte = static_cast<uint8_t>((*l.textptr)[k]);
+            e->byte = static_cast<uint8_t>((*l.textptr())[k]);
             return 0;
         case BVECTOR:
-            if (k >= groesse(l.bvector)) return zu_gross(2263, groesse(l.bvector));
+            if (k >= groesse(l.bvector())) return zu_gross(2263, groesse(l.bvector()));
             e->typ = BELEMENT;
-            e->bytewert = static_cast<int8_t>((*l.bvector)[k]);
+            e->bytewert = static_cast<int8_t>((*l.bvector())[k]);
             return 0;
         case IVECTOR:
-            if (k >= groesse(l.ivector)) return zu_gross(2264, groesse(l.ivector));
+            if (k >= groesse(l.ivector())) return zu_gross(2264, groesse(l.ivector()));
             e->typ = IZAHL;
-            e->izahl = (*l.ivector)[k];
+            e->izahl = (*l.ivector())[k];
             return 0;
         case RVECTOR:
-            if (k >= groesse(l.rvector)) return zu_gross(2265, groesse(l.rvector));
+            if (k >= groesse(l.rvector())) return zu_gross(2265, groesse(l.rvector()));
             e->typ = RZAHL;
-            e->rzahl = (*l.rvector)[k];
+            e->rzahl = (*l.rvector())[k];
             return 0;
         case FVECTOR:
-            if (k >= groesse(l.fvector)) return zu_gross(2266, groesse(l.fvector));
+            if (k >= groesse(l.fvector())) return zu_gross(2266, groesse(l.fvector()));
             e->typ = FZAHL;
-            e->fzahl = (*l.fvector)[k];
+            e->fzahl = (*l.fvector())[k];
             return 0;
         case SVECTOR:
-            if (k >= groesse(l.svector)) return zu_gross(2267, groesse(l.svector));
-            e->setze_text((*l.svector)[k]);
+            if (k >= groesse(l.svector())) return zu_gross(2267, groesse(l.svector()));
+            e->setze_text((*l.svector())[k]);
             return 0;
         case TERMLIST: {
-            if (k >= groesse(l.termlist)) return zu_gross(2268, groesse(l.termlist));
+            if (k >= groesse(l.termlist())) return zu_gross(2268, groesse(l.termlist()));
             Term x;
-            if (wert(&(*l.termlist)[k], &x) == 0) {
+            if (wert(&(*l.termlist())[k], &x) == 0) {
                 switch (x.typ) {
                     case IZAHL:
                     case BOOL: e->typ = x.typ; e->izahl = x.izahl; return 0;
                     case FZAHL: e->typ = FZAHL; e->fzahl = x.fzahl; return 0;
                     case TEXT: e->setze_text(x.txt()); return 0;
-                    case TERMLIST: e->typ = TERMLIST; e->termlist = x.termlist; return 0;
+                    case TERMLIST: e->typ = TERMLIST; e->anteil = x.anteil; return 0;
                     default: break;
                 }
             }
@@ -311,13 +316,13 @@ int Reca::incr(Term* links, Term* rechts, Term* e) {
         if (!op->links || op->links->typ != VARIABLE) return melde(meldungen, kQuelle, 2774, " fehler\n");
         Var* v = variable(op->links);
         if (!v) return 1;
-        if (v->typ != VIVECTOR || !v->ivector) return melde(meldungen, kQuelle, 2772, " fehler\n");
+        if (v->typ != VIVECTOR || !v->ivector()) return melde(meldungen, kQuelle, 2772, " fehler\n");
         const int64_t i = index.izahl;
-        const int64_t n = static_cast<int64_t>(v->ivector->size());
+        const int64_t n = static_cast<int64_t>(v->ivector()->size());
         if (i < 0 || i >= n)
             return melde(meldungen, kQuelle, 2760,
                          " arrayindex " + zahl(i) + " <0 oder >= max " + zahl(n) + "\n");
-        ziel = &(*v->ivector)[static_cast<size_t>(i)];
+        ziel = &(*v->ivector())[static_cast<size_t>(i)];
     } else {
         return melde(meldungen, kQuelle, 2776,
                      " operand von ++/-- muss variable sein " + zahl(op->typ) + "\n");
