@@ -400,8 +400,21 @@ int Reca::lies_satz(int* ende) {
     int64_t laenge = rs.typ == VIZAHL ? rs.izahl : 0;
     recsize = laenge > 0 && laenge <= INT32_MAX ? static_cast<int32_t>(laenge) : 0;
     var[SLOT_POS].typ = VIZAHL;
-    var[SLOT_POS].izahl = eingabe_->position();
     int r;
+    if (!eingabe_) {
+        // An input stream object: lines only, without offsets.
+        var[SLOT_POS].izahl = 0;
+        if (!std::getline(*ein_strom_, zeile.text)) {
+            if (ein_strom_->bad()) return melde(meldungen, kQuelle, 341, " lesefehler eingabe\n");
+            *ende = 1;
+            return 0;
+        }
+        if (!zeile.text.empty() && zeile.text.back() == '\r') zeile.text.pop_back();
+        zeile.text.push_back('\n');
+        zeile.typ = VTEXT;
+        return 0;
+    }
+    var[SLOT_POS].izahl = eingabe_->position();
     if (recsize > 0) {
         r = eingabe_->satz(static_cast<size_t>(recsize), &zeile.text);
         if (r == 1) {
@@ -478,6 +491,7 @@ int Reca::berechne(Argumente* a) {
         if (anw_seq.empty()) return melde(meldungen, kQuelle, 272, "Keine Anweisungen gefunden 2\n");
         if (aus) ausgabe_ = std::make_unique<Ausgabe>(aus);
         if (ein) eingabe_ = std::make_unique<Eingabe>(ein);
+        else ein_strom_ = a->ein_strom;
         status = 0;
         int abbruch = 0, weiter = 0, zurueck = 0;
         if (prolog) {
@@ -506,7 +520,7 @@ int Reca::berechne(Argumente* a) {
                 }
             }
         }
-        if (eingabe_) {
+        if (eingabe_ || ein_strom_) {
             if (zeilen_schleife(&abbruch, &weiter, &zurueck)) return 1;
         } else {
             for (Anw* anw : anw_seq) {

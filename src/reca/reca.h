@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -398,6 +399,7 @@ private:
     std::deque<std::vector<Mus>> muster_;
     std::deque<std::array<bool, 256>> mengen_;
     std::unique_ptr<Eingabe> eingabe_;
+    std::istream* ein_strom_ = nullptr;  // input object when there is no input file
     std::unique_ptr<Ausgabe> ausgabe_;
     FILE* eigene_ein_ = nullptr;
     FILE* eigene_aus_ = nullptr;
