@@ -41,8 +41,6 @@ const Symbol kSymbole[] = {
 constexpr const char* kWorte[] = {"prolog", "epilog", "function", "break", "return",
                                   "continue", "for", "if", "else", "include"};
 
-bool buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ziffer(char c) { return c >= '0' && c <= '9'; }
 
 struct Konstante {
     const char* name;
@@ -151,8 +149,7 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
                      std::string(" ungueltiges zeichen '") + p + "'\n");
     }
 
-    const char* e = p;
-    while (buchstabe(*e) || ziffer(*e) || *e == '_') ++e;
+    const char* e = name_ende(p);
     std::string name(p, static_cast<size_t>(e - p));
     *cursor = e;
     tok->text = name;

@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::string_view kQuelle = "src/reca";
 
-bool buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ziffer(char c) { return c >= '0' && c <= '9'; }
 bool oeffnet(const Tok& t) { return t.typ == TOK_RUND_AUF || t.typ == TOK_ECKIG_AUF; }
 bool schliesst(const Tok& t) { return t.typ == TOK_RUND_ZU || t.typ == TOK_ECKIG_ZU; }
 bool ist_wort(const Tok& t, const char* w) { return t.typ == TOK_WORT && t.text == w; }
@@ -122,8 +120,7 @@ int Reca::get_anw(const char** cursor, Anw* anw) {
         const char* p = *cursor;
         ueberspringe(&p);
         if (!buchstabe(*p) && *p != '_') return melde(meldungen, kQuelle, 824, " fehler bei function\n");
-        const char* e = p;
-        while (buchstabe(*e) || ziffer(*e) || *e == '_') ++e;
+        const char* e = name_ende(p);
         std::string name(p, static_cast<size_t>(e - p));
         p = e;
         ueberspringe(&p);
@@ -151,8 +148,7 @@ int Reca::get_anw(const char** cursor, Anw* anw) {
                 return melde(meldungen, kQuelle, 875,
                              " fehler in der Parameterliste von function " + name + "\n");
             }
-            const char* q = p;
-            while (buchstabe(*q) || ziffer(*q) || *q == '_') ++q;
+            const char* q = name_ende(p);
             namen.emplace_back(p, static_cast<size_t>(q - p));
             p = q;
         }

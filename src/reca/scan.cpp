@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::string_view kQuelle = "src/reca";
 
-bool buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ziffer(char c) { return c >= '0' && c <= '9'; }
 
 bool literal_ende(char c) {
     return c == '\0' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ')' ||
@@ -124,8 +122,7 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
                 continue;
             }
             if (buchstabe(c)) {
-                const char* e = p;
-                while (buchstabe(*e) || ziffer(*e) || *e == '_') ++e;
+                const char* e = name_ende(p);
                 std::string name(p, static_cast<size_t>(e - p));
                 p = e;
                 if (aktfun >= 0) {
