@@ -7,7 +7,9 @@
 namespace zebo {
 namespace {
 
-GrossU betrag(Gross x) { return x < 0 ? static_cast<GrossU>(-(x + 1)) + 1 : static_cast<GrossU>(x); }
+GrossU betrag(Gross x) {
+    return x < 0 ? static_cast<GrossU>(-(x + 1)) + 1 : static_cast<GrossU>(x);
+}
 
 GrossU ggt128(GrossU a, GrossU b) {
     while (b != 0) {
@@ -54,8 +56,8 @@ Bruch Bruch::aus_gross(Gross z, Gross n, bool* exakt) {
         }
         // The nearest fraction whose denominator is as large as 64 bits allow.
         long double v = static_cast<long double>(bz) / static_cast<long double>(bn);
-        long double d = v <= 1 ? static_cast<long double>(grenze_n)
-                               : static_cast<long double>(grenze_n) / v;
+        long double d =
+            v <= 1 ? static_cast<long double>(grenze_n) : static_cast<long double>(grenze_n) / v;
         GrossU nd = static_cast<GrossU>(d);
         GrossU nz = static_cast<GrossU>(v * static_cast<long double>(nd) + 0.5L);
         if (nz > grenze_z) nz = grenze_z;
@@ -66,17 +68,16 @@ Bruch Bruch::aus_gross(Gross z, Gross n, bool* exakt) {
         bn = nd / g2;
     }
     r.nenner = static_cast<int64_t>(bn);
-    r.zaehler = negativ ? static_cast<int64_t>(-static_cast<Gross>(bz))
-                        : static_cast<int64_t>(bz);
+    r.zaehler = negativ ? static_cast<int64_t>(-static_cast<Gross>(bz)) : static_cast<int64_t>(bz);
     return r;
 }
 
 Bruch& Bruch::kuerze() { return *this = aus_gross(zaehler, nenner); }
 
 Bruch operator+(Bruch a, Bruch b) {
-    return Bruch::aus_gross(static_cast<Gross>(a.zaehler) * b.nenner +
-                                static_cast<Gross>(a.nenner) * b.zaehler,
-                            static_cast<Gross>(a.nenner) * b.nenner);
+    return Bruch::aus_gross(
+        static_cast<Gross>(a.zaehler) * b.nenner + static_cast<Gross>(a.nenner) * b.zaehler,
+        static_cast<Gross>(a.nenner) * b.nenner);
 }
 Bruch operator+(int64_t n, Bruch b) {
     return Bruch::aus_gross(static_cast<Gross>(n) * b.nenner + b.zaehler, b.nenner);
@@ -85,9 +86,9 @@ Bruch operator+(Bruch a, int64_t n) {
     return Bruch::aus_gross(a.zaehler + static_cast<Gross>(n) * a.nenner, a.nenner);
 }
 Bruch operator-(Bruch a, Bruch b) {
-    return Bruch::aus_gross(static_cast<Gross>(a.zaehler) * b.nenner -
-                                static_cast<Gross>(a.nenner) * b.zaehler,
-                            static_cast<Gross>(a.nenner) * b.nenner);
+    return Bruch::aus_gross(
+        static_cast<Gross>(a.zaehler) * b.nenner - static_cast<Gross>(a.nenner) * b.zaehler,
+        static_cast<Gross>(a.nenner) * b.nenner);
 }
 Bruch operator-(int64_t n, Bruch b) {
     return Bruch::aus_gross(static_cast<Gross>(n) * b.nenner - b.zaehler, b.nenner);

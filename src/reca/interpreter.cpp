@@ -49,8 +49,10 @@ bool Eingabe::fuelle() {
     size_t n = std::fread(buf_.data() + end_, 1, buf_.size() - end_, f_);
     end_ += n;
     if (n == 0) {
-        if (std::ferror(f_)) fehler_ = true;
-        else eof_ = true;
+        if (std::ferror(f_))
+            fehler_ = true;
+        else
+            eof_ = true;
         return false;
     }
     return true;
@@ -113,8 +115,7 @@ bool Reca::zu_tief_melden(int nr, bool erzwungen) {
         if (hier > stapel_basis_ || static_cast<size_t>(stapel_basis_ - hier) < stapel_grenze_)
             return false;
     }
-    melde(meldungen, kQuelle, nr,
-          " Verschachtelung zu tief (Rekursion ohne Ende?), Abbruch\n");
+    melde(meldungen, kQuelle, nr, " Verschachtelung zu tief (Rekursion ohne Ende?), Abbruch\n");
     zu_tief_ = true;
     // The levels that unwind now would each add a line; the first message says it all.
     static Stumm stumm_puffer;
@@ -177,9 +178,7 @@ int Reca::wert(Term* term, Term* e) {
         case RVECTOR:
         case FVECTOR:
         case SVECTOR:
-        case TERMLIST:
-            *e = *term;
-            return 0;
+        case TERMLIST: *e = *term; return 0;
         default: break;
     }
     return melde(meldungen, kQuelle, 707,
@@ -197,7 +196,8 @@ int Reca::lies_variable(const Term* knoten, Term* e) {
                 jetzt = std::time(nullptr);
                 ::localtime_r(&jetzt, &t);
                 if (knoten->izahl == SLOT_TAG)
-                    std::snprintf(b, sizeof b, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+                    std::snprintf(b, sizeof b, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1,
+                                  t.tm_mday);
                 else
                     std::snprintf(b, sizeof b, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
                 e->setze_text(b);
@@ -238,9 +238,18 @@ int Reca::aufruf(Term* knoten, Term* e) {
         Var& v = rahmen.emplace_back();
         bool ok = r == 0;
         switch (w.typ) {
-            case IZAHL: case RZAHL: case FZAHL: case BOOL: case BYTE: case TEXT:
-            case BVECTOR: case IVECTOR: case RVECTOR: case FVECTOR: case SVECTOR: case TERMLIST:
-                break;
+            case IZAHL:
+            case RZAHL:
+            case FZAHL:
+            case BOOL:
+            case BYTE:
+            case TEXT:
+            case BVECTOR:
+            case IVECTOR:
+            case RVECTOR:
+            case FVECTOR:
+            case SVECTOR:
+            case TERMLIST: break;
             default: ok = false;
         }
         if (!ok || !in_var(&v, &w))
@@ -250,7 +259,8 @@ int Reca::aufruf(Term* knoten, Term* e) {
     size_t idx = static_cast<size_t>(knoten->izahl);
     if (n != fun[idx].anz) {
         *meldungen << "function " << fun[idx].name << " definiert mit " << fun[idx].anz
-                   << " Argumenten" << "\n        aber aufgerufen mit " << n << " Argumenten\n";
+                   << " Argumenten"
+                   << "\n        aber aufgerufen mit " << n << " Argumenten\n";
         return 1;
     }
     if (!fun[idx].rumpf) {
@@ -269,11 +279,20 @@ int Reca::aufruf(Term* knoten, Term* e) {
     Var& slot0 = ende[0];
     switch (slot0.typ) {
         case VNONE: return 0;
-        case VBOOL: e->typ = BOOL; e->izahl = slot0.izahl; return 0;
-        case VIZAHL: case VRZAHL: case VFZAHL: case VBYTE: case VTERMLIST:
-        case VBVECTOR: case VIVECTOR: case VRVECTOR: case VFVECTOR: case VSVECTOR:
-            aus_var(slot0, e, false);
+        case VBOOL:
+            e->typ = BOOL;
+            e->izahl = slot0.izahl;
             return 0;
+        case VIZAHL:
+        case VRZAHL:
+        case VFZAHL:
+        case VBYTE:
+        case VTERMLIST:
+        case VBVECTOR:
+        case VIVECTOR:
+        case VRVECTOR:
+        case VFVECTOR:
+        case VSVECTOR: aus_var(slot0, e, false); return 0;
         case VTEXT:
             e->typ = TEXT;
             e->text = std::move(slot0.text);  // the frame goes now: the text must be owned
@@ -354,18 +373,25 @@ int Reca::work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck) {
             Term w;
             if (anw->term) {
                 if (wert(anw->term, &w))
-                    return melde(meldungen, kQuelle, 399, " fehler in work_anw bei return bei wert\n");
+                    return melde(meldungen, kQuelle, 399,
+                                 " fehler in work_anw bei return bei wert\n");
             } else {
                 w.typ = IZAHL;
                 w.izahl = 0;
             }
             if (!stapel.empty()) {
                 switch (w.typ) {
-                    case IZAHL: case BOOL: case FZAHL: case RZAHL: case BYTE: case TEXT:
-                    case FVECTOR: case TERMLIST:
-                        break;
+                    case IZAHL:
+                    case BOOL:
+                    case FZAHL:
+                    case RZAHL:
+                    case BYTE:
+                    case TEXT:
+                    case FVECTOR:
+                    case TERMLIST: break;
                     default:
-                        return melde(meldungen, kQuelle, 414, " fehler in work_anw bei return bei wert\n");
+                        return melde(meldungen, kQuelle, 414,
+                                     " fehler in work_anw bei return bei wert\n");
                 }
                 in_var(&stapel.back()[0], &w);
                 *abbruch = 1;
@@ -387,8 +413,10 @@ int Reca::work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck) {
 // The run
 
 int Reca::ausgeben(std::string_view s) {
-    if (ausgabe_) ausgabe_->schreibe(s);
-    else if (aus_strom) aus_strom->write(s.data(), static_cast<std::streamsize>(s.size()));
+    if (ausgabe_)
+        ausgabe_->schreibe(s);
+    else if (aus_strom)
+        aus_strom->write(s.data(), static_cast<std::streamsize>(s.size()));
     return 0;
 }
 
@@ -446,7 +474,8 @@ int Reca::zeilen_schleife(int* abbruch, int* weiter, int* zurueck) {
         if (lies_satz(&ende)) return 1;
         if (ende) return 0;
         for (Anw* a : anw_seq) {
-            if (work_anw(a, abbruch, weiter, zurueck)) return melde(meldungen, kQuelle, 349, " fehler\n");
+            if (work_anw(a, abbruch, weiter, zurueck))
+                return melde(meldungen, kQuelle, 349, " fehler\n");
             if (*abbruch || *weiter || *zurueck) break;
         }
         if (*abbruch || *zurueck) return 0;
@@ -479,23 +508,31 @@ int Reca::berechne(Argumente* a) {
     if (a->dialog) return dialog();
 
     int r = [&]() {
-        if (a->steuerung[0] == '\0') return melde(meldungen, kQuelle, 259, "Keine Anweisungen gefunden 1\n");
+        if (a->steuerung[0] == '\0')
+            return melde(meldungen, kQuelle, 259, "Keine Anweisungen gefunden 1\n");
         const char* c = a->steuerung;
         for (;;) {
             Anw* anw = neue_anw();
             int e = get_anw(&c, anw);
-            if (e == 0) anw_seq.push_back(anw);
-            else if (e == 1) return melde(meldungen, kQuelle, 268, " fehler \n");
-            else if (e == 2) break;
+            if (e == 0)
+                anw_seq.push_back(anw);
+            else if (e == 1)
+                return melde(meldungen, kQuelle, 268, " fehler \n");
+            else if (e == 2)
+                break;
         }
-        if (anw_seq.empty()) return melde(meldungen, kQuelle, 272, "Keine Anweisungen gefunden 2\n");
+        if (anw_seq.empty())
+            return melde(meldungen, kQuelle, 272, "Keine Anweisungen gefunden 2\n");
         if (aus) ausgabe_ = std::make_unique<Ausgabe>(aus);
-        if (ein) eingabe_ = std::make_unique<Eingabe>(ein);
-        else ein_strom_ = a->ein_strom;
+        if (ein)
+            eingabe_ = std::make_unique<Eingabe>(ein);
+        else
+            ein_strom_ = a->ein_strom;
         status = 0;
         int abbruch = 0, weiter = 0, zurueck = 0;
         if (prolog) {
-            if (work_anw(prolog, &abbruch, &weiter, &zurueck)) return melde(meldungen, kQuelle, 280, " fehler\n");
+            if (work_anw(prolog, &abbruch, &weiter, &zurueck))
+                return melde(meldungen, kQuelle, 280, " fehler\n");
             for (const Var& v : var) {
                 if (v.name == "EIN") {
                     FILE* f = std::fopen(v.text.c_str(), "rb");
@@ -524,7 +561,8 @@ int Reca::berechne(Argumente* a) {
             if (zeilen_schleife(&abbruch, &weiter, &zurueck)) return 1;
         } else {
             for (Anw* anw : anw_seq) {
-                if (work_anw(anw, &abbruch, &weiter, &zurueck)) return melde(meldungen, kQuelle, 362, " fehler\n");
+                if (work_anw(anw, &abbruch, &weiter, &zurueck))
+                    return melde(meldungen, kQuelle, 362, " fehler\n");
                 if (abbruch || weiter || zurueck) break;
             }
         }
@@ -587,7 +625,8 @@ int Reca::dialog() {
                                  "typ " + std::to_string(x.typ) + " nicht unterstuezt\n");
             }
         } else if (!wert_text(w, &text)) {
-            return melde(meldungen, kQuelle, 231, " fehler bei typ " + std::to_string(w.typ) + "\n");
+            return melde(meldungen, kQuelle, 231,
+                         " fehler bei typ " + std::to_string(w.typ) + "\n");
         }
         text.push_back('\n');
         std::fwrite(text.data(), 1, text.size(), stdout);

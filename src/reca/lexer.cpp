@@ -38,9 +38,8 @@ const Symbol kSymbole[] = {
 };
 // clang-format on
 
-constexpr const char* kWorte[] = {"prolog", "epilog", "function", "break", "return",
-                                  "continue", "for", "if", "else", "include"};
-
+constexpr const char* kWorte[] = {"prolog",   "epilog", "function", "break", "return",
+                                  "continue", "for",    "if",       "else",  "include"};
 
 struct Konstante {
     const char* name;
@@ -49,10 +48,8 @@ struct Konstante {
     double fzahl;
 };
 const Konstante kKonstanten[] = {
-    {"PI", TOK_FZAHL, 0, 3.141592653589793},
-    {"EULER", TOK_FZAHL, 0, 2.718281828459045},
-    {"JULDAT", TOK_IZAHL, 1721060, 0},
-    {"LLONG_MAX", TOK_IZAHL, LLONG_MAX, 0},
+    {"PI", TOK_FZAHL, 0, 3.141592653589793}, {"EULER", TOK_FZAHL, 0, 2.718281828459045},
+    {"JULDAT", TOK_IZAHL, 1721060, 0},       {"LLONG_MAX", TOK_IZAHL, LLONG_MAX, 0},
     {"LLONG_MIN", TOK_IZAHL, LLONG_MIN, 0},
 };
 
@@ -60,9 +57,9 @@ struct Spezial {
     const char* name;
     int64_t slot;
 };
-const Spezial kSpezial[] = {{"TA", SLOT_TA},           {"ZNR", SLOT_ZNR}, {"POS", SLOT_POS},
-                            {"TAG", SLOT_TAG},         {"UHR", SLOT_UHR},
-                            {"CPUZEIT", SLOT_CPUZEIT}, {"RECSIZE", SLOT_RECSIZE}};
+const Spezial kSpezial[] = {{"TA", SLOT_TA},          {"ZNR", SLOT_ZNR}, {"POS", SLOT_POS},
+                            {"TAG", SLOT_TAG},        {"UHR", SLOT_UHR}, {"CPUZEIT", SLOT_CPUZEIT},
+                            {"RECSIZE", SLOT_RECSIZE}};
 
 }  // namespace
 
@@ -145,8 +142,7 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
         return 0;
     }
     if (!buchstabe(c)) {
-        return melde(meldungen, kQuelle, 1715,
-                     std::string(" ungueltiges zeichen '") + p + "'\n");
+        return melde(meldungen, kQuelle, 1715, std::string(" ungueltiges zeichen '") + p + "'\n");
     }
 
     const char* e = name_ende(p);
@@ -254,14 +250,18 @@ int Reca::get_zahl(const char** cursor, Tok* tok) {
     std::string s;
     bool punkt = false, exponent = false;
     for (;; ++p) {
-        if (ziffer(*p)) s.push_back(*p);
-        else if (*p == '_') continue;
+        if (ziffer(*p))
+            s.push_back(*p);
+        else if (*p == '_')
+            continue;
         else if (*p == '.') {
             if (punkt)
-                return melde(meldungen, kQuelle, 1818, std::string("Fehler in Zahl ") + start + "\n");
+                return melde(meldungen, kQuelle, 1818,
+                             std::string("Fehler in Zahl ") + start + "\n");
             punkt = true;
             s.push_back('.');
-        } else break;
+        } else
+            break;
     }
     if (*p == 'e' || *p == 'E') {
         const char* q = p + 1;

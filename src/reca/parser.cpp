@@ -26,8 +26,10 @@ bool statement_ende(int32_t e) {
 int partner(const std::vector<Tok>& toks, int von, int bis) {
     int tiefe = 0;
     for (int i = von; i < bis; ++i) {
-        if (oeffnet(toks[i])) ++tiefe;
-        else if (schliesst(toks[i]) && --tiefe == 0) return i;
+        if (oeffnet(toks[i]))
+            ++tiefe;
+        else if (schliesst(toks[i]) && --tiefe == 0)
+            return i;
     }
     return -1;
 }
@@ -36,8 +38,10 @@ int partner(const std::vector<Tok>& toks, int von, int bis) {
 int partner_rueckwaerts(const std::vector<Tok>& toks, int von, int zu) {
     int tiefe = 0;
     for (int i = zu; i >= von; --i) {
-        if (schliesst(toks[i])) ++tiefe;
-        else if (oeffnet(toks[i]) && --tiefe == 0) return i;
+        if (schliesst(toks[i]))
+            ++tiefe;
+        else if (oeffnet(toks[i]) && --tiefe == 0)
+            return i;
     }
     return -1;
 }
@@ -65,7 +69,8 @@ int Reca::get_anw(const char** cursor, Anw* anw) {
             return melde(meldungen, kQuelle, 728, " fehler\n");
         anw->typ = ANW_IF;
         anw->term = neuer_term();
-        if (get_einf_anw(cursor, anw->term, &ende)) return melde(meldungen, kQuelle, 732, " fehler\n");
+        if (get_einf_anw(cursor, anw->term, &ende))
+            return melde(meldungen, kQuelle, 732, " fehler\n");
         if (ende != TOK_RUND_ZU) return melde(meldungen, kQuelle, 736, " keine rund zu\n");
         anw->links = neue_anw();
         if (get_anw(cursor, anw->links) != 0) return melde(meldungen, kQuelle, 741, " fehler\n");
@@ -88,7 +93,8 @@ int Reca::get_anw(const char** cursor, Anw* anw) {
         anw->init = neuer_term();
         anw->term = neuer_term();
         anw->schritt = neuer_term();
-        if (get_einf_anw(cursor, anw->init, &ende)) return melde(meldungen, kQuelle, 773, " fehler\n");
+        if (get_einf_anw(cursor, anw->init, &ende))
+            return melde(meldungen, kQuelle, 773, " fehler\n");
         if (ende != TOK_SEMIKOLON) return melde(meldungen, kQuelle, 775, " kein semikolon\n");
         if (get_einf_anw(cursor, anw->term, &ende))
             return melde(meldungen, kQuelle, 777, " kein semikolon\n");
@@ -119,7 +125,8 @@ int Reca::get_anw(const char** cursor, Anw* anw) {
     if (ist_wort(tok, "function")) {
         const char* p = *cursor;
         ueberspringe(&p);
-        if (!buchstabe(*p) && *p != '_') return melde(meldungen, kQuelle, 824, " fehler bei function\n");
+        if (!buchstabe(*p) && *p != '_')
+            return melde(meldungen, kQuelle, 824, " fehler bei function\n");
         const char* e = name_ende(p);
         std::string name(p, static_cast<size_t>(e - p));
         p = e;
@@ -228,7 +235,9 @@ int Reca::einbinden(const std::string& name, const char* rest) {
         }
     }
     FILE* f = std::fopen(name.c_str(), "rb");
-    if (!f) return melde(meldungen, kQuelle, 899, std::string(" fehler bei Include-Datei") + rest + "\n");
+    if (!f)
+        return melde(meldungen, kQuelle, 899,
+                     std::string(" fehler bei Include-Datei") + rest + "\n");
     std::string text;
     char block[65536];
     size_t n;
@@ -329,12 +338,15 @@ int Reca::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis
     int tiefe = 0, anfang = von;
     for (int i = von; i <= bis; ++i) {
         if (i < bis) {
-            if (oeffnet(toks[i])) ++tiefe;
-            else if (schliesst(toks[i]) && --tiefe < 0) break;
+            if (oeffnet(toks[i]))
+                ++tiefe;
+            else if (schliesst(toks[i]) && --tiefe < 0)
+                break;
             if (tiefe > 0 || toks[i].typ != TOK_OPER || toks[i].oper != nullptr) continue;
         }
         Term element;
-        if (get_term(&element, toks, anfang, i)) return melde(meldungen, kQuelle, 1279, " fehler\n");
+        if (get_term(&element, toks, anfang, i))
+            return melde(meldungen, kQuelle, 1279, " fehler\n");
         term->termlist()->push_back(std::move(element));
         anfang = i + 1;
     }
@@ -360,11 +372,26 @@ int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
     if (bis - von == 1) {
         const Tok& t = toks[von];
         switch (t.typ) {
-            case TOK_IZAHL: term->typ = IZAHL; term->izahl = t.izahl; return 0;
-            case TOK_FZAHL: term->typ = FZAHL; term->fzahl = t.fzahl; return 0;
-            case TOK_TEXT: term->typ = TEXT; term->text = t.text; return 0;
-            case TOK_MUSTER: term->typ = MUSTER; term->muster = t.muster; return 0;
-            case TOK_FUN: term->typ = FUNKTION; term->izahl = t.izahl; return 0;
+            case TOK_IZAHL:
+                term->typ = IZAHL;
+                term->izahl = t.izahl;
+                return 0;
+            case TOK_FZAHL:
+                term->typ = FZAHL;
+                term->fzahl = t.fzahl;
+                return 0;
+            case TOK_TEXT:
+                term->typ = TEXT;
+                term->text = t.text;
+                return 0;
+            case TOK_MUSTER:
+                term->typ = MUSTER;
+                term->muster = t.muster;
+                return 0;
+            case TOK_FUN:
+                term->typ = FUNKTION;
+                term->izahl = t.izahl;
+                return 0;
             case TOK_VAR:
                 term->typ = VARIABLE;
                 term->izahl = t.izahl;
@@ -388,7 +415,8 @@ int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
         term->izahl = toks[pos].izahl;
         if (pos > von) {
             term->links = neuer_term();
-            if (get_term(term->links, toks, von, pos)) return melde(meldungen, kQuelle, nr_links, " fehler\n");
+            if (get_term(term->links, toks, von, pos))
+                return melde(meldungen, kQuelle, nr_links, " fehler\n");
         }
         if (pos + 1 < bis) {
             term->rechts = neuer_term();
@@ -413,7 +441,8 @@ int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
         term->oper = erst.oper;
         term->izahl = erst.izahl;
         term->rechts = neuer_term();
-        if (get_term(term->rechts, toks, von + 1, bis)) return melde(meldungen, kQuelle, 1116, " fehler\n");
+        if (get_term(term->rechts, toks, von + 1, bis))
+            return melde(meldungen, kQuelle, 1116, " fehler\n");
         return 0;
     }
     if (erst.typ != TOK_OPER && letzt.typ == TOK_OPER && letzt.oper) {
@@ -423,7 +452,8 @@ int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
         term->oper = letzt.oper;
         term->izahl = letzt.izahl;
         term->links = neuer_term();
-        if (get_term(term->links, toks, von, bis - 1)) return melde(meldungen, kQuelle, 1148, " fehler\n");
+        if (get_term(term->links, toks, von, bis - 1))
+            return melde(meldungen, kQuelle, 1148, " fehler\n");
         return 0;
     }
     if (erst.typ != TOK_OPER && letzt.typ == TOK_ECKIG_ZU) {
@@ -436,7 +466,8 @@ int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
         term->oper = &Reca::indizierung;
         term->lokal = static_cast<uint32_t>(toks[m - 1].lokal);
         term->links = neuer_term();
-        if (get_term(term->links, toks, von, m)) return melde(meldungen, kQuelle, 1172, " fehler \n");
+        if (get_term(term->links, toks, von, m))
+            return melde(meldungen, kQuelle, 1172, " fehler \n");
         if (term->links->typ == NONE) return melde(meldungen, kQuelle, 1174, " fehler \n");
         term->rechts = neuer_term();
         if (get_term(term->rechts, toks, m + 1, bis - 1))
@@ -449,7 +480,8 @@ int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
             return melde(meldungen, kQuelle, 1190, " fehler\n");
         term->typ = AUFRUF;
         term->izahl = erst.izahl;
-        if (get_arglist(term, toks, von + 2, bis - 1)) return melde(meldungen, kQuelle, 1194, " fehler\n");
+        if (get_arglist(term, toks, von + 2, bis - 1))
+            return melde(meldungen, kQuelle, 1194, " fehler\n");
         term->typ = AUFRUF;
         return 0;
     }
@@ -457,10 +489,14 @@ int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
     for (int i = von; i < bis; ++i) {
         const Tok& t = toks[i];
         text += std::to_string(i) + ": ";
-        if (t.typ == TOK_IZAHL) text += std::to_string(t.izahl);
-        else if (t.typ == TOK_FZAHL) haenge_double_an(&text, t.fzahl);
-        else if (t.typ == TOK_TEXT || t.typ == TOK_VAR) text += t.text;
-        else text += "tok_typ " + std::to_string(t.typ);
+        if (t.typ == TOK_IZAHL)
+            text += std::to_string(t.izahl);
+        else if (t.typ == TOK_FZAHL)
+            haenge_double_an(&text, t.fzahl);
+        else if (t.typ == TOK_TEXT || t.typ == TOK_VAR)
+            text += t.text;
+        else
+            text += "tok_typ " + std::to_string(t.typ);
         text += "\n";
     }
     return melde(meldungen, kQuelle, 1201, text);

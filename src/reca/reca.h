@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <memory>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -168,7 +168,8 @@ struct Term {
     std::vector<double>* fvector() const { return als<std::vector<double>>(FVECTOR); }
     TextVektor* svector() const { return als<TextVektor>(SVECTOR); }
     std::vector<Term>* termlist() const {
-        return typ == TERMLIST || typ == AUFRUF ? static_cast<std::vector<Term>*>(anteil.get()) : nullptr;
+        return typ == TERMLIST || typ == AUFRUF ? static_cast<std::vector<Term>*>(anteil.get())
+                                                : nullptr;
     }
     void setze_text(std::string s) {
         typ = TEXT;
@@ -388,7 +389,9 @@ private:
         return zu_tief_melden(nr, false);
     }
     // The parser's own bound: nobody nests a program this deep by hand.
-    bool parse_zu_tief(int nr) { return tiefe_ > kMaxParseTiefe ? zu_tief_melden(nr, true) : zu_tief(nr); }
+    bool parse_zu_tief(int nr) {
+        return tiefe_ > kMaxParseTiefe ? zu_tief_melden(nr, true) : zu_tief(nr);
+    }
     bool zu_tief_melden(int nr, bool erzwungen);
     static constexpr int kMaxTiefe = 200000;
     static constexpr int kMaxParseTiefe = 2000;

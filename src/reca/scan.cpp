@@ -12,10 +12,9 @@ namespace {
 
 constexpr std::string_view kQuelle = "src/reca";
 
-
 bool literal_ende(char c) {
-    return c == '\0' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ')' ||
-           c == '[' || c == '=' || c == ';';
+    return c == '\0' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ')' || c == '[' ||
+           c == '=' || c == ';';
 }
 
 }  // namespace
@@ -86,7 +85,8 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
                     ++p;
                 }
                 for (;;) {
-                    if (*p == '\0') return melde(meldungen, kQuelle, 5137, "quotierung nicht paarig\n");
+                    if (*p == '\0')
+                        return melde(meldungen, kQuelle, 5137, "quotierung nicht paarig\n");
                     if (*p == q) {
                         ++p;
                         break;
@@ -95,7 +95,8 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
                         int n = get_backslash(&p, bytes, meldungen);
                         if (n < 0)
                             return melde(meldungen, kQuelle, 5156, "quotierung nicht paarig\n");
-                        for (int k = 0; k < n; ++k) menge[static_cast<unsigned char>(bytes[k])] = true;
+                        for (int k = 0; k < n; ++k)
+                            menge[static_cast<unsigned char>(bytes[k])] = true;
                         continue;
                     }
                     unsigned char anf = static_cast<unsigned char>(*p++);

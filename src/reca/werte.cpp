@@ -1,6 +1,8 @@
 // Values and variables of the reca interpreter: the predefined globals, the numeric
 // conversions, rational reduction, overflow-checked integer arithmetic and the text form of
 // values.
+#include "reca/werte.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/reca.h"
-#include "reca/werte.h"
 
 namespace zebo {
 namespace {
@@ -88,9 +89,7 @@ float bruch_als_float(const Bruch& b) {
 Term* Reca::to_izahl(Term* t) {
     switch (t->typ) {
         case FZAHL: t->izahl = izahl_aus_double(t->fzahl); break;
-        case RZAHL:
-            t->izahl = izahl_aus_double(bruch_als_double(t->rzahl));
-            break;
+        case RZAHL: t->izahl = izahl_aus_double(bruch_als_double(t->rzahl)); break;
         case BYTE: t->izahl = t->byte; break;
         case BELEMENT: t->izahl = t->bytewert; break;
         default: break;  // IZAHL and BOOL hold it already; others keep what they had
@@ -115,9 +114,7 @@ Term* Reca::to_fzahl(Term* t) {
     switch (t->typ) {
         case IZAHL:
         case BOOL: t->fzahl = static_cast<double>(t->izahl); break;
-        case RZAHL:
-            t->fzahl = bruch_als_double(t->rzahl);
-            break;
+        case RZAHL: t->fzahl = bruch_als_double(t->rzahl); break;
         case BYTE: t->fzahl = t->byte; break;
         default: break;
     }
@@ -274,11 +271,26 @@ namespace zebo {
 
 bool in_var(Var* v, Term* w) {
     switch (w->typ) {
-        case IZAHL: v->typ = VIZAHL; v->izahl = w->izahl; return true;
-        case BOOL: v->typ = VBOOL; v->izahl = w->izahl != 0; return true;
-        case RZAHL: v->typ = VRZAHL; v->rzahl = w->rzahl; return true;
-        case FZAHL: v->typ = VFZAHL; v->fzahl = w->fzahl; return true;
-        case BYTE: v->typ = VBYTE; v->byte = w->byte; return true;
+        case IZAHL:
+            v->typ = VIZAHL;
+            v->izahl = w->izahl;
+            return true;
+        case BOOL:
+            v->typ = VBOOL;
+            v->izahl = w->izahl != 0;
+            return true;
+        case RZAHL:
+            v->typ = VRZAHL;
+            v->rzahl = w->rzahl;
+            return true;
+        case FZAHL:
+            v->typ = VFZAHL;
+            v->fzahl = w->fzahl;
+            return true;
+        case BYTE:
+            v->typ = VBYTE;
+            v->byte = w->byte;
+            return true;
         case TEXT:
             v->typ = VTEXT;
             if (w->tref) {
@@ -287,17 +299,50 @@ bool in_var(Var* v, Term* w) {
                 v->text.swap(w->text);
             }
             return true;
-        case IZAHLPTR: v->typ = VIZAHLPTR; v->anteil = w->anteil; return true;
-        case TEXTPTR: v->typ = VTEXTPTR; v->anteil = w->anteil; return true;
-        case NLOBJ: v->typ = VNLOBJ; v->handle = w->handle; return true;
-        case VEKOOBJ: v->typ = VVEKOOBJ; v->handle = w->handle; return true;
-        case RDIROBJ: v->typ = VRDIROBJ; v->handle = w->handle; return true;
-        case BVECTOR: v->typ = VBVECTOR; v->anteil = w->anteil; return true;
-        case IVECTOR: v->typ = VIVECTOR; v->anteil = w->anteil; return true;
-        case RVECTOR: v->typ = VRVECTOR; v->anteil = w->anteil; return true;
-        case FVECTOR: v->typ = VFVECTOR; v->anteil = w->anteil; return true;
-        case SVECTOR: v->typ = VSVECTOR; v->anteil = w->anteil; return true;
-        case TERMLIST: v->typ = VTERMLIST; v->anteil = w->anteil; return true;
+        case IZAHLPTR:
+            v->typ = VIZAHLPTR;
+            v->anteil = w->anteil;
+            return true;
+        case TEXTPTR:
+            v->typ = VTEXTPTR;
+            v->anteil = w->anteil;
+            return true;
+        case NLOBJ:
+            v->typ = VNLOBJ;
+            v->handle = w->handle;
+            return true;
+        case VEKOOBJ:
+            v->typ = VVEKOOBJ;
+            v->handle = w->handle;
+            return true;
+        case RDIROBJ:
+            v->typ = VRDIROBJ;
+            v->handle = w->handle;
+            return true;
+        case BVECTOR:
+            v->typ = VBVECTOR;
+            v->anteil = w->anteil;
+            return true;
+        case IVECTOR:
+            v->typ = VIVECTOR;
+            v->anteil = w->anteil;
+            return true;
+        case RVECTOR:
+            v->typ = VRVECTOR;
+            v->anteil = w->anteil;
+            return true;
+        case FVECTOR:
+            v->typ = VFVECTOR;
+            v->anteil = w->anteil;
+            return true;
+        case SVECTOR:
+            v->typ = VSVECTOR;
+            v->anteil = w->anteil;
+            return true;
+        case TERMLIST:
+            v->typ = VTERMLIST;
+            v->anteil = w->anteil;
+            return true;
         default: return false;
     }
 }
@@ -305,15 +350,29 @@ bool in_var(Var* v, Term* w) {
 bool aus_var(const Var& v, Term* w, bool kopie) {
     switch (v.typ) {
         case VIZAHL:
-        case VBOOL: w->typ = IZAHL; w->izahl = v.izahl; return true;
-        case VRZAHL: w->typ = RZAHL; w->rzahl = v.rzahl; return true;
-        case VFZAHL: w->typ = FZAHL; w->fzahl = v.fzahl; return true;
+        case VBOOL:
+            w->typ = IZAHL;
+            w->izahl = v.izahl;
+            return true;
+        case VRZAHL:
+            w->typ = RZAHL;
+            w->rzahl = v.rzahl;
+            return true;
+        case VFZAHL:
+            w->typ = FZAHL;
+            w->fzahl = v.fzahl;
+            return true;
         case VTEXT:
             w->typ = TEXT;
-            if (kopie) w->text = v.text;
-            else w->tref = &v.text;
+            if (kopie)
+                w->text = v.text;
+            else
+                w->tref = &v.text;
             return true;
-        case VBYTE: w->typ = BYTE; w->byte = v.byte; return true;
+        case VBYTE:
+            w->typ = BYTE;
+            w->byte = v.byte;
+            return true;
         case VIZAHLPTR:
             if (!v.izahlptr()) return false;
             w->typ = IZAHL;
@@ -324,15 +383,42 @@ bool aus_var(const Var& v, Term* w, bool kopie) {
             w->typ = TEXT;
             w->text = *v.textptr();
             return true;
-        case VTERMLIST: w->typ = TERMLIST; w->anteil = v.anteil; return true;
-        case VNLOBJ: w->typ = NLOBJ; w->handle = v.handle; return true;
-        case VVEKOOBJ: w->typ = VEKOOBJ; w->handle = v.handle; return true;
-        case VRDIROBJ: w->typ = RDIROBJ; w->handle = v.handle; return true;
-        case VBVECTOR: w->typ = BVECTOR; w->anteil = v.anteil; return true;
-        case VIVECTOR: w->typ = IVECTOR; w->anteil = v.anteil; return true;
-        case VRVECTOR: w->typ = RVECTOR; w->anteil = v.anteil; return true;
-        case VFVECTOR: w->typ = FVECTOR; w->anteil = v.anteil; return true;
-        case VSVECTOR: w->typ = SVECTOR; w->anteil = v.anteil; return true;
+        case VTERMLIST:
+            w->typ = TERMLIST;
+            w->anteil = v.anteil;
+            return true;
+        case VNLOBJ:
+            w->typ = NLOBJ;
+            w->handle = v.handle;
+            return true;
+        case VVEKOOBJ:
+            w->typ = VEKOOBJ;
+            w->handle = v.handle;
+            return true;
+        case VRDIROBJ:
+            w->typ = RDIROBJ;
+            w->handle = v.handle;
+            return true;
+        case VBVECTOR:
+            w->typ = BVECTOR;
+            w->anteil = v.anteil;
+            return true;
+        case VIVECTOR:
+            w->typ = IVECTOR;
+            w->anteil = v.anteil;
+            return true;
+        case VRVECTOR:
+            w->typ = RVECTOR;
+            w->anteil = v.anteil;
+            return true;
+        case VFVECTOR:
+            w->typ = FVECTOR;
+            w->anteil = v.anteil;
+            return true;
+        case VSVECTOR:
+            w->typ = SVECTOR;
+            w->anteil = v.anteil;
+            return true;
         default: return false;
     }
 }

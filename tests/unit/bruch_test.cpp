@@ -16,9 +16,16 @@ struct Roh {
 
 TEST(Bruch, KuerztMitPositivemNenner) {
     const Roh faelle[] = {
-        {6, -4, -3, 2}, {-6, -4, 3, 2}, {0, -5, 0, 1}, {0, 0, 0, 1},  {5, 0, 1, 0},
-        {-5, 0, -1, 0}, {12, 18, 2, 3}, {LLONG_MIN, 2, LLONG_MIN / 2, 1},
-        {LLONG_MIN, 1, LLONG_MIN, 1}, {LLONG_MIN, LLONG_MIN, 1, 1},
+        {6, -4, -3, 2},
+        {-6, -4, 3, 2},
+        {0, -5, 0, 1},
+        {0, 0, 0, 1},
+        {5, 0, 1, 0},
+        {-5, 0, -1, 0},
+        {12, 18, 2, 3},
+        {LLONG_MIN, 2, LLONG_MIN / 2, 1},
+        {LLONG_MIN, 1, LLONG_MIN, 1},
+        {LLONG_MIN, LLONG_MIN, 1, 1},
     };
     for (const Roh& f : faelle) {
         Bruch b(f.z, f.n);

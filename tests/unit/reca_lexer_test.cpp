@@ -24,9 +24,12 @@ struct Lexer {
             if (r.get_tok(&c, &t)) return {};
             if (t.typ == TOK_ENDE) return aus;
             std::string s = std::to_string(t.typ) + ":";
-            if (t.typ == TOK_IZAHL || (t.typ == TOK_VAR && t.text.empty())) s += std::to_string(t.izahl);
-            else if (t.typ == TOK_FZAHL) s += std::to_string(t.fzahl);
-            else s += t.text;
+            if (t.typ == TOK_IZAHL || (t.typ == TOK_VAR && t.text.empty()))
+                s += std::to_string(t.izahl);
+            else if (t.typ == TOK_FZAHL)
+                s += std::to_string(t.fzahl);
+            else
+                s += t.text;
             if (t.typ == TOK_VAR) {
                 s += "@";
                 s += std::to_string(t.izahl);
@@ -52,8 +55,8 @@ TEST(RecaLexer, Tokengrenzen) {
         {"&12", {"10:&1@1", "1:2"}},
         {"&x", {"23:&", "10:x@30"}},
         {"a /* c */ // z\n b", {"10:a@30", "10:b@31"}},
-        {"(x)[1];{}.", {"16:(", "10:x@30", "17:)", "18:[", "1:1", "19:]", "21:;", "14:{", "15:}",
-                        "25:."}},
+        {"(x)[1];{}.",
+         {"16:(", "10:x@30", "17:)", "18:[", "1:1", "19:]", "21:;", "14:{", "15:}", "25:."}},
         {"a /* offen", {"10:a@30", "7:/", "7:*", "10:offen@31"}},
         {"ZNR POS RECSIZE TA", {"10:ZNR@14", "10:POS@15", "10:RECSIZE@19", "10:TA@13"}},
         {"PI LLONG_MIN JULDAT", {"2:3.141593", "1:-9223372036854775808", "1:1721060"}},
@@ -71,7 +74,8 @@ TEST(RecaLexer, Zahlen) {
         V erwartet;
     };
     const Fall faelle[] = {
-        {"0b1010 0i11 0x_FF 0o17 0z1_000 0d9 1_000", {"1:10", "1:3", "1:255", "1:15", "1:1000", "1:9", "1:1000"}},
+        {"0b1010 0i11 0x_FF 0o17 0z1_000 0d9 1_000",
+         {"1:10", "1:3", "1:255", "1:15", "1:1000", "1:9", "1:1000"}},
         {"2.5e-3 1.e5 7E2", {"2:0.002500", "2:100000.000000", "2:700.000000"}},
         {"12abc", {"1:12", "10:abc@30"}},
         {".5", {"25:.", "1:5"}},
@@ -93,8 +97,9 @@ TEST(RecaLexer, Fehler) {
     const Fall faelle[] = {
         {"1..2", "src/reca1818Fehler in Zahl 1..2\nsrc/reca1380 fehler\n"},
         {"1ex", "src/reca1826Fehler in Zahl 1ex\nsrc/reca1380 fehler\n"},
-        {"9223372036854775808", "src/reca1830 Zahl 9223372036854775808 ausserhalb des 64-bit-bereichs\n"
-                                "src/reca1380 fehler\n"},
+        {"9223372036854775808",
+         "src/reca1830 Zahl 9223372036854775808 ausserhalb des 64-bit-bereichs\n"
+         "src/reca1380 fehler\n"},
         {"a % b", "src/reca1715 ungueltiges zeichen '% b'\n"},
         {"_x", "src/reca1715 ungueltiges zeichen '_x'\n"},
         {"'offen", "src/reca1920Ende Quotierung ' fehlt 'offen\nsrc/reca1387 fehler\n"},
@@ -120,7 +125,10 @@ TEST(RecaLexer, BuiltinsMitHandlerUndSelektor) {
         Handler h;
         int64_t sel;
     };
-    const Erw erw[] = {{&Reca::trigon, 1}, {&Reca::hoch, 1}, {&Reca::bl, 12}, {&Reca::bl, 14},
+    const Erw erw[] = {{&Reca::trigon, 1},
+                       {&Reca::hoch, 1},
+                       {&Reca::bl, 12},
+                       {&Reca::bl, 14},
                        {&Reca::Izahlptr, 0}};
     for (const Erw& e : erw) {
         Tok t;

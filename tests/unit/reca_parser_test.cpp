@@ -2,8 +2,8 @@
 // and the messages of malformed programs.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -183,11 +183,13 @@ TEST(RecaParser, Fehlerketten) {
     const Fall faelle[] = {
         {"function f(a) { return a; } f x;",
          "src/reca1190 fehler\nsrc/reca1028 fehler f x;\nsrc/reca977 fehler\n"},
-        {"x = (a;", "src/reca1246 Klammerfehler\nsrc/reca1082 fehler 10\nsrc/reca1028 fehler x = (a;\n"
-                    "src/reca977 fehler\n"},
+        {"x = (a;",
+         "src/reca1246 Klammerfehler\nsrc/reca1082 fehler 10\nsrc/reca1028 fehler x = (a;\n"
+         "src/reca977 fehler\n"},
         {"(a;", "src/reca1048 Klammerfehler \nsrc/reca1028 fehler (a;\nsrc/reca977 fehler\n"},
-        {"(a), ;", "src/reca1201 get_term fehler\n0: tok_typ 16\n1: a\n2: tok_typ 17\n3: tok_typ 7\n"
-                   "src/reca1028 fehler (a), ;\nsrc/reca977 fehler\n"},
+        {"(a), ;",
+         "src/reca1201 get_term fehler\n0: tok_typ 16\n1: a\n2: tok_typ 17\n3: tok_typ 7\n"
+         "src/reca1028 fehler (a), ;\nsrc/reca977 fehler\n"},
         {"x[];", "src/reca1178 fehler \nsrc/reca1028 fehler x[];\nsrc/reca977 fehler\n"},
         {"}", "src/reca915 unerwartetes Zeichen '}' \n"},
         {"if x", "src/reca728 fehler\n"},
@@ -195,11 +197,14 @@ TEST(RecaParser, Fehlerketten) {
         {"prolog a=1; prolog b=2;", "src/reca797 fehler: 2. prolog_anw\n"},
         {"break x;", "src/reca953 fehler\n"},
         {"x = 1 )", "src/reca981 kein semikolon abschluss 17\n"},
-        {"{ a = 1; ) }", "src/reca981 kein semikolon abschluss 17\nsrc/reca936 fehler { a = 1; ) }\n"},
-        {"x = scanf()", "src/reca5105scanf leer\nsrc/reca1018 init_scan fehler\nsrc/reca977 fehler\n"},
+        {"{ a = 1; ) }",
+         "src/reca981 kein semikolon abschluss 17\nsrc/reca936 fehler { a = 1; ) }\n"},
+        {"x = scanf()",
+         "src/reca5105scanf leer\nsrc/reca1018 init_scan fehler\nsrc/reca977 fehler\n"},
         {"x = scanf abc", "src/reca1015 init_scan fehler\nsrc/reca977 fehler\n"},
         {"include 5;", "src/reca881 fehler bei include\n"},
-        {"a b", "src/reca1201 get_term fehler\n0: a\n1: b\nsrc/reca1028 fehler a b\nsrc/reca977 fehler\n"},
+        {"a b",
+         "src/reca1201 get_term fehler\n0: a\n1: b\nsrc/reca1028 fehler a b\nsrc/reca977 fehler\n"},
         {"function 1", "src/reca824 fehler bei function\n"},
         {"function f(a-b) x;", "src/reca875 fehler in der Parameterliste von function f\n"},
     };
@@ -266,7 +271,8 @@ TEST(RecaScan, Fehler) {
         {"['a-", "src/reca5143end < anf\n"},
         {"['z-a']", "src/reca5143end < anf\n"},
         {"[a ?]", "src/reca5228 fehler bei Unbekannter .?.\n"},
-        {"'offen", "src/reca1920Ende Quotierung ' fehlt 'offen\nsrc/reca5235fehler bei scanf operand\n"},
+        {"'offen",
+         "src/reca1920Ende Quotierung ' fehlt 'offen\nsrc/reca5235fehler bei scanf operand\n"},
         {"a\\", "src/up116backslash am ende\nsrc/reca5252quotierung nicht paarig\n"},
     };
     for (const Fall& f : faelle) {

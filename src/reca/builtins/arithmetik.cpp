@@ -47,13 +47,17 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
     if (minus) {
         switch (r.typ) {
             case IZAHL:
-                if (r.izahl == LLONG_MIN) minus_mitpruef(0, r.izahl, &r.izahl);
-                else r.izahl = -r.izahl;
+                if (r.izahl == LLONG_MIN)
+                    minus_mitpruef(0, r.izahl, &r.izahl);
+                else
+                    r.izahl = -r.izahl;
                 break;
             case FZAHL: r.fzahl = -r.fzahl; break;
             case RZAHL:
-                if (r.rzahl.zaehler == LLONG_MIN) minus_mitpruef(0, r.rzahl.zaehler, &r.rzahl.zaehler);
-                else r.rzahl.zaehler = -r.rzahl.zaehler;
+                if (r.rzahl.zaehler == LLONG_MIN)
+                    minus_mitpruef(0, r.rzahl.zaehler, &r.rzahl.zaehler);
+                else
+                    r.rzahl.zaehler = -r.rzahl.zaehler;
                 break;
             case BYTE: byte_minus = true; break;
             default: break;
@@ -78,7 +82,8 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
             const std::string& lt = text_von(l);
             s.reserve(lt.size() + (rr.typ == TEXT ? rr.txt().size() : 24));
             s.append(lt);
-            if (!als_teil(rr, &s)) return melde(meldungen, kQuelle, 3332, "rechtsoperand fehlt bei plus\n");
+            if (!als_teil(rr, &s))
+                return melde(meldungen, kQuelle, 3332, "rechtsoperand fehlt bei plus\n");
         } else {
             const std::string& rt = text_von(r);
             s.reserve(rt.size() + 24);
@@ -95,9 +100,18 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
     switch (l.typ) {
         case IZAHL:
             switch (r.typ) {
-                case IZAHL: e->typ = IZAHL; plus_mitpruef(l.izahl, r.izahl, &e->izahl); return 0;
-                case BYTE: e->typ = IZAHL; plus_mitpruef(l.izahl, bw, &e->izahl); return 0;
-                case FZAHL: e->typ = FZAHL; e->fzahl = static_cast<double>(l.izahl) + r.fzahl; return 0;
+                case IZAHL:
+                    e->typ = IZAHL;
+                    plus_mitpruef(l.izahl, r.izahl, &e->izahl);
+                    return 0;
+                case BYTE:
+                    e->typ = IZAHL;
+                    plus_mitpruef(l.izahl, bw, &e->izahl);
+                    return 0;
+                case FZAHL:
+                    e->typ = FZAHL;
+                    e->fzahl = static_cast<double>(l.izahl) + r.fzahl;
+                    return 0;
                 case RZAHL: {
                     int64_t p, s;
                     int ue = mal_mitpruef(l.izahl, r.rzahl.nenner, &p);
@@ -127,7 +141,9 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
                 case IZAHL: e->fzahl = l.fzahl + static_cast<double>(r.izahl); return 0;
                 case FZAHL: e->fzahl = l.fzahl + r.fzahl; return 0;
                 case RZAHL: e->fzahl = l.fzahl + als_double(r.rzahl); return 0;
-                default: e->typ = NONE; return melde(meldungen, kQuelle, 3375, " operanden fehler bei plus \n");
+                default:
+                    e->typ = NONE;
+                    return melde(meldungen, kQuelle, 3375, " operanden fehler bei plus \n");
             }
         case RZAHL:
             switch (r.typ) {
@@ -140,7 +156,10 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
                     if (ue) e->izahl = LLONG_MAX;
                     return 0;
                 }
-                case FZAHL: e->typ = FZAHL; e->fzahl = als_double(l.rzahl) + r.fzahl; return 0;
+                case FZAHL:
+                    e->typ = FZAHL;
+                    e->fzahl = als_double(l.rzahl) + r.fzahl;
+                    return 0;
                 case RZAHL: {
                     int64_t ad, cb, bd, s;
                     int ue = mal_mitpruef(l.rzahl.zaehler, r.rzahl.nenner, &ad);
@@ -156,7 +175,8 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
             }
         default: break;
     }
-    return melde(meldungen, kQuelle, 3403, " operanden fehler bei plus " + std::to_string(l.typ) + "\n");
+    return melde(meldungen, kQuelle, 3403,
+                 " operanden fehler bei plus " + std::to_string(l.typ) + "\n");
 }
 
 namespace {
@@ -171,7 +191,8 @@ bool bruch_aus(Gross z, Gross n, Bruch* b) {
 }  // namespace
 
 int Reca::mal(Term* links, Term* rechts, Term* e) {
-    if (!links || !rechts) return melde(meldungen, kQuelle, 3409, " rechtsoperand fehler bei mal \n");
+    if (!links || !rechts)
+        return melde(meldungen, kQuelle, 3409, " rechtsoperand fehler bei mal \n");
     Term l, r;
     (void)wert(links, &l);
     (void)wert(rechts, &r);
@@ -237,9 +258,15 @@ int Reca::mal(Term* links, Term* rechts, Term* e) {
         case BOOL:
             switch (r.typ) {
                 case IZAHL:
-                case BOOL: e->typ = IZAHL; mal_mitpruef(l.izahl, r.izahl, &e->izahl); return 0;
+                case BOOL:
+                    e->typ = IZAHL;
+                    mal_mitpruef(l.izahl, r.izahl, &e->izahl);
+                    return 0;
                 case RZAHL: return bruch_ergebnis(static_cast<Gross>(l.izahl) * rz, rn);
-                case FZAHL: e->typ = FZAHL; e->fzahl = static_cast<double>(l.izahl) * r.fzahl; return 0;
+                case FZAHL:
+                    e->typ = FZAHL;
+                    e->fzahl = static_cast<double>(l.izahl) * r.fzahl;
+                    return 0;
                 default: return melde(meldungen, kQuelle, 3455, " operanden fehler bei *\n");
             }
         case RZAHL:
@@ -247,17 +274,22 @@ int Reca::mal(Term* links, Term* rechts, Term* e) {
                 case RZAHL:
                     return bruch_ergebnis(static_cast<Gross>(l.rzahl.zaehler) * rz,
                                           static_cast<Gross>(l.rzahl.nenner) * rn);
-                case FZAHL: e->typ = FZAHL; e->fzahl = als_double(l.rzahl) * r.fzahl; return 0;
+                case FZAHL:
+                    e->typ = FZAHL;
+                    e->fzahl = als_double(l.rzahl) * r.fzahl;
+                    return 0;
                 case IZAHL:
-                    return bruch_ergebnis(static_cast<Gross>(l.rzahl.zaehler) * r.izahl, l.rzahl.nenner);
+                    return bruch_ergebnis(static_cast<Gross>(l.rzahl.zaehler) * r.izahl,
+                                          l.rzahl.nenner);
                 default: return melde(meldungen, kQuelle, 3491, " operanden fehler bei *\n");
             }
         case FZAHL:
             e->typ = FZAHL;
             switch (r.typ) {
                 case RZAHL:
-                    e->fzahl = rn == 0 ? static_cast<double>(rz) * l.fzahl * HUGE_VAL
-                                       : static_cast<double>(rz) * l.fzahl / static_cast<double>(rn);
+                    e->fzahl = rn == 0
+                                   ? static_cast<double>(rz) * l.fzahl * HUGE_VAL
+                                   : static_cast<double>(rz) * l.fzahl / static_cast<double>(rn);
                     return 0;
                 case FZAHL: {
                     double p = l.fzahl * r.fzahl;

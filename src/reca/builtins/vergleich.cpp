@@ -41,9 +41,12 @@ bool ordne(const Term& a, const Term& b, int* c) {
                 default: return false;
             }
         case FZAHL:
-            if (b.typ == IZAHL) *c = dreiweg_f(a.fzahl, static_cast<double>(b.izahl));
-            else if (b.typ == FZAHL) *c = dreiweg_f(a.fzahl, b.fzahl);
-            else return false;
+            if (b.typ == IZAHL)
+                *c = dreiweg_f(a.fzahl, static_cast<double>(b.izahl));
+            else if (b.typ == FZAHL)
+                *c = dreiweg_f(a.fzahl, b.fzahl);
+            else
+                return false;
             return true;
         case RZAHL:
             if (b.typ == IZAHL)
@@ -51,12 +54,16 @@ bool ordne(const Term& a, const Term& b, int* c) {
             else if (b.typ == RZAHL)
                 *c = dreiweg_g(static_cast<Gross>(a.rzahl.zaehler) * b.rzahl.nenner,
                                static_cast<Gross>(b.rzahl.zaehler) * a.rzahl.nenner);
-            else return false;
+            else
+                return false;
             return true;
         case BYTE:
-            if (b.typ == IZAHL) *c = dreiweg_i(a.byte, b.izahl);
-            else if (ein_zeichen(b)) *c = dreiweg_i(a.byte, zeichen(b));
-            else return false;
+            if (b.typ == IZAHL)
+                *c = dreiweg_i(a.byte, b.izahl);
+            else if (ein_zeichen(b))
+                *c = dreiweg_i(a.byte, zeichen(b));
+            else
+                return false;
             return true;
         case TEXT:
             if (b.typ == IZAHL && ein_zeichen(a)) {
@@ -73,8 +80,10 @@ bool ordne(const Term& a, const Term& b, int* c) {
                 const std::string& y = b.txt();
                 size_t n = x.size() < y.size() ? x.size() : y.size();
                 int m = n ? std::memcmp(x.data(), y.data(), n) : 0;  // unsigned bytes
-                *c = m < 0 ? -1 : m > 0 ? 1 : dreiweg_i(static_cast<int64_t>(x.size()),
-                                                      static_cast<int64_t>(y.size()));
+                *c = m < 0   ? -1
+                     : m > 0 ? 1
+                             : dreiweg_i(static_cast<int64_t>(x.size()),
+                                         static_cast<int64_t>(y.size()));
             }
             return true;
         default: return false;
@@ -99,7 +108,9 @@ void normalisiere(Term* t) {
 
 float einfach(const Bruch& b) { return bruch_als_float(b); }
 
-bool ist_knoten(const Term* t) { return t->typ == OPERATOR || t->typ == VARIABLE || t->typ == AUFRUF; }
+bool ist_knoten(const Term* t) {
+    return t->typ == OPERATOR || t->typ == VARIABLE || t->typ == AUFRUF;
+}
 
 // The operand as these handlers take it: a node is evaluated into *platz, anything else is
 // used as it stands. 0, or 1 after the handler's bare "\n" message.
@@ -115,7 +126,8 @@ int operand(Reca* r, Term* t, Term* platz, const Term** aus, int nr) {
 
 int Reca::gleich(Term* links, Term* rechts, Term* e) {
     e->typ = BOOL;
-    if (!links || !rechts) return melde(meldungen, kQuelle, 2430, " operanden fehlen bei gleich \n");
+    if (!links || !rechts)
+        return melde(meldungen, kQuelle, 2430, " operanden fehlen bei gleich \n");
     Term a, b;
     (void)wert(links, &a);
     (void)wert(rechts, &b);
@@ -128,14 +140,20 @@ int Reca::gleich(Term* links, Term* rechts, Term* e) {
         const Term* x = &a;
         const Term* y = &b;
         if (x->typ > y->typ) std::swap(x, y);  // each mixed pair in one order
-        if (x->typ == IZAHL && y->typ == IZAHL) gl = x->izahl == y->izahl;
-        else if (x->typ == IZAHL && y->typ == FZAHL) gl = static_cast<double>(x->izahl) == y->fzahl;
-        else if (x->typ == FZAHL && y->typ == FZAHL) gl = x->fzahl == y->fzahl;
-        else if (x->typ == IZAHL && y->typ == RZAHL) gl = static_cast<float>(x->izahl) == einfach(y->rzahl);
-        else if (x->typ == RZAHL && y->typ == RZAHL) gl = x->rzahl == y->rzahl;
+        if (x->typ == IZAHL && y->typ == IZAHL)
+            gl = x->izahl == y->izahl;
+        else if (x->typ == IZAHL && y->typ == FZAHL)
+            gl = static_cast<double>(x->izahl) == y->fzahl;
+        else if (x->typ == FZAHL && y->typ == FZAHL)
+            gl = x->fzahl == y->fzahl;
+        else if (x->typ == IZAHL && y->typ == RZAHL)
+            gl = static_cast<float>(x->izahl) == einfach(y->rzahl);
+        else if (x->typ == RZAHL && y->typ == RZAHL)
+            gl = x->rzahl == y->rzahl;
         else if (x->typ == RZAHL && y->typ == FZAHL)
             gl = static_cast<double>(einfach(x->rzahl)) == y->fzahl;
-        else return melde(meldungen, kQuelle, 2454, " Operanden fehler bei gleich \n");
+        else
+            return melde(meldungen, kQuelle, 2454, " Operanden fehler bei gleich \n");
     }
     e->izahl = gl;
     return 0;
@@ -145,10 +163,12 @@ int Reca::gleich(Term* links, Term* rechts, Term* e) {
 int Reca::vergleiche(Term* links, Term* rechts, const char* name, int nr_fehlt, int nr_links,
                      int nr_rechts, int nr_typ, int* cmp) {
     if (!links || !rechts)
-        return melde(meldungen, kQuelle, nr_fehlt, std::string(" operanden fehlen bei ") + name + " \n");
+        return melde(meldungen, kQuelle, nr_fehlt,
+                     std::string(" operanden fehlen bei ") + name + " \n");
     Term la, ra;
     const Term *a, *b;
-    if (operand(this, links, &la, &a, nr_links) || operand(this, rechts, &ra, &b, nr_rechts)) return 1;
+    if (operand(this, links, &la, &a, nr_links) || operand(this, rechts, &ra, &b, nr_rechts))
+        return 1;
     if (ordne(*a, *b, cmp)) return 0;
     std::string text = std::string(" Operanden fehler bei ") + name + " ";
     if (nr_typ == 2510) text += std::to_string(a->typ) + " " + std::to_string(b->typ);
@@ -232,8 +252,12 @@ static int logik(Reca* r, const Logik& l, bool oder, Term* links, Term* rechts, 
     return 0;
 }
 
-int Reca::und(Term* links, Term* rechts, Term* e) { return logik(this, kUnd, false, links, rechts, e); }
-int Reca::oder(Term* links, Term* rechts, Term* e) { return logik(this, kOder, true, links, rechts, e); }
+int Reca::und(Term* links, Term* rechts, Term* e) {
+    return logik(this, kUnd, false, links, rechts, e);
+}
+int Reca::oder(Term* links, Term* rechts, Term* e) {
+    return logik(this, kOder, true, links, rechts, e);
+}
 
 int Reca::nicht(Term* links, Term* rechts, Term* e) {
     e->typ = BOOL;
@@ -241,7 +265,8 @@ int Reca::nicht(Term* links, Term* rechts, Term* e) {
         return melde(meldungen, kQuelle, 2641, " logisches NICHT benoetigt rechts_operanden !!!\n");
     Term w;
     (void)wert(rechts, &w);
-    if (w.typ != BOOL && w.typ != IZAHL) return melde(meldungen, kQuelle, 2646, " Operanden fehler bei NICHT\n");
+    if (w.typ != BOOL && w.typ != IZAHL)
+        return melde(meldungen, kQuelle, 2646, " Operanden fehler bei NICHT\n");
     e->izahl = w.izahl == 0;
     return 0;
 }
@@ -252,7 +277,8 @@ int Reca::bl(Term* links, Term* rechts, Term* e) {
     Term la, ra;
     const Term *a, *b;
     if (operand(this, links, &la, &a, 4024) || operand(this, rechts, &ra, &b, 4025)) return 1;
-    if (a->typ != IZAHL || b->typ != IZAHL) return melde(meldungen, kQuelle, 4028, " operanden fehler bei bl \n");
+    if (a->typ != IZAHL || b->typ != IZAHL)
+        return melde(meldungen, kQuelle, 4028, " operanden fehler bei bl \n");
     if (sel < 0 || sel > 15) return melde(meldungen, kQuelle, 4047, " operanden fehler bei bl \n");
     // Result bit = bit number (p ? 0 : 2) + (q ? 0 : 1) of the selector.
     const uint64_t p = static_cast<uint64_t>(a->izahl);

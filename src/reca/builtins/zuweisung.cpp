@@ -26,7 +26,8 @@ int Reca::weise_aus_zu(Term* wp) {
         for (Term& el : *w.termlist()) {
             Term x;
             if (wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &puffer_))
-                return melde(meldungen, kQuelle, 2113, "typ " + zahl(x.typ) + " nicht unterstuezt\n");
+                return melde(meldungen, kQuelle, 2113,
+                             "typ " + zahl(x.typ) + " nicht unterstuezt\n");
         }
         return ausgeben(puffer_);
     }
@@ -48,7 +49,8 @@ int Reca::weise_meld_zu(const Term& w) {
             Term x;
             text.clear();
             if (wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &text))
-                return melde(meldungen, kQuelle, 2160, "typ " + zahl(x.typ) + " nicht unterstuezt\n");
+                return melde(meldungen, kQuelle, 2160,
+                             "typ " + zahl(x.typ) + " nicht unterstuezt\n");
             *meldungen << text;
         }
         return 0;
@@ -67,7 +69,8 @@ int Reca::weise_pos_zu(const Term& w) {
     pos.typ = VIZAHL;
     pos.izahl = t.izahl;
     if (!ein || !eingabe_) return melde(meldungen, kQuelle, 2176, " zuweisung fseek fehler\n");
-    if (!eingabe_->positioniere(t.izahl)) return melde(meldungen, kQuelle, 2178, " zuweisung fseek fehler\n");
+    if (!eingabe_->positioniere(t.izahl))
+        return melde(meldungen, kQuelle, 2178, " zuweisung fseek fehler\n");
     Var& zeile = var[SLOT_ZEILE];
     std::string neu;
     int r = eingabe_->zeile(&neu);
@@ -80,7 +83,8 @@ int Reca::weise_pos_zu(const Term& w) {
 
 int Reca::zuweisung(Term* links, Term* rechts, Term* e) {
     const int64_t sel = e->izahl;
-    if (!links || !rechts) return melde(meldungen, kQuelle, 1988, "Zuweisung benoetigt 2 Operanden\n");
+    if (!links || !rechts)
+        return melde(meldungen, kQuelle, 1988, "Zuweisung benoetigt 2 Operanden\n");
     Term w;
     if (wert(rechts, &w)) return melde(meldungen, kQuelle, 1991, " zuweisungslieferant fehler\n");
 
@@ -90,7 +94,8 @@ int Reca::zuweisung(Term* links, Term* rechts, Term* e) {
         const Var& v = var[static_cast<size_t>(links->izahl)];
         auto zwei = [](size_t n) { return n == 2; };
         if (v.typ == VFVECTOR && v.fvector() && v.fvector()->size() == 3 &&
-            (w.typ == FZAHL || w.typ == IZAHL || (w.typ == FVECTOR && w.fvector() && zwei(w.fvector()->size())) ||
+            (w.typ == FZAHL || w.typ == IZAHL ||
+             (w.typ == FVECTOR && w.fvector() && zwei(w.fvector()->size())) ||
              (w.typ == TERMLIST && w.termlist() && zwei(w.termlist()->size()))))
             return gleisbau(links, rechts, e);
     }
@@ -117,8 +122,10 @@ int Reca::zuweisung(Term* links, Term* rechts, Term* e) {
         switch (v->typ) {
             case VIZAHL:
                 to_izahl(&w);
-                if (sel == 2) plus_mitpruef(v->izahl, w.izahl, &v->izahl);
-                else minus_mitpruef(v->izahl, w.izahl, &v->izahl);
+                if (sel == 2)
+                    plus_mitpruef(v->izahl, w.izahl, &v->izahl);
+                else
+                    minus_mitpruef(v->izahl, w.izahl, &v->izahl);
                 break;
             case VFZAHL:
                 to_fzahl(&w);
@@ -128,8 +135,7 @@ int Reca::zuweisung(Term* links, Term* rechts, Term* e) {
                 to_rzahl(&w);
                 v->rzahl = sel == 2 ? v->rzahl + w.rzahl : v->rzahl - w.rzahl;
                 break;
-            default:
-                return melde(meldungen, kQuelle, 2242, " plusgleich nur mit I- oder FZAHL \n");
+            default: return melde(meldungen, kQuelle, 2242, " plusgleich nur mit I- oder FZAHL \n");
         }
     } else if (!in_var(v, &w)) {
         return melde(meldungen, kQuelle, 2223, " fehler " + zahl(w.typ) + "\n");
@@ -142,8 +148,10 @@ int Reca::zuweisung(Term* links, Term* rechts, Term* e) {
 int Reca::element_speichern(Term* ziel, Term* w, int64_t sel) {
     Term index;
     if (wert(ziel->rechts, &index)) return melde(meldungen, kQuelle, 2004, " index fehler\n");
-    if (index.typ == BYTE) index.izahl = index.byte;
-    else if (index.typ != IZAHL) return melde(meldungen, kQuelle, 2008, " index keine ganzzahl \n");
+    if (index.typ == BYTE)
+        index.izahl = index.byte;
+    else if (index.typ != IZAHL)
+        return melde(meldungen, kQuelle, 2008, " index keine ganzzahl \n");
     const int64_t i = index.izahl;
     if (!ziel->links || ziel->links->typ != VARIABLE)
         return melde(meldungen, kQuelle, 2068, "larg von indi muss var sein\n");
@@ -151,11 +159,16 @@ int Reca::element_speichern(Term* ziel, Term* w, int64_t sel) {
     if (!v) return 1;
     if (i < 0) return melde(meldungen, kQuelle, 2010, " negativer index " + zahl(i) + "\n");
     const size_t k = static_cast<size_t>(i);
-    auto zu_gross = [&](int nr) { return melde(meldungen, kQuelle, nr, std::string(1, ' ') + zahl(i) + " index>len \n"); };
+    auto zu_gross = [&](int nr) {
+        return melde(meldungen, kQuelle, nr, std::string(1, ' ') + zahl(i) + " index>len \n");
+    };
     auto zeichen = [&](char* c) {
-        if (w->typ == BYTE) *c = static_cast<char>(w->byte);
-        else if (w->typ == TEXT) *c = w->txt().empty() ? '\0' : w->txt()[0];
-        else return false;
+        if (w->typ == BYTE)
+            *c = static_cast<char>(w->byte);
+        else if (w->typ == TEXT)
+            *c = w->txt().empty() ? '\0' : w->txt()[0];
+        else
+            return false;
         return true;
     };
     switch (v->typ) {
@@ -165,8 +178,10 @@ int Reca::element_speichern(Term* ziel, Term* w, int64_t sel) {
                              " index " + zahl(i) + " ausserhalb des textes der laenge " +
                                  zahl(static_cast<int64_t>(v->text.size())) + "\n");
             char c;
-            if (w->typ == IZAHL) c = static_cast<char>(static_cast<uint64_t>(w->izahl) & 0xFF);
-            else if (!zeichen(&c)) return melde(meldungen, kQuelle, 2020, " falscher lieferantentyp \n");
+            if (w->typ == IZAHL)
+                c = static_cast<char>(static_cast<uint64_t>(w->izahl) & 0xFF);
+            else if (!zeichen(&c))
+                return melde(meldungen, kQuelle, 2020, " falscher lieferantentyp \n");
             v->text[k] = c;
             return 0;
         }
@@ -190,9 +205,12 @@ int Reca::element_speichern(Term* ziel, Term* w, int64_t sel) {
             if (!v->ivector() || k >= v->ivector()->size()) return zu_gross(2036);
             int64_t x = to_izahl(w)->izahl;
             int64_t& el = (*v->ivector())[k];
-            if (sel == 2) plus_mitpruef(el, x, &el);
-            else if (sel == 3) minus_mitpruef(el, x, &el);
-            else el = x;
+            if (sel == 2)
+                plus_mitpruef(el, x, &el);
+            else if (sel == 3)
+                minus_mitpruef(el, x, &el);
+            else
+                el = x;
             return 0;
         }
         case VFVECTOR: {
@@ -214,22 +232,28 @@ int Reca::element_speichern(Term* ziel, Term* w, int64_t sel) {
         }
         case VSVECTOR: {
             if (!v->svector() || k >= v->svector()->size()) return zu_gross(2062);
-            if (w->typ != TEXT) return melde(meldungen, kQuelle, 2064, " falscher lieferantentyp \n");
+            if (w->typ != TEXT)
+                return melde(meldungen, kQuelle, 2064, " falscher lieferantentyp \n");
             (*v->svector())[k] = w->txt();
             return 0;
         }
         default: break;
     }
-    return melde(meldungen, kQuelle, 2066, " larg von indexierung kein vektor " + zahl(v->typ) + "\n");
+    return melde(meldungen, kQuelle, 2066,
+                 " larg von indexierung kein vektor " + zahl(v->typ) + "\n");
 }
 
 int Reca::indizierung(Term* links, Term* rechts, Term* e) {
     if (!links || !rechts)
-        return melde(meldungen, kQuelle, 2253, "indizierung benoetigt linken und rechten operanden\n");
+        return melde(meldungen, kQuelle, 2253,
+                     "indizierung benoetigt linken und rechten operanden\n");
     Term l, r;
-    if (wert(links, &l)) return melde(meldungen, kQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
-    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
-    if (r.typ != IZAHL) return melde(meldungen, kQuelle, 2260, " rarg kein wert " + zahl(r.typ) + "\n");
+    if (wert(links, &l))
+        return melde(meldungen, kQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
+    if (wert(rechts, &r))
+        return melde(meldungen, kQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
+    if (r.typ != IZAHL)
+        return melde(meldungen, kQuelle, 2260, " rarg kein wert " + zahl(r.typ) + "\n");
     const int64_t i = r.izahl;
     if (i < 0) return melde(meldungen, kQuelle, 2270, " negativer index " + zahl(i) + "\n");
     const size_t k = static_cast<size_t>(i);
@@ -242,13 +266,15 @@ int Reca::indizierung(Term* links, Term* rechts, Term* e) {
     switch (l.typ) {
         case TEXT: {
             const std::string& t = l.txt();
-            if (k >= t.size()) return melde(meldungen, kQuelle, 2261, " indexfehler " + zahl(i) + " " + t + "\n");
+            if (k >= t.size())
+                return melde(meldungen, kQuelle, 2261, " indexfehler " + zahl(i) + " " + t + "\n");
             e->typ = BYTE;
             e->byte = static_cast<uint8_t>(t[k]);
             return 0;
         }
         case TEXTPTR:
-            if (!l.textptr() || k >= l.textptr()->size()) return melde(meldungen, kQuelle, 2262, " indexfehler2\n");
+            if (!l.textptr() || k >= l.textptr()->size())
+                return melde(meldungen, kQuelle, 2262, " indexfehler2\n");
             e->typ = BYTE;
             e->byte = static_cast<uint8_t>((*l.textptr())[k]);
             return 0;
@@ -282,10 +308,19 @@ int Reca::indizierung(Term* links, Term* rechts, Term* e) {
             if (wert(&(*l.termlist())[k], &x) == 0) {
                 switch (x.typ) {
                     case IZAHL:
-                    case BOOL: e->typ = x.typ; e->izahl = x.izahl; return 0;
-                    case FZAHL: e->typ = FZAHL; e->fzahl = x.fzahl; return 0;
+                    case BOOL:
+                        e->typ = x.typ;
+                        e->izahl = x.izahl;
+                        return 0;
+                    case FZAHL:
+                        e->typ = FZAHL;
+                        e->fzahl = x.fzahl;
+                        return 0;
                     case TEXT: e->setze_text(x.txt()); return 0;
-                    case TERMLIST: e->typ = TERMLIST; e->anteil = x.anteil; return 0;
+                    case TERMLIST:
+                        e->typ = TERMLIST;
+                        e->anteil = x.anteil;
+                        return 0;
                     default: break;
                 }
             }
@@ -299,24 +334,28 @@ int Reca::indizierung(Term* links, Term* rechts, Term* e) {
 int Reca::incr(Term* links, Term* rechts, Term* e) {
     const int64_t sel = e->izahl;
     if ((links == nullptr) == (rechts == nullptr))
-        return melde(meldungen, kQuelle, 2713, " ++/-- operator benoetigt links oder rechtsargument\n");
+        return melde(meldungen, kQuelle, 2713,
+                     " ++/-- operator benoetigt links oder rechtsargument\n");
     const bool postfix = links != nullptr;
     Term* op = postfix ? links : rechts;
     int64_t* ziel = nullptr;
     if (op->typ == VARIABLE) {
         Var* v = variable(op);
         if (!v) return 1;
-        if (v->typ != VIZAHL) return melde(meldungen, kQuelle, 2729, " " + v->name + " ist keine izahl\n");
+        if (v->typ != VIZAHL)
+            return melde(meldungen, kQuelle, 2729, " " + v->name + " ist keine izahl\n");
         ziel = &v->izahl;
     } else if (ist_element_ref(op)) {
         Term index;
         if (wert(op->rechts, &index) || index.typ != IZAHL)
             return melde(meldungen, kQuelle, index.typ == IZAHL ? 2745 : 2747,
                          " zuweisung fehler bei indizierter variablen\n");
-        if (!op->links || op->links->typ != VARIABLE) return melde(meldungen, kQuelle, 2774, " fehler\n");
+        if (!op->links || op->links->typ != VARIABLE)
+            return melde(meldungen, kQuelle, 2774, " fehler\n");
         Var* v = variable(op->links);
         if (!v) return 1;
-        if (v->typ != VIVECTOR || !v->ivector()) return melde(meldungen, kQuelle, 2772, " fehler\n");
+        if (v->typ != VIVECTOR || !v->ivector())
+            return melde(meldungen, kQuelle, 2772, " fehler\n");
         const int64_t i = index.izahl;
         const int64_t n = static_cast<int64_t>(v->ivector()->size());
         if (i < 0 || i >= n)
@@ -328,8 +367,10 @@ int Reca::incr(Term* links, Term* rechts, Term* e) {
                      " operand von ++/-- muss variable sein " + zahl(op->typ) + "\n");
     }
     const int64_t alt = *ziel;
-    if (sel == 0) plus_mitpruef(alt, 1, ziel);
-    else minus_mitpruef(alt, 1, ziel);
+    if (sel == 0)
+        plus_mitpruef(alt, 1, ziel);
+    else
+        minus_mitpruef(alt, 1, ziel);
     e->typ = IZAHL;
     e->izahl = postfix ? alt : *ziel;
     return 0;
