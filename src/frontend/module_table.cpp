@@ -14,8 +14,8 @@ namespace {
 
 // clang-format off
 constexpr Modul kModule[] = {
-    {"reca",    RECA,    nicht_verfuegbar, help_reca,     Help_reca,     KEINE_FLAGS},
-    {"recapis", RECA,    nicht_verfuegbar, help_reca,     Help_reca,     KEINE_FLAGS},
+    {"reca",    RECA,    reca,             help_reca,     Help_reca,     KEINE_FLAGS},
+    {"recapis", RECA,    reca,             help_reca,     Help_reca,     KEINE_FLAGS},
     {"recsort", RECSORT, recsort,          help_recsort,  Help_recsort,  LIEST_ZWEIMAL},
     {"titsort", TITSORT, titsort,          help_titsort,  Help_titsort,  LIEST_ZWEIMAL},
     {"recsel",  RECSEL,  recsel,           help_recsel,   Help_recsel,   KEINE_FLAGS},

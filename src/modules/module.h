@@ -7,6 +7,8 @@
 namespace zebo {
 
 int charcon(Argumente* a);
+// The reca interpreter (also `recapis`); calls Reca::berechne.
+int reca(Argumente* a);
 int charsta(Argumente* a);
 int utfsta(Argumente* a);
 int recsta(Argumente* a);

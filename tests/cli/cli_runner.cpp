@@ -11,6 +11,19 @@
 // file NAME (created in the case's fresh working directory), stdout, stderr (exact),
 // stdout~, stderr~ (must occur), expect NAME (file content after the run), absent NAME,
 // status. Values other than args decode \n \r \t \\ \0 and \xHH; a repeated key appends.
+//
+// reca programs under tests/cli/reca/<theme>/<case>.reca are cases too: the file is the
+// program (run with sf=), and its comment lines state the expectation:
+//   // ein: LINE       input line (a "\n" is added; "ein+:" adds none); no ein lines: no input
+//   // aus: LINE       expected output line ("aus+:" without "\n")
+//   // meldung: LINE   expected message line ("meldung+:" without "\n"); together they must
+//                      be the whole of stderr (the run frame adds one "\n")
+//   // meldung~: TEXT  must occur in stderr (then stderr is not compared whole)
+//   // status: N       exit status (default 0)
+//   // args: ...       further arguments, for example &0=x
+//   // datei NAME: LINE  a further file in the working directory (a "\n" is added)
+//   // erwartet NAME: LINE  expected content of a file after the run (a "\n" is added)
+//   // dialog: WORDS   runs "zebo reca -d" with these words on stdin instead
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -85,12 +98,75 @@ std::vector<std::string> zerlege(const std::string& s) {
     return r;
 }
 
+Fall lade_reca(const fs::path& datei) {
+    Fall f;
+    f.name = fs::relative(datei, ZEBO_CASES).replace_extension().string();
+    f.quelle = f.name + ".reca";
+    std::ifstream in(datei, std::ios::binary);
+    std::stringstream ganz;
+    ganz << in.rdbuf();
+    std::string programm = ganz.str();
+    f.dateien.push_back({"prog.reca", programm});
+    std::string ein, aus, meldung, dialog;
+    bool mit_ein = false, ganz_meldung = true;
+    std::vector<std::string> extra;
+    std::istringstream zeilen(programm);
+    std::string zeile;
+    while (std::getline(zeilen, zeile)) {
+        if (zeile.rfind("// ", 0) != 0) continue;
+        size_t dp = zeile.find(": ");
+        std::string key = zeile.substr(3, dp == std::string::npos ? std::string::npos : dp - 3);
+        if (dp == std::string::npos && !key.empty() && key.back() == ':') key.pop_back();
+        std::string wert = dp == std::string::npos ? "" : dekodiere(zeile.substr(dp + 2));
+        if (key == "ein") ein += wert + "\n", mit_ein = true;
+        else if (key == "ein+") ein += wert, mit_ein = true;
+        else if (key == "aus") aus += wert + "\n";
+        else if (key == "aus+") aus += wert;
+        else if (key == "meldung") meldung += wert + "\n";
+        else if (key == "meldung+") meldung += wert;
+        else if (key == "meldung~") f.enthalten.push_back({"stderr~", wert}), ganz_meldung = false;
+        else if (key == "status") f.status = std::stoi(wert);
+        else if (key == "args") extra = zerlege(zeile.substr(dp + 2));
+        else if (key == "dialog") dialog += wert + "\n";
+        else if (key.rfind("erwartet ", 0) == 0) {
+            std::string n = key.substr(9);
+            if (!f.erwartete_dateien.empty() && f.erwartete_dateien.back().first == n)
+                f.erwartete_dateien.back().second += wert + "\n";
+            else f.erwartete_dateien.push_back({n, wert + "\n"});
+        } else if (key.rfind("datei ", 0) == 0) {
+            std::string n = key.substr(6);
+            if (!f.dateien.empty() && f.dateien.back().first == n) f.dateien.back().second += wert + "\n";
+            else f.dateien.push_back({n, wert + "\n"});
+        }
+    }
+    if (!dialog.empty()) {
+        f.args = {"reca", "-d"};
+        f.stdin_text = dialog;
+    } else {
+        f.args = {"reca"};
+        if (mit_ein) {  // two positionals are input and output; without them output is stdout
+            f.dateien.push_back({"ein", ein});
+            f.args.push_back("ein");
+            f.args.push_back("stdout");
+        }
+        f.args.push_back("sf=prog.reca");
+        for (auto& a : extra) f.args.push_back(a);
+    }
+    f.erwartet["stdout"] = aus;
+    if (ganz_meldung) f.erwartet["stderr"] = dialog.empty() ? meldung + "\n" : meldung;
+    return f;
+}
+
 std::vector<Fall> lade_faelle() {
     std::vector<Fall> faelle;
-    std::vector<fs::path> tabellen;
-    for (auto& e : fs::recursive_directory_iterator(ZEBO_CASES))
+    std::vector<fs::path> tabellen, programme;
+    for (auto& e : fs::recursive_directory_iterator(ZEBO_CASES)) {
         if (e.path().extension() == ".cases") tabellen.push_back(e.path());
+        if (e.path().extension() == ".reca") programme.push_back(e.path());
+    }
     std::sort(tabellen.begin(), tabellen.end());
+    std::sort(programme.begin(), programme.end());
+    for (const fs::path& p : programme) faelle.push_back(lade_reca(p));
     for (const fs::path& t : tabellen) {
         std::ifstream in(t, std::ios::binary);
         std::string zeile;

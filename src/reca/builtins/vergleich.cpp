@@ -1,0 +1,307 @@
+// Comparison ("==", "!=", "<", "<=", ">", ">="), logic ("&&", "||", "!") and the sixteen
+// bitwise functions with `not`.
+#include <cstring>
+#include <string>
+
+#include "base/meldung.h"
+#include "reca/reca.h"
+#include "reca/werte.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = "src/reca";
+
+// Three-way results; UNGEORDNET for a comparison with NaN.
+constexpr int UNGEORDNET = 2;
+
+int dreiweg_i(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
+int dreiweg_g(Gross a, Gross b) { return a < b ? -1 : a > b ? 1 : 0; }
+int dreiweg_f(double a, double b) { return a < b ? -1 : a > b ? 1 : a == b ? 0 : UNGEORDNET; }
+
+bool ein_zeichen(const Term& t) { return t.typ == TEXT && t.txt().size() == 1; }
+int64_t zeichen(const Term& t) { return static_cast<int8_t>(t.txt()[0]); }
+
+// Compares by the table of the order comparisons; false for a pair it does not accept.
+// Products of fractions are formed in 128 bits, so they are exact.
+bool ordne(const Term& a, const Term& b, int* c) {
+    switch (a.typ) {
+        case IZAHL:
+            switch (b.typ) {
+                case IZAHL: *c = dreiweg_i(a.izahl, b.izahl); return true;
+                case FZAHL: *c = dreiweg_f(static_cast<double>(a.izahl), b.fzahl); return true;
+                case RZAHL:
+                    *c = dreiweg_g(static_cast<Gross>(a.izahl) * b.rzahl.nenner, b.rzahl.zaehler);
+                    return true;
+                case BYTE: *c = dreiweg_i(a.izahl, b.byte); return true;
+                case TEXT:
+                    if (!ein_zeichen(b)) return false;
+                    *c = dreiweg_i(a.izahl, zeichen(b));
+                    return true;
+                default: return false;
+            }
+        case FZAHL:
+            if (b.typ == IZAHL)
+                *c = dreiweg_f(a.fzahl, static_cast<double>(b.izahl));
+            else if (b.typ == FZAHL)
+                *c = dreiweg_f(a.fzahl, b.fzahl);
+            else
+                return false;
+            return true;
+        case RZAHL:
+            if (b.typ == IZAHL)
+                *c = dreiweg_g(a.rzahl.zaehler, static_cast<Gross>(b.izahl) * a.rzahl.nenner);
+            else if (b.typ == RZAHL)
+                *c = dreiweg_g(static_cast<Gross>(a.rzahl.zaehler) * b.rzahl.nenner,
+                               static_cast<Gross>(b.rzahl.zaehler) * a.rzahl.nenner);
+            else
+                return false;
+            return true;
+        case BYTE:
+            if (b.typ == IZAHL)
+                *c = dreiweg_i(a.byte, b.izahl);
+            else if (ein_zeichen(b))
+                *c = dreiweg_i(a.byte, zeichen(b));
+            else
+                return false;
+            return true;
+        case TEXT:
+            if (b.typ == IZAHL && ein_zeichen(a)) {
+                *c = dreiweg_i(zeichen(a), b.izahl);
+                return true;
+            }
+            if (b.typ != TEXT) return false;
+            if (ein_zeichen(a) && ein_zeichen(b)) {
+                *c = dreiweg_i(zeichen(a), zeichen(b));
+                return true;
+            }
+            {
+                const std::string& x = a.txt();
+                const std::string& y = b.txt();
+                size_t n = x.size() < y.size() ? x.size() : y.size();
+                int m = n ? std::memcmp(x.data(), y.data(), n) : 0;  // unsigned bytes
+                *c = m < 0   ? -1
+                     : m > 0 ? 1
+                             : dreiweg_i(static_cast<int64_t>(x.size()),
+                                         static_cast<int64_t>(y.size()));
+            }
+            return true;
+        default: return false;
+    }
+}
+
+// "==" first brings one-character texts, whole fractions, truth values and bytes to integers.
+void normalisiere(Term* t) {
+    if (ein_zeichen(*t)) {
+        t->izahl = zeichen(*t);
+        t->typ = IZAHL;
+    } else if (t->typ == RZAHL && t->rzahl.nenner == 1) {
+        t->izahl = t->rzahl.zaehler;
+        t->typ = IZAHL;
+    } else if (t->typ == BOOL) {
+        t->typ = IZAHL;
+    } else if (t->typ == BYTE) {
+        t->izahl = t->byte;
+        t->typ = IZAHL;
+    }
+}
+
+float einfach(const Bruch& b) { return bruch_als_float(b); }
+
+bool ist_knoten(const Term* t) {
+    return t->typ == OPERATOR || t->typ == VARIABLE || t->typ == AUFRUF;
+}
+
+// The operand as these handlers take it: a node is evaluated into *platz, anything else is
+// used as it stands. 0, or 1 after the handler's bare "\n" message.
+int operand(Reca* r, Term* t, Term* platz, const Term** aus, int nr) {
+    *aus = t;
+    if (!ist_knoten(t)) return 0;
+    if (r->wert(t, platz)) return melde(r->meldungen, kQuelle, nr, "\n");
+    *aus = platz;
+    return 0;
+}
+
+}  // namespace
+
+int Reca::gleich(Term* links, Term* rechts, Term* e) {
+    e->typ = BOOL;
+    if (!links || !rechts)
+        return melde(meldungen, kQuelle, 2430, " operanden fehlen bei gleich \n");
+    Term a, b;
+    (void)wert(links, &a);
+    (void)wert(rechts, &b);
+    bool gl;
+    if (a.typ == TEXT && b.typ == TEXT) {
+        gl = a.txt() == b.txt();
+    } else {
+        normalisiere(&a);
+        normalisiere(&b);
+        const Term* x = &a;
+        const Term* y = &b;
+        if (x->typ > y->typ) std::swap(x, y);  // each mixed pair in one order
+        if (x->typ == IZAHL && y->typ == IZAHL)
+            gl = x->izahl == y->izahl;
+        else if (x->typ == IZAHL && y->typ == FZAHL)
+            gl = static_cast<double>(x->izahl) == y->fzahl;
+        else if (x->typ == FZAHL && y->typ == FZAHL)
+            gl = x->fzahl == y->fzahl;
+        else if (x->typ == IZAHL && y->typ == RZAHL)
+            gl = static_cast<float>(x->izahl) == einfach(y->rzahl);
+        else if (x->typ == RZAHL && y->typ == RZAHL)
+            gl = x->rzahl == y->rzahl;
+        else if (x->typ == RZAHL && y->typ == FZAHL)
+            gl = static_cast<double>(einfach(x->rzahl)) == y->fzahl;
+        else
+            return melde(meldungen, kQuelle, 2454, " Operanden fehler bei gleich \n");
+    }
+    e->izahl = gl;
+    return 0;
+}
+
+// The procedure of "!=" and the order comparisons: operands, pair test, three-way result.
+int Reca::vergleiche(Term* links, Term* rechts, const char* name, int nr_fehlt, int nr_links,
+                     int nr_rechts, int nr_typ, int* cmp) {
+    if (!links || !rechts)
+        return melde(meldungen, kQuelle, nr_fehlt,
+                     std::string(" operanden fehlen bei ") + name + " \n");
+    Term la, ra;
+    const Term *a, *b;
+    if (operand(this, links, &la, &a, nr_links) || operand(this, rechts, &ra, &b, nr_rechts))
+        return 1;
+    if (ordne(*a, *b, cmp)) return 0;
+    std::string text = std::string(" Operanden fehler bei ") + name + " ";
+    if (nr_typ == 2510) text += std::to_string(a->typ) + " " + std::to_string(b->typ);
+    return melde(meldungen, kQuelle, nr_typ, text + "\n");
+}
+
+int Reca::ungleich(Term* links, Term* rechts, Term* e) {
+    int c;
+    if (vergleiche(links, rechts, "ungleich", 2459, 2460, 2461, 2481, &c)) return 1;
+    e->typ = BOOL;
+    e->izahl = c != 0;
+    return 0;
+}
+
+int Reca::kleiner(Term* links, Term* rechts, Term* e) {
+    int c;
+    if (vergleiche(links, rechts, "kleiner", 2487, 2488, 2489, 2510, &c)) return 1;
+    e->typ = BOOL;
+    e->izahl = c == -1;
+    return 0;
+}
+
+int Reca::kl_gl(Term* links, Term* rechts, Term* e) {
+    int c;
+    if (vergleiche(links, rechts, "kl_gl", 2516, 2517, 2518, 2539, &c)) return 1;
+    e->typ = BOOL;
+    e->izahl = c == -1 || c == 0;
+    return 0;
+}
+
+int Reca::groesser(Term* links, Term* rechts, Term* e) {
+    int c;
+    if (vergleiche(links, rechts, "groesser", 2545, 2546, 2547, 2568, &c)) return 1;
+    e->typ = BOOL;
+    e->izahl = c == 1;
+    return 0;
+}
+
+int Reca::gr_gl(Term* links, Term* rechts, Term* e) {
+    int c;
+    if (vergleiche(links, rechts, "gr_gl", 2574, 2575, 2576, 2597, &c)) return 1;
+    e->typ = BOOL;
+    e->izahl = c == 1 || c == 0;
+    return 0;
+}
+
+namespace {
+
+struct Logik {
+    int fehlt, links_wert, links_typ, rechts_wert, rechts_typ;
+    const char* text_fehlt;
+    const char* text_typ;
+};
+// clang-format off
+constexpr Logik kUnd  = {2605, 2606, 2608, 2611, 2613, " operanden fehler bei UND \n",
+                         " Operanden fehler bei UND\n"};
+constexpr Logik kOder = {2623, 2624, 2626, 2629, 2631, " operanden fehler bei ODER\n",
+                         " Operanden fehler bei ODERn"};
+// clang-format on
+
+}  // namespace
+
+// "&&" and "||" with short circuit: `bei` is the left value that decides alone.
+static int logik(Reca* r, const Logik& l, bool oder, Term* links, Term* rechts, Term* e) {
+    std::ostream* m = r->meldungen;
+    e->typ = BOOL;
+    if (!links || !rechts) return melde(m, kQuelle, l.fehlt, l.text_fehlt);
+    Term la;
+    const Term* a;
+    if (operand(r, links, &la, &a, l.links_wert)) return 1;
+    if (a->typ != BOOL && a->typ != IZAHL) return melde(m, kQuelle, l.links_typ, l.text_typ);
+    if (oder ? a->izahl != 0 : a->izahl == 0) {
+        e->izahl = oder;
+        return 0;
+    }
+    Term ra;
+    const Term* b;
+    if (operand(r, rechts, &ra, &b, l.rechts_wert)) return 1;
+    if (b->typ != BOOL && b->typ != IZAHL) return melde(m, kQuelle, l.rechts_typ, l.text_typ);
+    e->izahl = b->izahl != 0;
+    return 0;
+}
+
+int Reca::und(Term* links, Term* rechts, Term* e) {
+    return logik(this, kUnd, false, links, rechts, e);
+}
+int Reca::oder(Term* links, Term* rechts, Term* e) {
+    return logik(this, kOder, true, links, rechts, e);
+}
+
+int Reca::nicht(Term* links, Term* rechts, Term* e) {
+    e->typ = BOOL;
+    if (links || !rechts)
+        return melde(meldungen, kQuelle, 2641, " logisches NICHT benoetigt rechts_operanden !!!\n");
+    Term w;
+    (void)wert(rechts, &w);
+    if (w.typ != BOOL && w.typ != IZAHL)
+        return melde(meldungen, kQuelle, 2646, " Operanden fehler bei NICHT\n");
+    e->izahl = w.izahl == 0;
+    return 0;
+}
+
+int Reca::bl(Term* links, Term* rechts, Term* e) {
+    const int64_t sel = e->izahl;
+    if (!links || !rechts) return melde(meldungen, kQuelle, 4023, " operanden fehler bei bl \n");
+    Term la, ra;
+    const Term *a, *b;
+    if (operand(this, links, &la, &a, 4024) || operand(this, rechts, &ra, &b, 4025)) return 1;
+    if (a->typ != IZAHL || b->typ != IZAHL)
+        return melde(meldungen, kQuelle, 4028, " operanden fehler bei bl \n");
+    if (sel < 0 || sel > 15) return melde(meldungen, kQuelle, 4047, " operanden fehler bei bl \n");
+    // Result bit = bit number (p ? 0 : 2) + (q ? 0 : 1) of the selector.
+    const uint64_t p = static_cast<uint64_t>(a->izahl);
+    const uint64_t q = static_cast<uint64_t>(b->izahl);
+    uint64_t r = 0;
+    if (sel & 1) r |= p & q;
+    if (sel & 2) r |= p & ~q;
+    if (sel & 4) r |= ~p & q;
+    if (sel & 8) r |= ~p & ~q;
+    e->typ = IZAHL;
+    e->izahl = static_cast<int64_t>(r);
+    return 0;
+}
+
+int Reca::not_(Term* links, Term* rechts, Term* e) {
+    e->typ = IZAHL;
+    if (links || !rechts) return melde(meldungen, kQuelle, 4056, " operanden fehler bei not \n");
+    Term ra;
+    const Term* b;
+    if (operand(this, rechts, &ra, &b, 4057)) return 1;
+    if (b->typ != IZAHL) return melde(meldungen, kQuelle, 4059, " operanden fehler bei not \n");
+    e->izahl = ~b->izahl;
+    return 0;
+}
+
+}  // namespace zebo

@@ -1,0 +1,331 @@
+// The reca lexer: reads one token at a time and resolves names against the builtin table,
+// the keywords, the constants, the user functions and the variables, creating a variable the
+// first time its name is met.
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/escapes.h"
+#include "base/meldung.h"
+#include "reca/reca.h"
+#include "reca/werte.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = "src/reca";
+
+struct Symbol {
+    const char* zeichen;
+    int32_t prio;
+    Handler oper;
+    int64_t selektor;
+};
+
+// Longest match first: every two-character symbol precedes its one-character prefix.
+// clang-format off
+const Symbol kSymbole[] = {
+    {"==", 5, &Reca::gleich,   0}, {"+=", 0, &Reca::zuweisung, 2}, {"++", 11, &Reca::incr, 0},
+    {"-=", 0, &Reca::zuweisung, 3}, {"--", 11, &Reca::incr,   1}, {"!=", 5, &Reca::ungleich, 0},
+    {"<=", 5, &Reca::kl_gl,    0}, {">=", 5, &Reca::gr_gl,    0}, {"**", 9, &Reca::hoch,    0},
+    {"&&", 2, &Reca::und,      0}, {"||", 2, &Reca::oder,     0},
+    {",",  1, nullptr,         0}, {"=",  0, &Reca::zuweisung, 0}, {"+",  7, &Reca::plus,   0},
+    {"-",  7, &Reca::plus,     1}, {"!",  2, &Reca::nicht,    0}, {"<",  5, &Reca::kleiner, 0},
+    {">",  5, &Reca::groesser, 0}, {"*",  8, &Reca::mal,      0}, {"/",  8, &Reca::mal,     1},
+    {"^",  9, &Reca::hoch,     0},
+};
+// clang-format on
+
+constexpr const char* kWorte[] = {"prolog",   "epilog", "function", "break", "return",
+                                  "continue", "for",    "if",       "else",  "include"};
+
+struct Konstante {
+    const char* name;
+    int32_t typ;
+    int64_t izahl;
+    double fzahl;
+};
+const Konstante kKonstanten[] = {
+    {"PI", TOK_FZAHL, 0, 3.141592653589793}, {"EULER", TOK_FZAHL, 0, 2.718281828459045},
+    {"JULDAT", TOK_IZAHL, 1721060, 0},       {"LLONG_MAX", TOK_IZAHL, LLONG_MAX, 0},
+    {"LLONG_MIN", TOK_IZAHL, LLONG_MIN, 0},
+};
+
+struct Spezial {
+    const char* name;
+    int64_t slot;
+};
+const Spezial kSpezial[] = {{"TA", SLOT_TA},          {"ZNR", SLOT_ZNR}, {"POS", SLOT_POS},
+                            {"TAG", SLOT_TAG},        {"UHR", SLOT_UHR}, {"CPUZEIT", SLOT_CPUZEIT},
+                            {"RECSIZE", SLOT_RECSIZE}};
+
+}  // namespace
+
+int Reca::get_tok(const char** cursor, Tok* tok) {
+    ueberspringe(cursor);  // an open block comment is read as "/" and "*"
+    const char* p = *cursor;
+    tok->oper = nullptr;
+    tok->lokal = 0;
+    tok->prio = 0;
+    tok->text.clear();
+    char c = *p;
+    if (c == '\0') {
+        tok->typ = TOK_ENDE;
+        return 0;
+    }
+    int32_t einzel = -1;
+    switch (c) {
+        case ';': einzel = TOK_SEMIKOLON; break;
+        case '{': einzel = TOK_SCHWEIF_AUF; break;
+        case '}': einzel = TOK_SCHWEIF_ZU; break;
+        case '(': einzel = TOK_RUND_AUF; break;
+        case ')': einzel = TOK_RUND_ZU; break;
+        case '[': einzel = TOK_ECKIG_AUF; break;
+        case ']': einzel = TOK_ECKIG_ZU; break;
+        case '.': einzel = TOK_PUNKT; break;
+        default: break;
+    }
+    if (einzel >= 0) {
+        tok->typ = einzel;
+        tok->text.assign(1, c);
+        if (c == '(' || c == ')') tok->prio = 17;
+        *cursor = p + 1;
+        return 0;
+    }
+    for (const Symbol& s : kSymbole) {
+        size_t n = std::strlen(s.zeichen);
+        if (std::strncmp(p, s.zeichen, n) == 0) {
+            tok->typ = TOK_OPER;
+            tok->prio = s.prio;
+            tok->oper = s.oper;
+            tok->izahl = s.selektor;
+            tok->text = s.zeichen;
+            *cursor = p + n;
+            return 0;
+        }
+    }
+    if (c == '$' || c == '&') {
+        tok->typ = TOK_VAR;
+        tok->prio = 16;
+        if (c == '$') {
+            bool doppelt = p[1] == '$';
+            tok->izahl = doppelt ? SLOT_MELD : SLOT_AUS;
+            tok->text = doppelt ? "$$" : "$";
+            *cursor = p + (doppelt ? 2 : 1);
+        } else if (ziffer(p[1])) {
+            tok->izahl = p[1] - '0';
+            tok->text.assign(p, 2);
+            *cursor = p + 2;
+        } else if (buchstabe(p[1])) {
+            tok->typ = TOK_REF;
+            tok->prio = 13;
+            tok->text.assign(1, '&');
+            *cursor = p + 1;
+        } else {
+            tok->izahl = SLOT_ZEILE;
+            tok->text.assign(1, '&');
+            *cursor = p + 1;
+        }
+        return 0;
+    }
+    if (ziffer(c)) {
+        if (get_zahl(cursor, tok)) return melde(meldungen, kQuelle, 1380, " fehler\n");
+        tok->prio = 16;
+        return 0;
+    }
+    if (c == '"' || c == '\'') {
+        if (get_text(cursor, &tok->text)) return melde(meldungen, kQuelle, 1387, " fehler\n");
+        tok->typ = TOK_TEXT;
+        tok->prio = 16;
+        return 0;
+    }
+    if (!buchstabe(c)) {
+        return melde(meldungen, kQuelle, 1715, std::string(" ungueltiges zeichen '") + p + "'\n");
+    }
+
+    const char* e = name_ende(p);
+    std::string name(p, static_cast<size_t>(e - p));
+    *cursor = e;
+    tok->text = name;
+
+    if (const Builtin* b = finde_builtin(name)) {
+        tok->typ = TOK_OPER;
+        tok->prio = 9;
+        tok->oper = b->oper;
+        tok->izahl = b->selektor;
+        for (const Var& v : var)
+            if (v.name == name)
+                return melde(meldungen, kQuelle, 1562,
+                             " Operator schon als Var verwendet:" + name + ".\n");
+        return 0;
+    }
+    for (const char* w : kWorte) {
+        if (name == w) {
+            tok->typ = TOK_WORT;
+            return 0;
+        }
+    }
+    for (const Konstante& k : kKonstanten) {
+        if (name == k.name) {
+            tok->typ = k.typ;
+            tok->izahl = k.izahl;
+            tok->fzahl = k.fzahl;
+            tok->prio = 16;
+            return 0;
+        }
+    }
+    tok->prio = 16;
+    tok->typ = TOK_VAR;
+    for (const Spezial& s : kSpezial) {
+        if (name == s.name) {
+            tok->izahl = s.slot;
+            return 0;
+        }
+    }
+    for (size_t i = 0; i < fun.size(); ++i) {
+        if (fun[i].name == name) {
+            tok->typ = TOK_FUN;
+            tok->prio = 9;
+            tok->izahl = static_cast<int64_t>(i);
+            return 0;
+        }
+    }
+    if (aktfun >= 0) {
+        std::vector<std::string>& namen = fun[static_cast<size_t>(aktfun)].namen;
+        for (size_t i = 1; i < namen.size(); ++i) {
+            if (namen[i] == name) {
+                tok->izahl = static_cast<int64_t>(i);
+                tok->lokal = 1;
+                return 0;
+            }
+        }
+    }
+    for (size_t i = 0; i < var.size(); ++i) {
+        if (var[i].name == name) {
+            tok->izahl = static_cast<int64_t>(i);
+            return 0;
+        }
+    }
+    if (aktfun >= 0) {
+        std::vector<std::string>& namen = fun[static_cast<size_t>(aktfun)].namen;
+        namen.push_back(name);
+        tok->izahl = static_cast<int64_t>(namen.size() - 1);
+        tok->lokal = 1;
+        return 0;
+    }
+    Var& neu = var.emplace_back();
+    neu.name = name;
+    tok->izahl = static_cast<int64_t>(var.size() - 1);
+    return 0;
+}
+
+int Reca::get_zahl(const char** cursor, Tok* tok) {
+    const char* p = *cursor;
+    const char* start = p;
+    if (p[0] == '0' && std::strchr("ibozdx", p[1]) && p[1] != '\0') {
+        unsigned basis = 10;
+        switch (p[1]) {
+            case 'i':
+            case 'b': basis = 2; break;
+            case 'o': basis = 8; break;
+            case 'x': basis = 16; break;
+            default: basis = 10;
+        }
+        p += 2;
+        uint64_t v = 0;  // wraps on overflow, as the prefixed forms always have
+        for (;; ++p) {
+            if (*p == '_') continue;
+            int d = hexwert(*p);
+            if (d < 0 || static_cast<unsigned>(d) >= basis) break;
+            v = v * basis + static_cast<unsigned>(d);
+        }
+        tok->typ = TOK_IZAHL;
+        tok->izahl = static_cast<int64_t>(v);
+        tok->text.assign(start, static_cast<size_t>(p - start));
+        *cursor = p;
+        return 0;
+    }
+    std::string s;
+    bool punkt = false, exponent = false;
+    for (;; ++p) {
+        if (ziffer(*p))
+            s.push_back(*p);
+        else if (*p == '_')
+            continue;
+        else if (*p == '.') {
+            if (punkt)
+                return melde(meldungen, kQuelle, 1818,
+                             std::string("Fehler in Zahl ") + start + "\n");
+            punkt = true;
+            s.push_back('.');
+        } else
+            break;
+    }
+    if (*p == 'e' || *p == 'E') {
+        const char* q = p + 1;
+        if (*q == '+' || *q == '-') ++q;
+        if (!ziffer(*q))
+            return melde(meldungen, kQuelle, 1826, std::string("Fehler in Zahl ") + start + "\n");
+        exponent = true;
+        s.push_back('e');
+        s.append(p + 1, static_cast<size_t>(q - p - 1));
+        for (p = q; ziffer(*p) || *p == '_'; ++p)
+            if (*p != '_') s.push_back(*p);
+    }
+    tok->text.assign(start, static_cast<size_t>(p - start));
+    *cursor = p;
+    if (punkt || exponent) {
+        tok->typ = TOK_FZAHL;
+        tok->fzahl = static_cast<double>(std::strtold(s.c_str(), nullptr));
+        return 0;
+    }
+    int64_t v = 0;
+    for (char d : s) {
+        if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, d - '0', &v))
+            return melde(meldungen, kQuelle, 1830,
+                         " Zahl " + tok->text + " ausserhalb des 64-bit-bereichs\n");
+    }
+    tok->typ = TOK_IZAHL;
+    tok->izahl = v;
+    return 0;
+}
+
+int Reca::get_text(const char** cursor, std::string* text) {
+    const char* p = *cursor;
+    const char quote = *p++;
+    text->clear();
+    char bytes[4];
+    for (;;) {
+        char c = *p;
+        if (c == '\0') {
+            return melde(meldungen, kQuelle, 1920,
+                         std::string("Ende Quotierung ") + quote + " fehlt " + *cursor + "\n");
+        }
+        if (c == quote) {
+            ++p;
+            break;
+        }
+        if (c == '\\') {
+            if (p[1] == '\n') {
+                p += 2;
+                continue;
+            }
+            if (p[1] == '\r' && p[2] == '\n') {
+                p += 3;
+                continue;
+            }
+            int n = get_backslash(&p, bytes, meldungen);
+            if (n < 0) return melde(meldungen, kQuelle, 1926, "Backslash fehler\n");
+            text->append(bytes, static_cast<size_t>(n));
+            continue;
+        }
+        text->push_back(c);
+        ++p;
+    }
+    *cursor = p;
+    return 0;
+}
+
+}  // namespace zebo

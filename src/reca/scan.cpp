@@ -1,0 +1,155 @@
+// Compiles the pattern written after `scanf` into literal and field elements, once, while the
+// program is parsed.
+#include <string>
+
+#include "base/escapes.h"
+#include "base/meldung.h"
+#include "reca/reca.h"
+#include "reca/werte.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = "src/reca";
+
+bool literal_ende(char c) {
+    return c == '\0' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ')' || c == '[' ||
+           c == '=' || c == ';';
+}
+
+}  // namespace
+
+int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
+    ueberspringe(cursor);
+    if (**cursor == ende) return melde(meldungen, kQuelle, 5105, "scanf leer\n");
+    char bytes[4];
+    for (;;) {
+        ueberspringe(cursor);
+        const char* p = *cursor;
+        char c = *p;
+        if (c == ende || c == '\0') return 0;  // the parser checks for the closing ")"
+        if (c == ',') {
+            *cursor = p + 1;
+            continue;
+        }
+        if (c == '\'') {
+            Mus m;
+            if (get_text(cursor, &m.text))
+                return melde(meldungen, kQuelle, 5235, "fehler bei scanf operand\n");
+            muster->push_back(std::move(m));
+            continue;
+        }
+        if (c != '[') {
+            if (literal_ende(c)) {
+                return melde(meldungen, kQuelle, 5240,
+                             std::string(" unerwartetes Zeichen .") + c + ". im Muster\n");
+            }
+            Mus m;
+            while (!literal_ende(*p)) {
+                if (*p == '\\') {
+                    int n = get_backslash(&p, bytes, meldungen);
+                    if (n < 0) return melde(meldungen, kQuelle, 5252, "quotierung nicht paarig\n");
+                    m.text.append(bytes, static_cast<size_t>(n));
+                } else {
+                    m.text.push_back(*p++);
+                }
+            }
+            *cursor = p;
+            muster->push_back(std::move(m));
+            continue;
+        }
+
+        // A field: "[" set, width and name in any order "]".
+        Mus m;
+        m.art = 1;
+        ++p;
+        for (;;) {
+            ueberspringe(&p);
+            c = *p;
+            if (c == ']') {
+                ++p;
+                break;
+            }
+            if (c == ',') {
+                ++p;
+                continue;
+            }
+            if (c == '\'' || c == '"') {
+                std::array<bool, 256>& menge = mengen_.emplace_back();
+                menge.fill(false);
+                const char q = c;
+                ++p;
+                bool komplement = false;
+                if (*p == '-') {
+                    komplement = true;
+                    ++p;
+                }
+                for (;;) {
+                    if (*p == '\0')
+                        return melde(meldungen, kQuelle, 5137, "quotierung nicht paarig\n");
+                    if (*p == q) {
+                        ++p;
+                        break;
+                    }
+                    if (*p == '\\') {
+                        int n = get_backslash(&p, bytes, meldungen);
+                        if (n < 0)
+                            return melde(meldungen, kQuelle, 5156, "quotierung nicht paarig\n");
+                        for (int k = 0; k < n; ++k)
+                            menge[static_cast<unsigned char>(bytes[k])] = true;
+                        continue;
+                    }
+                    unsigned char anf = static_cast<unsigned char>(*p++);
+                    if (*p == '-' && p[1] != q) {
+                        if (p[1] == '\0') return melde(meldungen, kQuelle, 5143, "end < anf\n");
+                        unsigned char end = static_cast<unsigned char>(p[1]);
+                        if (end < anf) return melde(meldungen, kQuelle, 5143, "end < anf\n");
+                        for (unsigned k = anf; k <= end; ++k) menge[k] = true;
+                        p += 2;
+                    } else {
+                        menge[anf] = true;
+                    }
+                }
+                if (komplement)
+                    for (bool& b : menge) b = !b;
+                m.menge = &menge;
+                continue;
+            }
+            if (ziffer(c)) {
+                Tok t;
+                if (get_zahl(&p, &t) || t.typ != TOK_IZAHL || t.izahl > INT32_MAX)
+                    return melde(meldungen, kQuelle, 5167, " fehler\n");
+                m.breite = static_cast<int32_t>(t.izahl);
+                continue;
+            }
+            if (buchstabe(c)) {
+                const char* e = name_ende(p);
+                std::string name(p, static_cast<size_t>(e - p));
+                p = e;
+                if (aktfun >= 0) {
+                    std::vector<std::string>& namen = fun[static_cast<size_t>(aktfun)].namen;
+                    size_t i = 1;
+                    while (i < namen.size() && namen[i] != name) ++i;
+                    if (i == namen.size()) namen.push_back(name);
+                    m.lokal = static_cast<int32_t>(i);
+                } else {
+                    size_t i = 0;
+                    while (i < var.size() && var[i].name != name) ++i;
+                    if (i == var.size()) {
+                        Var& neu = var.emplace_back();
+                        neu.name = name;
+                        neu.typ = VTEXT;
+                    }
+                    m.global = static_cast<int32_t>(i);
+                }
+                continue;
+            }
+            std::string zeichen = c ? std::string(1, c) : std::string();
+            return melde(meldungen, kQuelle, 5228, " fehler bei Unbekannter ." + zeichen + ".\n");
+        }
+        *cursor = p;
+        muster->push_back(std::move(m));
+    }
+}
+
+}  // namespace zebo

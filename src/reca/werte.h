@@ -1,0 +1,66 @@
+// Helpers shared by the interpreter's files: conversions that saturate instead of overflowing,
+// the text form of values, and moving values between terms and variables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/bruch.h"
+#include "reca/reca.h"
+
+namespace zebo {
+
+// Truncates toward zero; NaN gives 0, values beyond the 64-bit range the nearest limit.
+int64_t izahl_aus_double(double x);
+// The exact fraction of a double where 64 bits hold it, else the nearest one that fits.
+Bruch bruch_aus_double(double x);
+
+// Numerator divided by denominator; a zero denominator gives an infinity of the numerator's
+// sign without dividing by zero.
+double bruch_als_double(const Bruch& b);
+float bruch_als_float(const Bruch& b);
+
+void haenge_zahl_an(std::string* z, int64_t n);
+void haenge_double_an(std::string* z, double x);
+void haenge_bruch_an(std::string* z, const Bruch& b);
+// IZAHL, BOOL, FZAHL, RZAHL, BYTE, TEXT, TEXTPTR; false for any other type.
+bool skalar_text(const Term& w, std::string* z);
+// The scalars and the five vectors; false for any other type (TERMLIST included).
+bool wert_text(const Term& w, std::string* z);
+
+// Characters of names: a name is an ASCII letter followed by letters, digits and "_".
+inline bool buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool ziffer(char c) { return c >= '0' && c <= '9'; }
+// Just past the letters, digits and underscores that start at p.
+inline const char* name_ende(const char* p) {
+    while (buchstabe(*p) || ziffer(*p) || *p == '_') ++p;
+    return p;
+}
+
+// Skips blanks and comments like weisse_zeichen; an unterminated block comment stops the
+// skipping right before its "/*" (whose characters are then read as operators).
+void ueberspringe(const char** cursor);
+
+// Stores a value into a variable by the type mapping of assignment; false for a type that no
+// variable takes. The value's own text is moved when it owns one.
+bool in_var(Var* v, Term* w);
+// Reads a variable as a value; false for a type without a reading (VNONE among them). A
+// text is borrowed, not copied, unless `kopie` is set.
+bool aus_var(const Var& v, Term* w, bool kopie);
+
+}  // namespace zebo
+
+namespace zebo {
+
+// Counts the nesting of the parser and the evaluator for as long as it lives.
+struct Tiefe {
+    explicit Tiefe(Reca* r) : r_(r) { ++r_->tiefe_; }
+    ~Tiefe() { --r_->tiefe_; }
+    Tiefe(const Tiefe&) = delete;
+    Tiefe& operator=(const Tiefe&) = delete;
+
+private:
+    Reca* r_;
+};
+
+}  // namespace zebo

@@ -1,0 +1,164 @@
+// The reca lexer: token boundaries, numbers, texts, and how names become builtins, constants,
+// globals and locals.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reca/reca.h"
+
+namespace zebo {
+namespace {
+
+struct Lexer {
+    Reca r;
+    std::ostringstream m;
+    Lexer() { r.meldungen = &m; }
+    // All tokens of `text` up to the end, as "kind:text" or "kind:value"; empty on an error.
+    std::vector<std::string> toks(const char* text) {
+        std::vector<std::string> aus;
+        const char* c = text;
+        for (;;) {
+            Tok t;
+            if (r.get_tok(&c, &t)) return {};
+            if (t.typ == TOK_ENDE) return aus;
+            std::string s = std::to_string(t.typ) + ":";
+            if (t.typ == TOK_IZAHL || (t.typ == TOK_VAR && t.text.empty()))
+                s += std::to_string(t.izahl);
+            else if (t.typ == TOK_FZAHL)
+                s += std::to_string(t.fzahl);
+            else
+                s += t.text;
+            if (t.typ == TOK_VAR) {
+                s += "@";
+                s += std::to_string(t.izahl);
+                if (t.lokal) s += "L";
+            }
+            aus.push_back(s);
+        }
+    }
+};
+
+using V = std::vector<std::string>;
+
+TEST(RecaLexer, Tokengrenzen) {
+    struct Fall {
+        const char* text;
+        V erwartet;
+    };
+    const Fall faelle[] = {
+        {"a==b", {"10:a@30", "7:==", "10:b@31"}},
+        {"a=+b", {"10:a@30", "7:=", "7:+", "10:b@31"}},
+        {"x+++y", {"10:x@30", "7:++", "7:+", "10:y@31"}},
+        {"&3 & $$ $", {"10:&3@3", "10:&@10", "10:$$@12", "10:$@11"}},
+        {"&12", {"10:&1@1", "1:2"}},
+        {"&x", {"23:&", "10:x@30"}},
+        {"a /* c */ // z\n b", {"10:a@30", "10:b@31"}},
+        {"(x)[1];{}.",
+         {"16:(", "10:x@30", "17:)", "18:[", "1:1", "19:]", "21:;", "14:{", "15:}", "25:."}},
+        {"a /* offen", {"10:a@30", "7:/", "7:*", "10:offen@31"}},
+        {"ZNR POS RECSIZE TA", {"10:ZNR@14", "10:POS@15", "10:RECSIZE@19", "10:TA@13"}},
+        {"PI LLONG_MIN JULDAT", {"2:3.141593", "1:-9223372036854775808", "1:1721060"}},
+        {"if else include", {"22:if", "22:else", "22:include"}},
+    };
+    for (const Fall& f : faelle) {
+        Lexer l;
+        EXPECT_EQ(l.toks(f.text), f.erwartet) << f.text;
+    }
+}
+
+TEST(RecaLexer, Zahlen) {
+    struct Fall {
+        const char* text;
+        V erwartet;
+    };
+    const Fall faelle[] = {
+        {"0b1010 0i11 0x_FF 0o17 0z1_000 0d9 1_000",
+         {"1:10", "1:3", "1:255", "1:15", "1:1000", "1:9", "1:1000"}},
+        {"2.5e-3 1.e5 7E2", {"2:0.002500", "2:100000.000000", "2:700.000000"}},
+        {"12abc", {"1:12", "10:abc@30"}},
+        {".5", {"25:.", "1:5"}},
+        {"0X1F", {"1:0", "10:X1F@30"}},
+        {"0xFFFFFFFFFFFFFFFF", {"1:-1"}},  // the prefixed forms wrap
+        {"9223372036854775807", {"1:9223372036854775807"}},
+    };
+    for (const Fall& f : faelle) {
+        Lexer l;
+        EXPECT_EQ(l.toks(f.text), f.erwartet) << f.text;
+    }
+}
+
+TEST(RecaLexer, Fehler) {
+    struct Fall {
+        const char* text;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"1..2", "src/reca1818Fehler in Zahl 1..2\nsrc/reca1380 fehler\n"},
+        {"1ex", "src/reca1826Fehler in Zahl 1ex\nsrc/reca1380 fehler\n"},
+        {"9223372036854775808",
+         "src/reca1830 Zahl 9223372036854775808 ausserhalb des 64-bit-bereichs\n"
+         "src/reca1380 fehler\n"},
+        {"a % b", "src/reca1715 ungueltiges zeichen '% b'\n"},
+        {"_x", "src/reca1715 ungueltiges zeichen '_x'\n"},
+        {"'offen", "src/reca1920Ende Quotierung ' fehlt 'offen\nsrc/reca1387 fehler\n"},
+    };
+    for (const Fall& f : faelle) {
+        Lexer l;
+        EXPECT_TRUE(l.toks(f.text).empty()) << f.text;
+        EXPECT_EQ(l.m.str(), f.meldung) << f.text;
+    }
+}
+
+TEST(RecaLexer, Texte) {
+    Lexer l;
+    EXPECT_EQ(l.toks("'a''b' \"it's\""), (V{"3:a", "3:b", "3:it's"}));
+    EXPECT_EQ(l.toks("\"a\\tb\""), (V{"3:a\tb"}));
+    EXPECT_EQ(l.toks("\"a\\\nb\" 'c\\\r\nd'"), (V{"3:ab", "3:cd"}));
+}
+
+TEST(RecaLexer, BuiltinsMitHandlerUndSelektor) {
+    Lexer l;
+    const char* c = "cos tief bl_c nand Intptr";
+    struct Erw {
+        Handler h;
+        int64_t sel;
+    };
+    const Erw erw[] = {{&Reca::trigon, 1},
+                       {&Reca::hoch, 1},
+                       {&Reca::bl, 12},
+                       {&Reca::bl, 14},
+                       {&Reca::Izahlptr, 0}};
+    for (const Erw& e : erw) {
+        Tok t;
+        ASSERT_EQ(l.r.get_tok(&c, &t), 0);
+        EXPECT_EQ(t.typ, TOK_OPER) << t.text;
+        EXPECT_EQ(t.prio, 9) << t.text;
+        EXPECT_TRUE(t.oper == e.h) << t.text;
+        EXPECT_EQ(t.izahl, e.sel) << t.text;
+    }
+    EXPECT_EQ(builtin_name(&Reca::trigon, 10), "sqrt");
+}
+
+TEST(RecaLexer, NamenImFunktionsrumpfWerdenLokal) {
+    Lexer l;
+    EXPECT_EQ(l.toks("g"), (V{"10:g@30"}));
+    Fun& f = l.r.fun.emplace_back();
+    f.name = "f";
+    f.namen = {"", "p"};
+    l.r.aktfun = 0;
+    EXPECT_EQ(l.toks("p neu g neu f"), (V{"10:p@1L", "10:neu@2L", "10:g@30", "10:neu@2L", "8:f"}));
+    l.r.aktfun = -1;
+    EXPECT_EQ(l.r.var.size(), 31u);  // only g was added to the globals
+}
+
+TEST(RecaLexer, BuiltinNameAlsVariableGemeldet) {
+    Lexer l;
+    l.r.var.emplace_back().name = "len";
+    EXPECT_TRUE(l.toks("len").empty());
+    EXPECT_EQ(l.m.str(), "src/reca1562 Operator schon als Var verwendet:len.\n");
+}
+
+}  // namespace
+}  // namespace zebo
