@@ -20,6 +20,9 @@ int reccon(Argumente* a);
 int muscon(Argumente* a);
 int recsel(Argumente* a);
 int titsel(Argumente* a);
+int recsort(Argumente* a);
+int titsort(Argumente* a);
+int wortsta(Argumente* a);
 
 // Fixed code pages: dos = code page 850, win = code page 1252, iso = ISO-8859-15.
 int dos2win(Argumente* a);

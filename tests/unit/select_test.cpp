@@ -13,20 +13,10 @@
 #include "base/zeilen.h"
 #include "modules/module.h"
 #include "modul_lauf.h"
+#include "zufall.h"
 
 namespace zebo {
 namespace {
-
-// Deterministic test data.
-struct Zufall {
-    uint64_t z;
-    uint32_t operator()(uint32_t n) {
-        z ^= z << 13;
-        z ^= z >> 7;
-        z ^= z << 17;
-        return static_cast<uint32_t>(z % n);
-    }
-};
 
 struct BaumFall {
     std::string anfrage;

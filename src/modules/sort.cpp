@@ -1,0 +1,955 @@
+// recsort and titsort: sort the lines or the title records of a file by composite keys. Each
+// record's key is built once into a fixed width; the sort sees only (key, offset) entries, and
+// the records are written from a mapping of the input in key order. The sort is stable: equal
+// keys keep the input order, in both directions.
+#include "modules/sort.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <ostream>
+#include <system_error>
+#include <thread>
+
+#include "base/ausgabe.h"
+#include "base/escapes.h"
+#include "base/kalender.h"
+#include "base/meldung.h"
+#include "modules/module.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = "src\\sort";
+constexpr int32_t kMaxLen = 100000;           // one field's part of the key
+constexpr int64_t kMaxSchluessel = 1000000;   // the whole key
+constexpr size_t kTeilbar = size_t{4} << 20;  // smaller inputs are not worth a second thread
+
+bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+bool ist_buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char gross(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The number at the start of a text as atoi reads it (blanks, a sign, digits), its magnitude
+// held to INT64_MAX.
+int64_t zahl_am_anfang(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
+    bool minus = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
+    int64_t v = 0;
+    for (; i < s.size() && ist_ziffer(s[i]); ++i) {
+        int64_t d = s[i] - '0';
+        v = v <= (INT64_MAX - d) / 10 ? v * 10 + d : INT64_MAX;
+    }
+    return minus ? -v : v;
+}
+
+// A keyword's decimal value, held to the 32-bit range.
+int32_t dezimal(std::string_view s) {
+    return static_cast<int32_t>(std::clamp<int64_t>(zahl_am_anfang(s), INT32_MIN, INT32_MAX));
+}
+
+// The numeric forms: at least eight digits at the start of the part, one 0x00 behind them when
+// the part is wider; what does not fit is dropped.
+void schreibe_ziffern(int64_t v, unsigned char* teil, int32_t len) {
+    char puffer[32];
+    int n = std::snprintf(puffer, sizeof puffer, "%08lld", static_cast<long long>(v));
+    size_t k = std::min(static_cast<size_t>(n), static_cast<size_t>(len));
+    std::memcpy(teil, puffer, k);
+    if (k < static_cast<size_t>(len)) teil[k] = 0;
+}
+
+int64_t roem_wert(char c) {
+    switch (gross(c)) {
+        case 'I': return 1;
+        case 'V': return 5;
+        case 'X': return 10;
+        case 'L': return 50;
+        case 'C': return 100;
+        case 'D': return 500;
+        case 'M': return 1000;
+        default: return 0;
+    }
+}
+
+// Right to left: a numeral not below the last one added is added; a run of smaller ones to
+// its left is valued the same way and subtracted. Each nested run holds only smaller numerals,
+// so the nesting is at most seven deep.
+int64_t roem_lauf(const char* a, size_t n) {
+    int64_t summe = 0, letzter = 0;
+    size_t i = n;
+    while (i > 0) {
+        int64_t v = roem_wert(a[i - 1]);
+        if (v >= letzter) {
+            summe += v;
+            letzter = v;
+            --i;
+            continue;
+        }
+        size_t j = i;
+        while (j > 0 && roem_wert(a[j - 1]) < letzter) --j;
+        summe -= roem_lauf(a + j, i - j);
+        i = j;
+    }
+    return summe;
+}
+
+// The keywords that switch one way of reading a field on.
+struct Schalter {
+    std::string_view lang, kurz;
+    int32_t Sortfeld::* flag;
+};
+// clang-format off
+constexpr Schalter kSchalter[] = {
+    {"zahl",     "z",   &Sortfeld::zahl},
+    {"roem",     "r",   &Sortfeld::roem},
+    {"datum",    "d",   &Sortfeld::datum},
+    {"signatur", "sig", &Sortfeld::signatur},
+    {"ignore",   "i",   &Sortfeld::ignore},
+};
+// clang-format on
+
+const Schalter* finde_schalter(std::string_view wort) {
+    for (const Schalter& s : kSchalter)
+        if (wort == s.lang || wort == s.kurz) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+int64_t Sort::roem(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    size_t j = i;
+    while (j < text.size() && roem_wert(text[j]) > 0) ++j;
+    return roem_lauf(text.data() + i, j - i);
+}
+
+void Sort::bilde_teil(const Sortfeld& f, std::string_view zeile, unsigned char* teil) const {
+    std::string_view text;
+    if (f.tab < 0) {
+        size_t s = static_cast<size_t>(f.spalte) - 1;
+        if (s < zeile.size()) text = zeile.substr(s);
+    } else {
+        const char* p = zeile.data();
+        const char* ende = p + zeile.size();
+        const char tab = static_cast<char>(f.tab);
+        for (int32_t k = 1; k < f.spalte; ++k) {
+            const void* q = std::memchr(p, tab, static_cast<size_t>(ende - p));
+            if (!q) return;  // fewer cells: the part keeps its fill
+            p = static_cast<const char*>(q) + 1;
+        }
+        const void* q = std::memchr(p, tab, static_cast<size_t>(ende - p));
+        text =
+            std::string_view(p, static_cast<size_t>((q ? static_cast<const char*>(q) : ende) - p));
+    }
+    const size_t len = static_cast<size_t>(f.len);
+    if (f.zahl) {
+        if (f.len >= 8) schreibe_ziffern(zahl_am_anfang(text), teil, f.len);
+    } else if (f.datum) {
+        int64_t tag = 0;
+        Kalender().kal2int(text, &tag, "", nullptr);  // an unreadable date counts as day 0
+        schreibe_ziffern(tag, teil, f.len);
+    } else if (f.roem) {
+        size_t i = 0;
+        while (i < text.size() && text[i] == ' ') ++i;
+        size_t j = i;
+        while (j < text.size() && roem_wert(text[j]) > 0 && roem_wert(text[j]) <= 10) ++j;
+        schreibe_ziffern(roem(text.substr(i, j - i)), teil, f.len);
+    } else if (f.signatur) {
+        size_t pos = 0;
+        for (size_t i = 0; i < text.size() && pos < len;) {
+            char c = text[i];
+            if (ist_buchstabe(c) || c == ' ') {
+                teil[pos++] = static_cast<unsigned char>(c);
+                ++i;
+            } else if (ist_ziffer(c)) {
+                if (len - pos < 9) break;
+                size_t j = i;
+                while (j < text.size() && text[j] == '0') ++j;  // leading zeros carry no value
+                size_t k = j;
+                while (k < text.size() && ist_ziffer(text[k])) ++k;
+                size_t stellen = k - j;
+                if (stellen <= 8) {
+                    std::memset(teil + pos, '0', 8 - stellen);
+                    std::memcpy(teil + pos + 8 - stellen, text.data() + j, stellen);
+                } else {
+                    std::memcpy(teil + pos, text.data() + j, 8);  // the first eight digits
+                }
+                pos += 8;
+                i = k;
+            } else {
+                ++i;
+            }
+        }
+        for (size_t i = 0; i < len; ++i)
+            teil[i] = static_cast<unsigned char>(gross(static_cast<char>(teil[i])));
+    } else {
+        size_t n = std::min(len, text.size());
+        if (n > 0) std::memcpy(teil, text.data(), n);
+        std::memset(teil + n, ' ', len - n);
+        if (f.ignore)
+            for (size_t i = 0; i < n; ++i)
+                teil[i] = static_cast<unsigned char>(gross(static_cast<char>(teil[i])));
+    }
+}
+
+int Sort::init(const char* text) {
+    felder.clear();
+    sortrec_len = 0;
+    Sortfeld feld;
+    bool hat_feld = false;
+    // A field takes over the separator of the field before it, so that the cells of one
+    // table need it written once: "s=1,t=\\;;s=2,z" reads the second cell as a number.
+    auto fertig = [&] {
+        if (hat_feld) felder.push_back(feld);
+        int32_t tab = feld.tab;
+        feld = Sortfeld();
+        feld.tab = tab;
+        hat_feld = false;
+    };
+    const char* p = text;
+    std::string wert;
+    for (;;) {
+        while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+        if (p[0] == '/' && p[1] == '/') {
+            while (*p && *p != '\n') ++p;
+            continue;
+        }
+        if (*p == '\0') break;
+        if (*p == ';') {
+            fertig();
+            ++p;
+            continue;
+        }
+        if (*p < 'a' || *p > 'z') return melde(meldungen, kQuelle, 508, "fehler\n");
+        const char* wort_anfang = p;
+        while (*p >= 'a' && *p <= 'z') ++p;
+        const std::string_view wort(wort_anfang, static_cast<size_t>(p - wort_anfang));
+        bool hat_wert = false;
+        wert.clear();
+        if (*p == '=') {
+            hat_wert = true;
+            ++p;
+            while (*p && *p != ' ' && *p != ';' && *p != ',' && *p != '\t' && *p != '\r' &&
+                   *p != '\n') {
+                if (*p == '\\') {
+                    char bytes[4];
+                    if (get_backslash(&p, bytes, meldungen) < 0) {
+                        wert.push_back(*p++);  // the backslash itself stays
+                    } else {
+                        wert.push_back(bytes[0]);
+                    }
+                } else {
+                    wert.push_back(*p++);
+                }
+            }
+        }
+        if (wort == "spalte" || wort == "s") {
+            feld.spalte = dezimal(wert);
+            if (feld.spalte < 1)
+                return melde(meldungen, kQuelle, 511, " spalte muss mindestens 1 sein\n");
+            hat_feld = true;
+        } else if (wort == "len" || wort == "l") {
+            feld.len = dezimal(wert);
+            if (feld.len < 1 || feld.len > kMaxLen)
+                return melde(meldungen, kQuelle, 512, " len muss zwischen 1 und 100000 liegen\n");
+            hat_feld = true;
+        } else if (wort == "tab" || wort == "t") {
+            feld.tab = wert.empty() ? 0 : static_cast<unsigned char>(wert[0]);
+            hat_feld = true;
+        } else if (const Schalter* sch = finde_schalter(wort)) {
+            feld.*(sch->flag) = 1;
+            hat_feld = true;
+        } else if (wort == "kat" || wort == "k") {
+            feld.kat = wert;
+            hat_feld = true;
+        } else if (wort == "auf") {
+            auf = hat_wert ? dezimal(wert) : 1;
+        } else if (wort == "ab") {
+            auf = hat_wert ? (dezimal(wert) == 0 ? 1 : 0) : 0;
+        } else if (wort == "sk") {
+            sortkontrolle_fn = hat_wert ? wert : "stdout";
+        } else {
+            return melde(meldungen, kQuelle, 503, "__fehler\n");
+        }
+    }
+    fertig();
+    int64_t summe = 0;
+    for (const Sortfeld& f : felder) summe += f.len;
+    if (summe > kMaxSchluessel)
+        return melde(meldungen, kQuelle, 513, " schluessel laenger als 1000000 bytes\n");
+    sortrec_len = static_cast<int32_t>(summe);
+    return 0;
+}
+
+namespace {
+
+// The whole input, mapped, or read into memory where it cannot be mapped.
+class Eingabe {
+public:
+    ~Eingabe() {
+        if (map_) ::munmap(map_, groesse_);
+    }
+    // 0, or 1 after a read error (errno set).
+    int lade(FILE* f) {
+        int fd = ::fileno(f);
+        struct stat st;
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            size_t n = static_cast<size_t>(st.st_size);
+            void* m = ::mmap(nullptr, n, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            if (m != MAP_FAILED) {
+                map_ = m;
+                groesse_ = n;
+                daten_ = static_cast<const char*>(m);
+                return 0;
+            }
+        }
+        if (std::fseek(f, 0, SEEK_SET) != 0) std::clearerr(f);
+        kopie_.clear();
+        char block[1 << 16];
+        size_t n;
+        while ((n = std::fread(block, 1, sizeof block, f)) > 0)
+            kopie_.insert(kopie_.end(), block, block + n);
+        if (std::ferror(f)) return 1;
+        daten_ = kopie_.data();
+        groesse_ = kopie_.size();
+        return 0;
+    }
+    const char* daten() const { return daten_; }
+    size_t groesse() const { return groesse_; }
+
+private:
+    void* map_ = nullptr;
+    size_t groesse_ = 0;
+    const char* daten_ = nullptr;
+    std::vector<char> kopie_;
+};
+
+// One line at p (end e): its text without the line feed and one CR before it, and where the
+// next line begins.
+// The first line feed in [p, e), or null. Most lines are short: eight bytes at a time find
+// their end faster than a call to memchr, which takes over for long lines.
+inline const char* finde_lf(const char* p, const char* e) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const char* kurz = e - p > 64 ? p + 64 : e;
+        for (; kurz - p >= 8; p += 8) {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            uint64_t x = v ^ 0x0A0A0A0A0A0A0A0AULL;  // a zero byte where a line feed is
+            uint64_t t = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+            if (t) return p + (std::countr_zero(t) >> 3);
+        }
+        if (kurz < e) {
+            return static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(e - p)));
+        }
+    }
+    for (; p < e; ++p)
+        if (*p == '\n') return p;
+    return nullptr;
+}
+
+inline std::string_view zeile_bei(const char* p, const char* e, const char** weiter) {
+    const char* lf = finde_lf(p, e);
+    const char* z = lf ? lf : e;
+    *weiter = lf ? lf + 1 : e;
+    size_t n = static_cast<size_t>(z - p);
+    if (n > 0 && p[n - 1] == '\r') --n;
+    return std::string_view(p, n);
+}
+
+// Titles are runs of non-empty lines; any number of empty lines (a line of only CR is empty)
+// separates two of them. Calls f(offset, lines, roh) for each title in [p, e); `roh` is the
+// title's length in the file when its bytes are already what the output holds (every line
+// ends in a bare line feed), else 0.
+template <class F>
+void jeder_titel(const char* basis, const char* p, const char* e,
+                 std::vector<std::string_view>* zeilen, F&& f) {
+    while (p < e) {
+        const char* weiter;
+        std::string_view z = zeile_bei(p, e, &weiter);
+        if (z.empty()) {
+            p = weiter;
+            continue;
+        }
+        const char* anfang = p;
+        bool roh = true;
+        zeilen->clear();
+        while (!z.empty()) {
+            zeilen->push_back(z);
+            roh = roh && weiter == z.data() + z.size() + 1;
+            p = weiter;
+            if (p >= e) break;
+            z = zeile_bei(p, e, &weiter);
+        }
+        f(static_cast<uint64_t>(anfang - basis), *zeilen,
+          roh ? static_cast<uint64_t>(p - anfang) : uint64_t{0});
+    }
+}
+
+// Writes one record from the mapped input: a line, or a title and its closing empty line.
+inline void schreibe_satz(Ausgabe* aus, const char* basis, const char* ende, uint64_t off,
+                          bool titel) {
+    const char* p = basis + off;
+    const char* weiter;
+    if (!titel) {
+        std::string_view z = zeile_bei(p, ende, &weiter);
+        char* ziel = aus->platz(z.size() + 1);
+        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
+        ziel[z.size()] = '\n';
+        aus->gefuellt(z.size() + 1);
+        return;
+    }
+    for (;;) {
+        std::string_view z = p < ende ? zeile_bei(p, ende, &weiter) : std::string_view();
+        char* ziel = aus->platz(z.size() + 1);
+        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
+        ziel[z.size()] = '\n';
+        aus->gefuellt(z.size() + 1);
+        if (z.empty()) return;
+        p = weiter;
+    }
+}
+
+// Where a title begins at or after `mitte`, or `e` when none does.
+const char* titel_grenze(const char* mitte, const char* e) {
+    const char* lf = finde_lf(mitte, e);
+    if (!lf) return e;
+    const char* p = lf + 1;
+    bool nach_leerer = false;
+    while (p < e) {
+        const char* weiter;
+        std::string_view z = zeile_bei(p, e, &weiter);
+        if (z.empty())
+            nach_leerer = true;
+        else if (nach_leerer)
+            return p;
+        p = weiter;
+    }
+    return e;
+}
+
+template <int K, bool L>
+struct Eintrag;
+template <int K>
+struct Eintrag<K, false> {
+    uint64_t w[K];
+    uint64_t off;
+};
+template <int K>
+struct Eintrag<K, true> {
+    uint64_t w[K];
+    uint64_t off;
+    uint64_t nr;  // row of the key's tail in the run's table
+};
+
+inline uint64_t lade_be(const unsigned char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+    return v;
+}
+inline void speichere_be(uint64_t v, unsigned char* p) {
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+}
+
+// The entries of one part of the input (one thread's share), with the key tails of long keys.
+// A run is either sorted, or its keys are numbered (`gruppiert`): entry i has the key with
+// number nummer[i], and vertreter[k] is the first entry with key number k.
+template <int K, bool L>
+struct Lauf {
+    std::vector<Eintrag<K, L>> e;
+    std::vector<unsigned char> rest;
+    std::vector<uint32_t> nummer;
+    std::vector<uint32_t> vertreter;
+    bool gruppiert = false;
+    bool speicher_fehlt = false;
+};
+
+template <int K, bool L>
+class Sortierer {
+public:
+    using E = Eintrag<K, L>;
+
+    Sortierer(const Sort& s, const char* basis, uint64_t groesse, bool titel)
+        : s_(s),
+          basis_(basis),
+          titel_(titel),
+          packe_(titel && groesse < (uint64_t{1} << (64 - kLaengenBits))),
+          rest_len_(L ? static_cast<size_t>(s.sortrec_len) - 8 * K : 0),
+          breite_(std::max<size_t>(static_cast<size_t>(s.sortrec_len), 8 * K)),
+          fuellung_(rest_len_, titel ? ' ' : 0) {}
+
+    // Builds the entries of the records in [p, e) and, with `sortieren`, orders them.
+    void baue(const char* p, const char* e, Lauf<K, L>* lauf, bool sortieren) {
+        try {
+            std::vector<unsigned char> key(breite_);
+            const unsigned char fuell = titel_ ? ' ' : 0;
+            if (titel_) {
+                std::vector<std::string_view> zeilen;
+                jeder_titel(basis_, p, e, &zeilen,
+                            [&](uint64_t off, const std::vector<std::string_view>& z, uint64_t roh) {
+                                std::memset(key.data(), fuell, breite_);
+                                size_t pos = 0;
+                                for (const Sortfeld& f : s_.felder) {
+                                    const std::string_view* zeile = nullptr;
+                                    if (f.kat.empty()) {
+                                        zeile = &z[0];
+                                    } else {
+                                        for (const std::string_view& kz : z)
+                                            if (kz.starts_with(f.kat)) {
+                                                zeile = &kz;
+                                                break;
+                                            }
+                                    }
+                                    if (zeile) s_.bilde_teil(f, *zeile, key.data() + pos);
+                                    pos += static_cast<size_t>(f.len);
+                                }
+                                neu(ref(off, roh), key.data(), lauf);
+                            });
+            } else {
+                size_t zeilen = static_cast<size_t>(std::count(p, e, '\n'));
+                if (p < e && e[-1] != '\n') ++zeilen;
+                lauf->e.reserve(zeilen);
+                std::string zeile;  // the line as the keys see it: its text and two line feeds
+                while (p < e) {
+                    const char* weiter;
+                    std::string_view z = zeile_bei(p, e, &weiter);
+                    zeile.assign(z);
+                    zeile.append("\n\n");
+                    std::memset(key.data(), fuell, breite_);
+                    size_t pos = 0;
+                    for (const Sortfeld& f : s_.felder) {
+                        s_.bilde_teil(f, zeile, key.data() + pos);
+                        pos += static_cast<size_t>(f.len);
+                    }
+                    neu(static_cast<uint64_t>(p - basis_), key.data(), lauf);
+                    p = weiter;
+                }
+            }
+            if (sortieren) ordne(lauf);
+        } catch (const std::bad_alloc&) {
+            lauf->speicher_fehlt = true;
+        }
+    }
+
+    // Orders a run: numbers its keys when few are distinct, else sorts it.
+    void ordne(Lauf<K, L>* lauf) const {
+        lauf->gruppiert = nummeriere(lauf);
+        if (!lauf->gruppiert) sortiere_lauf(lauf);
+    }
+
+    void sortiere_lauf(Lauf<K, L>* lauf) const {
+        const unsigned char* t = lauf->rest.data();
+        std::sort(lauf->e.begin(), lauf->e.end(),
+                  [&](const E& a, const E& b) { return kleiner(a, t, b, t); });
+    }
+
+    // Keys often repeat (categories, years, words of a text). Then each distinct key gets a
+    // number through a hash table, and the records are later placed by one counting pass over
+    // the ranks of the few distinct keys: stable, and linear in the number of records. Gives
+    // up (false) as soon as more than a quarter of the keys are distinct.
+    bool nummeriere(Lauf<K, L>* lauf) const {
+        {
+            const std::vector<E>& e = lauf->e;
+            const unsigned char* t = lauf->rest.data();
+            const size_t n = e.size();
+            if (n < 4096 || n >= UINT32_MAX) return false;
+            const size_t grenze = n / 4;
+            constexpr uint32_t kLeer = UINT32_MAX;
+            size_t maske = 4095;
+            std::vector<uint32_t> tabelle(maske + 1, kLeer);  // slot -> key number
+            std::vector<uint32_t>& vertreter = lauf->vertreter;
+            std::vector<uint32_t>& nummer = lauf->nummer;
+            nummer.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                size_t slot = streu(e[i], t) & maske;
+                while (tabelle[slot] != kLeer && !gleich(e[vertreter[tabelle[slot]]], t, e[i], t))
+                    slot = (slot + 1) & maske;
+                uint32_t nr = tabelle[slot];
+                if (nr == kLeer) {
+                    if (vertreter.size() >= grenze) {
+                        std::vector<uint32_t>().swap(nummer);
+                        std::vector<uint32_t>().swap(vertreter);
+                        return false;
+                    }
+                    nr = static_cast<uint32_t>(vertreter.size());
+                    tabelle[slot] = nr;
+                    vertreter.push_back(static_cast<uint32_t>(i));
+                    if (vertreter.size() * 2 > maske) {  // keep the table at most half full
+                        maske = maske * 2 + 1;
+                        tabelle.assign(maske + 1, kLeer);
+                        for (uint32_t v = 0; v < vertreter.size(); ++v) {
+                            size_t frei = streu(e[vertreter[v]], t) & maske;
+                            while (tabelle[frei] != kLeer) frei = (frei + 1) & maske;
+                            tabelle[frei] = v;
+                        }
+                    }
+                }
+                nummer[i] = nr;
+            }
+            return true;
+        }
+    }
+
+    uint64_t streu(const E& x, const unsigned char* t) const {
+        uint64_t h = 0x9E3779B97F4A7C15ULL;
+        for (int k = 0; k < K; ++k) h = (h ^ x.w[k]) * 0xBF58476D1CE4E5B9ULL;
+        if constexpr (L) {
+            if (x.nr != kNurFuellung) {
+                const unsigned char* r = rest(x, t);
+                for (size_t i = 0; i < rest_len_; ++i) h = (h ^ r[i]) * 0x100000001B3ULL;
+            }
+        }
+        return h ^ (h >> 31);
+    }
+    bool gleich(const E& a, const unsigned char* ta, const E& b, const unsigned char* tb) const {
+        for (int k = 0; k < K; ++k)
+            if (a.w[k] != b.w[k]) return false;
+        if constexpr (L) {
+            if (a.nr != kNurFuellung || b.nr != kNurFuellung)
+                return std::memcmp(rest(a, ta), rest(b, tb), rest_len_) == 0;
+        }
+        return true;
+    }
+
+    // Where the record of an entry's offset value starts, and its writing.
+    const char* anfang(uint64_t off) const { return basis_ + (packe_ ? off >> kLaengenBits : off); }
+    void schreibe(Ausgabe* aus, const char* ende, uint64_t off) const {
+        if (packe_) {
+            size_t roh = static_cast<size_t>(off & ((uint64_t{1} << kLaengenBits) - 1));
+            off >>= kLaengenBits;
+            if (roh > 0) {  // the title as it stands, and its closing empty line
+                char* ziel = aus->platz(roh + 1);
+                std::memcpy(ziel, basis_ + off, roh);
+                ziel[roh] = '\n';
+                aus->gefuellt(roh + 1);
+                return;
+            }
+        }
+        schreibe_satz(aus, basis_, ende, off, titel_);
+    }
+
+    bool kleiner(const E& a, const unsigned char* ta, const E& b, const unsigned char* tb) const {
+        int c = 0;
+        for (int k = 0; k < K; ++k) {
+            if (a.w[k] != b.w[k]) {
+                c = a.w[k] < b.w[k] ? -1 : 1;
+                break;
+            }
+        }
+        if constexpr (L) {
+            if (c == 0 && (a.nr != kNurFuellung || b.nr != kNurFuellung))
+                c = std::memcmp(rest(a, ta), rest(b, tb), rest_len_);
+        }
+        if (c != 0) return s_.auf == 1 ? c < 0 : c > 0;
+        return a.off < b.off;
+    }
+
+    // The key of an entry as bytes (sortrec_len of them).
+    void schluessel(const E& x, const Lauf<K, L>& lauf, unsigned char* out) const {
+        unsigned char w[8 * K];
+        for (int k = 0; k < K; ++k) speichere_be(x.w[k], w + 8 * k);
+        size_t n = std::min<size_t>(8 * K, static_cast<size_t>(s_.sortrec_len));
+        std::memcpy(out, w, n);
+        if constexpr (L) std::memcpy(out + n, rest(x, lauf.rest.data()), rest_len_);
+    }
+
+private:
+    // Long keys are mostly short texts padded with the fill: such a tail is not stored, and
+    // two of them compare equal without looking.
+    static constexpr uint64_t kNurFuellung = UINT64_MAX;
+
+    const unsigned char* rest(const E& x, const unsigned char* tabelle) const {
+        return x.nr == kNurFuellung ? fuellung_.data() : tabelle + x.nr * rest_len_;
+    }
+
+    // Titles carry their length (when it can be copied as it is) in the low bits of the
+    // offset; the order of these values is still the order of the offsets.
+    static constexpr int kLaengenBits = 24;
+    uint64_t ref(uint64_t off, uint64_t roh) const {
+        if (!packe_) return off;
+        return off << kLaengenBits | (roh < (uint64_t{1} << kLaengenBits) ? roh : 0);
+    }
+
+    void neu(uint64_t off, const unsigned char* key, Lauf<K, L>* lauf) {
+        E x;
+        for (int k = 0; k < K; ++k) x.w[k] = lade_be(key + 8 * k);
+        x.off = off;
+        if constexpr (L) {
+            const unsigned char* r = key + 8 * K;
+            if (std::memcmp(r, fuellung_.data(), rest_len_) == 0) {
+                x.nr = kNurFuellung;
+            } else {
+                x.nr = lauf->rest.size() / rest_len_;
+                lauf->rest.insert(lauf->rest.end(), r, r + rest_len_);
+            }
+        }
+        lauf->e.push_back(x);
+    }
+
+    const Sort& s_;
+    const char* basis_;
+    bool titel_;
+    bool packe_;
+    size_t rest_len_;
+    size_t breite_;
+    std::vector<unsigned char> fuellung_;
+};
+
+// A key for the control file: its bytes up to the first 0x00, padded with blanks to the key
+// width, on the left (rechts = true) or on the right.
+void schreibe_kontrolle(Ausgabe* aus, const unsigned char* key, size_t len, bool rechts) {
+    const void* null = std::memchr(key, 0, len);
+    size_t n = null ? static_cast<size_t>(static_cast<const unsigned char*>(null) - key) : len;
+    if (rechts)
+        for (size_t i = n; i < len; ++i) aus->schreibe(' ');
+    aus->schreibe(std::string_view(reinterpret_cast<const char*>(key), n));
+    if (!rechts)
+        for (size_t i = n; i < len; ++i) aus->schreibe(' ');
+    aus->schreibe('\n');
+}
+
+inline void vorausladen(const char* p) {
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+}
+
+// Writes numbered runs: the distinct keys of all runs are ranked together, then one counting
+// pass over the runs in input order puts every record's offset in its place.
+template <int K, bool L>
+void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, const char* ende,
+               Ausgabe* aus) {
+    struct Ref {
+        uint32_t lauf;
+        uint32_t v;
+    };
+    std::vector<Ref> alle;
+    for (int k = 0; k < laeufe; ++k)
+        for (uint32_t v = 0; v < lauf[k].vertreter.size(); ++v)
+            alle.push_back({static_cast<uint32_t>(k), v});
+    auto eintrag = [&](const Ref& x) -> const Eintrag<K, L>& {
+        return lauf[x.lauf].e[lauf[x.lauf].vertreter[x.v]];
+    };
+    auto tabelle = [&](const Ref& x) { return lauf[x.lauf].rest.data(); };
+    std::sort(alle.begin(), alle.end(), [&](const Ref& a, const Ref& b) {
+        return sortierer.kleiner(eintrag(a), tabelle(a), eintrag(b), tabelle(b));
+    });
+    // Equal keys of different runs share a rank; vertreter[v] becomes the rank of key v.
+    std::vector<uint32_t> rang(alle.size());
+    uint32_t g = 0;
+    for (size_t i = 0; i < alle.size(); ++i) {
+        if (i > 0 && !sortierer.gleich(eintrag(alle[i - 1]), tabelle(alle[i - 1]), eintrag(alle[i]),
+                                       tabelle(alle[i])))
+            ++g;
+        rang[i] = g;
+    }
+    for (size_t i = 0; i < alle.size(); ++i) lauf[alle[i].lauf].vertreter[alle[i].v] = rang[i];
+    std::vector<uint64_t> anfang(static_cast<size_t>(g) + 2, 0);
+    size_t n = 0;
+    for (int k = 0; k < laeufe; ++k) {
+        n += lauf[k].e.size();
+        for (uint32_t nr : lauf[k].nummer) ++anfang[lauf[k].vertreter[nr] + 1];
+    }
+    for (size_t i = 1; i < anfang.size(); ++i) anfang[i] += anfang[i - 1];
+    std::vector<uint64_t> folge(n);
+    for (int k = 0; k < laeufe; ++k) {
+        const Lauf<K, L>& l = lauf[k];
+        for (size_t i = 0; i < l.e.size(); ++i)
+            folge[anfang[l.vertreter[l.nummer[i]]]++] = l.e[i].off;
+        lauf[k] = Lauf<K, L>();  // the entries are no longer needed
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 32 < n) vorausladen(sortierer.anfang(folge[i + 32]));
+        sortierer.schreibe(aus, ende, folge[i]);
+    }
+}
+
+struct Ergebnis {
+    uint64_t anzahl = 0;
+    int status = 0;  // 2: the key file could not be written; 3: too little memory for the keys
+};
+
+// Builds, sorts and writes; the input is split at a record boundary for a second thread when
+// it is large and no key file asks for the input order of the keys.
+template <int K, bool L>
+Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrolle, bool titel) {
+    Ergebnis r;
+    Sortierer<K, L> sortierer(s, ein.daten(), ein.groesse(), titel);
+    const char* basis = ein.daten();
+    const char* ende = basis + ein.groesse();
+    const bool kontrolle_vorher = kontrolle && !titel;
+    const char* grenze = ende;
+    if (!kontrolle_vorher && ein.groesse() >= kTeilbar && std::thread::hardware_concurrency() > 1) {
+        const char* mitte = basis + ein.groesse() / 2;
+        if (titel) {
+            grenze = titel_grenze(mitte, ende);
+        } else {
+            const void* lf = std::memchr(mitte, '\n', static_cast<size_t>(ende - mitte));
+            if (lf) grenze = static_cast<const char*>(lf) + 1;
+        }
+    }
+    Lauf<K, L> lauf[2];
+    bool zwei = grenze < ende;
+    if (zwei) {
+        bool getrennt = false;
+        try {
+            std::thread t([&] { sortierer.baue(grenze, ende, &lauf[1], true); });
+            sortierer.baue(basis, grenze, &lauf[0], true);
+            t.join();
+            getrennt = true;
+        } catch (const std::system_error&) {
+        }
+        if (!getrennt) {  // no thread to be had: one after the other
+            lauf[0] = Lauf<K, L>();
+            lauf[1] = Lauf<K, L>();
+            sortierer.baue(basis, grenze, &lauf[0], true);
+            sortierer.baue(grenze, ende, &lauf[1], true);
+        }
+    } else {
+        sortierer.baue(basis, ende, &lauf[0], !kontrolle_vorher);
+    }
+    if (lauf[0].speicher_fehlt || lauf[1].speicher_fehlt) {
+        r.status = 3;  // nothing written yet
+        return r;
+    }
+
+    std::vector<unsigned char> key(static_cast<size_t>(s.sortrec_len) + 1);
+    std::unique_ptr<Ausgabe> kontroll_aus;
+    if (kontrolle) kontroll_aus = std::make_unique<Ausgabe>(kontrolle, size_t{1} << 16);
+    if (kontrolle_vorher) {
+        for (const auto& x : lauf[0].e) {
+            sortierer.schluessel(x, lauf[0], key.data());
+            schreibe_kontrolle(kontroll_aus.get(), key.data(), static_cast<size_t>(s.sortrec_len),
+                               false);
+        }
+        sortierer.ordne(&lauf[0]);
+    }
+    r.anzahl = lauf[0].e.size() + lauf[1].e.size();
+
+    const int laeufe = zwei ? 2 : 1;
+    bool platzieren = !(kontroll_aus && titel);
+    for (int k = 0; k < laeufe; ++k) platzieren = platzieren && lauf[k].gruppiert;
+    if (platzieren) {
+        platziere(sortierer, lauf, laeufe, ende, aus);
+    } else {
+        for (int k = 0; k < laeufe; ++k)
+            if (lauf[k].gruppiert) sortierer.sortiere_lauf(&lauf[k]);
+        // Merge the two sorted runs while writing.
+        size_t i = 0, j = 0;
+        const size_t n0 = lauf[0].e.size(), n1 = lauf[1].e.size();
+        const unsigned char* t0 = lauf[0].rest.data();
+        const unsigned char* t1 = lauf[1].rest.data();
+        while (i < n0 || j < n1) {
+            bool erster =
+                j == n1 || (i < n0 && !sortierer.kleiner(lauf[1].e[j], t1, lauf[0].e[i], t0));
+            size_t& k = erster ? i : j;
+            const auto& lk = lauf[erster ? 0 : 1];
+            // The output visits the input in key order, that is at random: ask for a record
+            // a few steps ahead.
+            if (k + 16 < lk.e.size()) vorausladen(sortierer.anfang(lk.e[k + 16].off));
+            const auto& x = lk.e[k++];
+            sortierer.schreibe(aus, ende, x.off);
+            if (kontroll_aus && titel) {
+                sortierer.schluessel(x, lk, key.data());
+                schreibe_kontrolle(kontroll_aus.get(), key.data(),
+                                   static_cast<size_t>(s.sortrec_len), true);
+            }
+        }
+    }
+    if (kontroll_aus && !kontroll_aus->leere()) r.status = 2;
+    return r;
+}
+
+Ergebnis sortiere_alle(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrolle,
+                       bool titel) {
+    const int32_t b = s.sortrec_len;
+    if (b <= 8) return sortiere<1, false>(s, ein, aus, kontrolle, titel);
+    if (b <= 16) return sortiere<2, false>(s, ein, aus, kontrolle, titel);
+    if (b <= 24) return sortiere<3, false>(s, ein, aus, kontrolle, titel);
+    if (b <= 32) return sortiere<4, false>(s, ein, aus, kontrolle, titel);
+    return sortiere<4, true>(s, ein, aus, kontrolle, titel);
+}
+
+// The shared part of both modules once the keys are parsed: load, sort, write, report.
+int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
+    std::ostream* m = a->meldungen;
+    Eingabe ein;
+    if (ein.lade(a->ein_datei) != 0) return melde_lesefehler(m, kQuelle, nr_lesen);
+    FILE* kontrolle = nullptr;
+    if (!s.sortkontrolle_fn.empty()) {
+        // Opening the key file truncates it: it must be neither the input nor the output.
+        struct stat k, x;
+        if (::stat(s.sortkontrolle_fn.c_str(), &k) == 0) {
+            for (FILE* f : {a->ein_datei, a->aus_datei}) {
+                if (::fstat(::fileno(f), &x) == 0 && x.st_dev == k.st_dev && x.st_ino == k.st_ino) {
+                    *m << kQuelle << 231 << " sortkontrolle-datei " << s.sortkontrolle_fn
+                       << " ist die ein- oder ausgabedatei\n";
+                    return 1;
+                }
+            }
+        }
+        kontrolle = std::fopen(s.sortkontrolle_fn.c_str(), "wb");
+        if (!kontrolle) {
+            *m << kQuelle << 232 << " sortkontrolle-datei " << s.sortkontrolle_fn
+               << " nicht anlegbar: " << std::strerror(errno) << "\n";
+            return 1;
+        }
+    }
+    Ausgabe aus(a->aus_datei);
+    Ergebnis r = sortiere_alle(s, ein, &aus, kontrolle, titel);
+    bool aus_ok = aus.leere();
+    if (kontrolle && std::fclose(kontrolle) != 0) r.status = 2;
+    if (r.status == 3) return melde(m, kQuelle, 234, " zu wenig speicher fuer die schluessel\n");
+    if (!aus_ok) return melde_schreibfehler(m, kQuelle, nr_lesen + 1);
+    if (r.status != 0) {
+        *m << kQuelle << 233 << " schreibfehler sortkontrolle-datei " << s.sortkontrolle_fn << "\n";
+        return 1;
+    }
+    if (titel)
+        *m << "TITSORT hat " << r.anzahl << " Titel sortiert \n";
+    else
+        *m << "RECSORT hat " << r.anzahl << " Zeilen sortiert \n";
+    return 0;
+}
+
+}  // namespace
+
+int Sort::recsort(Argumente* a) {
+    meldungen = a->meldungen;
+    if (!a->ein_datei || !a->aus_datei)
+        return melde(meldungen, kQuelle, 193, "RECSORT ein/aus file fehlen \n");
+    if (init(a->steuerung) != 0) return melde(meldungen, kQuelle, 178, " Fehler \n");
+    if (felder.empty()) {
+        Sortfeld standard;
+        standard.len = 80;
+        felder.push_back(standard);
+        sortrec_len = 80;
+    }
+    return laufe(*this, a, false, 200);
+}
+
+int Sort::titsort(Argumente* a) {
+    meldungen = a->meldungen;
+    if (!a->ein_datei || !a->aus_datei)
+        return melde(meldungen, kQuelle, 282, " Titsort benötigt Ein- und Ausgabedatei !!! \n");
+    if (init(a->steuerung) != 0) return melde(meldungen, kQuelle, 291, " Fehler \n");
+    if (felder.empty()) return melde(meldungen, kQuelle, 294, " was soll sortieren? \n");
+    return laufe(*this, a, true, 300);
+}
+
+int recsort(Argumente* a) { return Sort(a->meldungen).recsort(a); }
+int titsort(Argumente* a) { return Sort(a->meldungen).titsort(a); }
+
+}  // namespace zebo
