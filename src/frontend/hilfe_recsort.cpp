@@ -41,7 +41,7 @@ const char* const Help_recsort[] = {
     " | Mit t=c zaehlt s die durch c getrennten Tabellenspalten; fehlt die         |",
     " | Spalte, ist der Schluesselteil leer und sortiert aufsteigend zuerst.       |",
     " | Die Schluesselteile werden aneinandergehaengt und byteweise verglichen;    |",
-    " | Zeilen mit gleichem Schluessel kommen in beliebiger Reihenfolge.           |",
+    " | Zeilen mit gleichem Schluessel behalten ihre Reihenfolge.                  |",
     " | Nur die Schluessel liegen im Speicher; die Zeilen werden zur Ausgabe       |",
     " | neu gelesen (eine Pipe als Eingabe wird vorher zwischengespeichert).       |",
     " | Beispiele:                                                                 |",

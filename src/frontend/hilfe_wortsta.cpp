@@ -10,7 +10,7 @@ const char* const help_wortsta[] = {
     " º zebo wortsta ein aus                                                       º",
     " º Worte: A-Z, a-z und die Buchstaben der Codepage 1252 ab Byte 80 (Umlaute); º",
     " º        Ziffern und alle anderen Zeichen trennen die Worte                  º",
-    " º aus: je Wort Anzahl und Wort; sortiert von zebo recsort (~tmp1, ~tmp2)     º",
+    " º aus: je Wort Anzahl und Wort; sortiert von zebo recsort (eigener Prozess)  º",
     " ÈÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍ¼",
     "",
 };
