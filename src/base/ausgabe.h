@@ -2,6 +2,9 @@
 // hand it to the stream in big writes. Every write is checked; a failed one sticks.
 #pragma once
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +36,12 @@ public:
         buf_[n_++] = c;
     }
 
+    // Writes a block that the caller has ready without copying it into the buffer first.
+    void schreibe_direkt(std::string_view s) {
+        leere_block();
+        roh(s.data(), s.size());
+    }
+
     // Direct access for tight loops: room for at least `bedarf` bytes at platz(); the caller
     // then reports what it filled with gefuellt().
     char* platz(size_t bedarf) {
@@ -46,8 +55,7 @@ public:
 
     // Hands the block to the stream and flushes it; false once any write failed.
     bool leere() {
-        if (n_ > 0) roh(buf_.data(), n_);
-        n_ = 0;
+        leere_block();
         if (!fehler_ && f_ && std::fflush(f_) != 0) fehler_ = true;
         return !fehler_;
     }
@@ -55,10 +63,37 @@ public:
     uint64_t geschrieben() const { return summe_ + n_; }
 
 private:
+    void leere_block() {
+        if (n_ > 0) roh(buf_.data(), n_);
+        n_ = 0;
+    }
+
+    // Large blocks go to the file descriptor directly: the stream's own buffer would only add
+    // a copy. Whatever the stream still holds is flushed first, so the order is kept.
     void roh(const char* p, size_t n) {
         summe_ += n;
         if (fehler_ || !f_) return;
-        if (std::fwrite(p, 1, n, f_) != n) fehler_ = true;
+        int fd = ::fileno(f_);
+        if (fd < 0) {
+            if (std::fwrite(p, 1, n, f_) != n) fehler_ = true;
+            return;
+        }
+        if (std::fflush(f_) != 0) {
+            fehler_ = true;
+            return;
+        }
+        while (n > 0) {
+            ssize_t w = ::write(fd, p, n);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                // The rest goes through the stream after all: it fails the same way and marks
+                // the stream as failed, so the close at the end of the run reports it too.
+                if (std::fwrite(p, 1, n, f_) != n || std::fflush(f_) != 0) fehler_ = true;
+                return;
+            }
+            p += w;
+            n -= static_cast<size_t>(w);
+        }
     }
 
     FILE* f_;

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view kQuelle = "src\\charcon";
 constexpr size_t kPuffer = 1000000;
+constexpr size_t kStueck = size_t{1} << 15;
 
 bool trenner(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -139,18 +140,32 @@ int charcon(Argumente* a) {
 
     // The buffer always holds more than the look-ahead, however long a search string is.
     std::vector<char> puffer(std::max(kPuffer, 2 * t.max_len + 1));
+    CharconLauf lauf(t, a->aus_datei);
+    // A table of single bytes needs no look-ahead: it reads pieces that stay in the cache.
+    const size_t stueck = lauf.nur_bytes() ? kStueck : puffer.size();
     FILE* ein = a->ein_datei;
-    size_t end = std::fread(puffer.data(), 1, puffer.size(), ein);
-    bool eof = end < puffer.size();
+    size_t end = std::fread(puffer.data(), 1, stueck, ein);
+    bool eof = end < stueck;
     if (eof && std::ferror(ein)) return melde_lesefehler(m, kQuelle, 214);
     if (end == 0) {
         *m << "Eingabedatei ist leer!\n";
         return 1;
     }
 
-    CharconLauf lauf(t, a->aus_datei);
     uint64_t eingabe = end;
     size_t pos = 0;
+    while (lauf.nur_bytes()) {
+        lauf.abbild(puffer.data(), end);
+        if (lauf.fehler()) return melde_schreibfehler(m, kQuelle, 230);
+        if (eof) {
+            pos = end;
+            break;
+        }
+        end = std::fread(puffer.data(), 1, stueck, ein);
+        eof = end < stueck;
+        if (eof && std::ferror(ein)) return melde_lesefehler(m, kQuelle, 214);
+        eingabe += end;
+    }
     for (;;) {
         if (pos == end && eof) break;
         if (!eof && end - pos < t.max_len) {

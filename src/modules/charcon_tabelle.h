@@ -1,6 +1,7 @@
 // The conversion table of charcon and the loop that applies it to a block of input.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -52,7 +53,9 @@ public:
                 kettenbyte_ = static_cast<unsigned char>(b);
             }
             einzel += e.art == 1;
+            if (e.art == 1) einzelne_.push_back(static_cast<unsigned char>(b));
         }
+        if (einzelne_.size() > 4) einzelne_.clear();
         modus_ = ketten == 0 ? (einzel == 0 ? KOPIE : ABBILD)
                              : (ketten == 1 && einzel == 0 ? JAGD : ALLGEMEIN);
     }
@@ -69,11 +72,21 @@ public:
                 case ABBILD: {
                     size_t n = std::min<size_t>(grenze - pos, 1 << 16);
                     unsigned char* o = reinterpret_cast<unsigned char*>(aus_.platz(n));
+                    const unsigned char* e = u + pos;
                     uint64_t k = 0;
-                    for (size_t i = 0; i < n; ++i) {
-                        unsigned char b = u[pos + i];
-                        o[i] = abbild_[b];
-                        k += einzel_[b];
+                    size_t i = 0;
+                    for (; i + 8 <= n; i += 8) {  // eight lookups, one store
+                        uint64_t w = 0;
+                        for (int j = 7; j >= 0; --j) {
+                            unsigned char b = e[i + static_cast<size_t>(j)];
+                            w = (w << 8) | abbild_[b];
+                            k += einzel_[b];
+                        }
+                        std::memcpy(o + i, &w, 8);
+                    }
+                    for (; i < n; ++i) {
+                        o[i] = abbild_[e[i]];
+                        k += einzel_[e[i]];
                     }
                     aus_.gefuellt(n);
                     konvertiert_ += k;
@@ -110,6 +123,31 @@ public:
         return pos;
     }
 
+    // True when the table holds single bytes only: no look-ahead is needed, and blocks can be
+    // converted in place with abbild().
+    bool nur_bytes() const { return modus_ == KOPIE || modus_ == ABBILD; }
+
+    // Converts a block in place through the byte map and writes it without a further copy.
+    void abbild(char* p, size_t n) {
+        if (modus_ == ABBILD) {
+            unsigned char* u = reinterpret_cast<unsigned char*>(p);
+            if (!einzelne_.empty()) {
+                // Few converted bytes: counting them in passes of their own is cheaper than a
+                // count in the translating loop, which would keep it from running at full speed.
+                for (unsigned char b : einzelne_) konvertiert_ += zaehle(u, n, b);
+                for (size_t i = 0; i < n; ++i) u[i] = abbild_[u[i]];
+            } else {
+                uint64_t k = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    k += einzel_[u[i]];
+                    u[i] = abbild_[u[i]];
+                }
+                konvertiert_ += k;
+            }
+        }
+        aus_.schreibe_direkt(std::string_view(p, n));
+    }
+
     bool fehler() const { return aus_.fehler(); }
     bool ende() { return aus_.leere(); }
     uint64_t konvertiert() const { return konvertiert_; }
@@ -117,6 +155,19 @@ public:
 
 private:
     enum Modus { KOPIE, ABBILD, JAGD, ALLGEMEIN };
+
+    // Occurrences of b in p[0..n), counted in runs of 255 with a byte counter, so that the
+    // compiler can count sixteen or more bytes per step.
+    static uint64_t zaehle(const unsigned char* p, size_t n, unsigned char b) {
+        uint64_t k = 0;
+        for (size_t i = 0; i < n; i += 255) {
+            const size_t e = std::min(n, i + 255);
+            uint8_t c = 0;
+            for (size_t j = i; j < e; ++j) c = static_cast<uint8_t>(c + (p[j] == b));
+            k += c;
+        }
+        return k;
+    }
 
     // The chain of the byte at pos: the first statement that fits before `end` and matches.
     size_t kette(const char* buf, size_t pos, size_t end) {
@@ -138,6 +189,7 @@ private:
     unsigned char einzel_[256];
     bool kette_[256];
     unsigned char kettenbyte_ = 0;
+    std::vector<unsigned char> einzelne_;  // the converted bytes, when there are at most four
     uint64_t konvertiert_ = 0;
 };
 

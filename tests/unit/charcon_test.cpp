@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -148,6 +149,32 @@ TEST(CharconModul, SuchstringLaengerAlsDerPuffer) {
     std::string msg;
     std::string out = lauf_modul(lang + "=L", e, &msg);
     EXPECT_EQ(out, "aLb" + lang.substr(1) + "c");
+}
+
+// Byte tables run in place over pieces of the input; few and many converted bytes take
+// different counting paths. Both must give the same bytes and counts as the general loop.
+TEST(CharconModul, ByteTabellenUeberVieleStuecke) {
+    std::string e;
+    for (int i = 0; i < 300000; ++i) e += static_cast<char>("abcdefgh\n"[i % 9]);
+    const char* tabellen[] = {"a=A", "a=A;b=B;c=C;d=D;e=E;f=F", "a=A;xyz=Q"};
+    for (const char* t : tabellen) {
+        std::string msg;
+        std::string out = lauf_modul(t, e, &msg);
+        std::string soll = e;
+        size_t n = 0;
+        for (char& c : soll) {
+            const char* p = std::strchr("abcdef", c);
+            if (c && p && std::strchr(t, c)) {
+                c = static_cast<char>(c - 'a' + 'A');
+                ++n;
+            }
+        }
+        EXPECT_EQ(out, soll) << t;
+        char zeile[64];
+        std::snprintf(zeile, sizeof zeile, "CHARCON hat %10zu Strings", n);
+        EXPECT_NE(msg.find(zeile), std::string::npos) << t << msg;
+        EXPECT_NE(msg.find("eingabe_anz     300000\n"), std::string::npos) << msg;
+    }
 }
 
 }  // namespace
