@@ -130,6 +130,7 @@ int Kalender::int2kal(int64_t tag, std::string* text, std::string_view optionen,
     int64_t t = d - trunc64(static_cast<double>(e) * 30.6001);
     int64_t monat = e > 13 ? e - 13 : e - 1;
     int64_t jahr = k - 4716 + (monat < 3 ? 1 : 0);
+    if (hat(optionen, 'v')) jahr = 1 - jahr;  // so that the suffix ".v" reads back to this day
     char puffer[64];
     int n = std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", static_cast<int>(t),
                           static_cast<int>(monat), static_cast<int>(jahr));

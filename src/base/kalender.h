@@ -29,8 +29,9 @@ public:
 
     // Writes day number `tag` as "TT.MM.JJJJ", with "." and the whole option text behind when
     // `optionen` is not empty. "j" in the options writes the Julian date, else "g" the
-    // Gregorian one, else the calendar of that day. Returns 0, or 1 with *text empty after a
-    // message when the day is outside kKleinsterTag ... kGroessterTag.
+    // Gregorian one, else the calendar of that day; "v" writes the year before Christ
+    // (1 - year), as kal2int reads it back. Returns 0, or 1 with *text empty after a message
+    // when the day is outside kKleinsterTag ... kGroessterTag.
     int int2kal(int64_t tag, std::string* text, std::string_view optionen,
                 std::ostream* meldungen) const;
 

@@ -1,0 +1,162 @@
+// Dates and clocks: `datum` and `wochentag` convert between date texts and day numbers through
+// Kalender, `cent` between money texts and whole cents, and `tag`, `uhr`, `clock` read the local
+// date, the local time and the processor time.
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "base/kalender.h"
+#include "base/meldung.h"
+#include "reca/reca.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = "src/reca";
+
+// The current local date and time as "JJJJ-MM-TT hh:mm:ss". Any operand is refused.
+int jetzt(Reca* r, const Term* links, const Term* rechts, Term* e) {
+    if (links || rechts)
+        return melde(r->meldungen, kQuelle, 5724, " 'jetzt' benoetigt keine argumente !!!\n");
+    std::time_t zeit = std::time(nullptr);
+    std::tm t{};
+    ::localtime_r(&zeit, &t);
+    char b[64];
+    int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900,
+                          t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    e->setze_text(std::string(b, static_cast<size_t>(n)));
+    return 0;
+}
+
+bool leer(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A decimal integer from s[i]: blanks, a sign, digits, up to the first non-digit. No digits
+// give 0; a run beyond the 64-bit range stops at the nearest limit. *minus tells whether a
+// "-" was read, so that "-0" keeps its sign.
+int64_t lies_ganzzahl(std::string_view s, size_t i, bool* minus) {
+    while (i < s.size() && leer(s[i])) ++i;
+    *minus = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) *minus = s[i++] == '-';
+    int64_t v = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        int ziffer = s[i] - '0';
+        if (__builtin_mul_overflow(v, 10, &v) ||
+            __builtin_add_overflow(v, *minus ? -ziffer : ziffer, &v)) {
+            v = *minus ? LLONG_MIN : LLONG_MAX;
+            break;
+        }
+    }
+    return v;
+}
+
+// The node of a special variable, read by the interpreter as if the program named it.
+Term sondervariable(int64_t slot) {
+    Term knoten;
+    knoten.typ = VARIABLE;
+    knoten.izahl = slot;
+    return knoten;
+}
+
+}  // namespace
+
+// datum: a date text becomes its day number, a day number its date text; the left operand
+// holds the option flags. Without a right operand: the current date and time.
+int Reca::datum(Term* links, Term* rechts, Term* e) {
+    if (!rechts) return jetzt(this, links, rechts, e);
+    Term l;
+    std::string_view optionen;
+    if (links) {
+        if (wert(links, &l)) return melde(meldungen, kQuelle, 4660, " fehler bei datum\n");
+        if (l.typ != TEXT)
+            return melde(meldungen, kQuelle, 4662, " optionen von datum muessen text sein\n");
+        optionen = l.txt();
+    }
+    Term r;
+    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4666, " fehler bei datum\n");
+    if (r.typ == TEXT) {
+        int64_t n = 0;
+        (void)Kalender().kal2int(r.txt(), &n, optionen, meldungen);  // unreadable: 0
+        e->typ = IZAHL;
+        e->izahl = n;
+    } else if (r.typ == IZAHL) {
+        std::string s;
+        (void)Kalender().int2kal(r.izahl, &s, optionen, meldungen);  // refused: ""
+        e->setze_text(std::move(s));
+    }
+    return 0;
+}
+
+// wochentag: the weekday name of a day number or of a date text.
+int Reca::wochentag(Term* links, Term* rechts, Term* e) {
+    if (links || !rechts) return melde(meldungen, kQuelle, 4687, " fehler bei wochentag\n");
+    Term r;
+    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4691, " fehler bei wochentag\n");
+    int64_t n = 0;
+    if (r.typ == IZAHL)
+        n = r.izahl;
+    else if (r.typ == TEXT)
+        (void)Kalender().kal2int(r.txt(), &n, "", meldungen);  // unreadable: day 0
+    else
+        return melde(meldungen, kQuelle, 4702, " fehler bei wochentag\n");
+    e->setze_text(std::string(Kalender::wochentag(n)));
+    return 0;
+}
+
+// cent: "12,34" becomes 1234 and 1234 becomes "12,34". The digits after the comma count as
+// whole cents; a text without a comma is whole euros.
+int Reca::cent(Term* links, Term* rechts, Term* e) {
+    static constexpr std::string_view kFalsch =
+        " Operation cent: ohne Linksargument, mit Rechtsargument\n";
+    if (links || !rechts) return melde(meldungen, kQuelle, 4742, kFalsch);
+    Term r;
+    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4742, kFalsch);
+    if (r.typ == TEXT) {
+        std::string_view s = r.txt();
+        bool minus = false, minus_cent = false;
+        int64_t euro = lies_ganzzahl(s, 0, &minus);
+        size_t komma = s.find(',');
+        int64_t c = komma == std::string_view::npos ? 0 : lies_ganzzahl(s, komma + 1, &minus_cent);
+        // The sign of the euros is the sign of the amount, also for "-0,50".
+        int64_t betrag = 0;
+        if (!mal_mitpruef(euro, 100, &betrag))
+            (void)(minus ? minus_mitpruef(betrag, c, &betrag) : plus_mitpruef(betrag, c, &betrag));
+        e->typ = IZAHL;
+        e->izahl = betrag;
+    } else if (r.typ == IZAHL) {
+        uint64_t b = r.izahl < 0 ? uint64_t{0} - static_cast<uint64_t>(r.izahl)
+                                 : static_cast<uint64_t>(r.izahl);
+        char t[32];
+        int n = std::snprintf(t, sizeof t, "%s%llu,%02u", r.izahl < 0 ? "-" : "",
+                              static_cast<unsigned long long>(b / 100),
+                              static_cast<unsigned>(b % 100));
+        e->setze_text(std::string(t, static_cast<size_t>(n)));
+    }
+    return 0;
+}
+
+// tag, uhr and clock give what the special variables TAG, UHR and CPUZEIT give.
+int Reca::tag(Term* links, Term* rechts, Term* e) {
+    if (links || rechts)
+        return melde(meldungen, kQuelle, 5692, " 'tag' benoetigt keine argumente !!!\n");
+    Term knoten = sondervariable(SLOT_TAG);
+    return lies_variable(&knoten, e);
+}
+
+int Reca::uhr(Term* links, Term* rechts, Term* e) {
+    if (links || rechts)
+        return melde(meldungen, kQuelle, 5708, " 'jetzt' benoetigt keine argumente !!!\n");
+    Term knoten = sondervariable(SLOT_UHR);
+    return lies_variable(&knoten, e);
+}
+
+// clock() parses into an empty operand, which counts as none.
+int Reca::clock_(Term* links, Term* rechts, Term* e) {
+    if ((links && links->typ != NONE) || (rechts && rechts->typ != NONE))
+        return melde(meldungen, kQuelle, 5751, " clock benoetigt keine argumente !!!\n");
+    Term knoten = sondervariable(SLOT_CPUZEIT);
+    return lies_variable(&knoten, e);
+}
+
+}  // namespace zebo
