@@ -1,6 +1,9 @@
 // Line readers over stdio streams.
 #include "base/zeilen.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace zebo {
@@ -57,6 +60,30 @@ int Zeilenleser::lies(std::string_view* zeile) {
         }
         gesucht -= vorher - beg_;  // the buffer may have moved its contents to the front
     }
+}
+
+size_t lies_block(FILE* f, char* p, size_t n, bool* eof, bool* fehler) {
+    int fd = ::fileno(f);
+    if (fd < 0) {
+        size_t k = std::fread(p, 1, n, f);
+        if (k < n) (std::ferror(f) ? *fehler : *eof) = true;
+        return k;
+    }
+    size_t k = 0;
+    while (k < n) {
+        ssize_t r = ::read(fd, p + k, n - k);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            *fehler = true;
+            break;
+        }
+        if (r == 0) {
+            *eof = true;
+            break;
+        }
+        k += static_cast<size_t>(r);
+    }
+    return k;
 }
 
 int Getline(FILE* stream, std::string* line) {

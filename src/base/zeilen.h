@@ -37,6 +37,12 @@ private:
     bool fehler_ = false;
 };
 
+// Reads up to n bytes like fread, but straight from the descriptor, without the copy through
+// the stream's buffer. Only for streams that nothing has read from yet (the stream's buffer
+// must be empty); streams without a descriptor are read with fread. Sets *eof on a short read
+// at the end, *fehler on a read error.
+size_t lies_block(FILE* f, char* p, size_t n, bool* eof, bool* fehler);
+
 // Reads the next line into *line: its bytes without the line end (one carriage return before
 // the line feed is dropped), then one "\n". Returns 0, or 1 with *line empty at end of input,
 // or -1 with *line empty after a read error. Reads through the stream's own buffer, so it

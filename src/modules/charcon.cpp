@@ -12,6 +12,7 @@
 #include "base/ausgabe.h"
 #include "base/escapes.h"
 #include "base/meldung.h"
+#include "base/zeilen.h"
 #include "modules/charcon_tabelle.h"
 #include "modules/module.h"
 
@@ -144,9 +145,9 @@ int charcon(Argumente* a) {
     // A table of single bytes needs no look-ahead: it reads pieces that stay in the cache.
     const size_t stueck = lauf.nur_bytes() ? kStueck : puffer.size();
     FILE* ein = a->ein_datei;
-    size_t end = std::fread(puffer.data(), 1, stueck, ein);
-    bool eof = end < stueck;
-    if (eof && std::ferror(ein)) return melde_lesefehler(m, kQuelle, 214);
+    bool eof = false, lesefehler = false;
+    size_t end = lies_block(ein, puffer.data(), stueck, &eof, &lesefehler);
+    if (lesefehler) return melde_lesefehler(m, kQuelle, 214);
     if (end == 0) {
         *m << "Eingabedatei ist leer!\n";
         return 1;
@@ -161,9 +162,8 @@ int charcon(Argumente* a) {
             pos = end;
             break;
         }
-        end = std::fread(puffer.data(), 1, stueck, ein);
-        eof = end < stueck;
-        if (eof && std::ferror(ein)) return melde_lesefehler(m, kQuelle, 214);
+        end = lies_block(ein, puffer.data(), stueck, &eof, &lesefehler);
+        if (lesefehler) return melde_lesefehler(m, kQuelle, 214);
         eingabe += end;
     }
     for (;;) {
@@ -173,11 +173,8 @@ int charcon(Argumente* a) {
             end -= pos;
             pos = 0;
             size_t gewollt = puffer.size() - end;
-            size_t n = std::fread(puffer.data() + end, 1, gewollt, ein);
-            if (n < gewollt) {
-                if (std::ferror(ein)) return melde_lesefehler(m, kQuelle, 214);
-                eof = true;
-            }
+            size_t n = lies_block(ein, puffer.data() + end, gewollt, &eof, &lesefehler);
+            if (lesefehler) return melde_lesefehler(m, kQuelle, 214);
             end += n;
             eingabe += n;
             continue;

@@ -132,10 +132,16 @@ public:
         if (modus_ == ABBILD) {
             unsigned char* u = reinterpret_cast<unsigned char*>(p);
             if (!einzelne_.empty()) {
-                // Few converted bytes: counting them in passes of their own is cheaper than a
-                // count in the translating loop, which would keep it from running at full speed.
+                // Few converted bytes: counting them in passes of their own, and replacing by
+                // compare and select instead of a table lookup, lets the compiler handle
+                // sixteen or more bytes per step.
                 for (unsigned char b : einzelne_) konvertiert_ += zaehle(u, n, b);
-                for (size_t i = 0; i < n; ++i) u[i] = abbild_[u[i]];
+                switch (einzelne_.size()) {
+                    case 1: ersetze<1>(u, n); break;
+                    case 2: ersetze<2>(u, n); break;
+                    case 3: ersetze<3>(u, n); break;
+                    default: ersetze<4>(u, n); break;
+                }
             } else {
                 uint64_t k = 0;
                 for (size_t i = 0; i < n; ++i) {
@@ -155,6 +161,26 @@ public:
 
 private:
     enum Modus { KOPIE, ABBILD, JAGD, ALLGEMEIN };
+
+    // Replaces the N converted bytes at once: every byte is compared with the original, so
+    // "a=b;b=c" turns "ab" into "bc", as the table does.
+    template <size_t N>
+    void ersetze(unsigned char* u, size_t n) const {
+        unsigned char von[N], nach[N];
+        for (size_t k = 0; k < N; ++k) {
+            von[k] = einzelne_[k];
+            nach[k] = abbild_[einzelne_[k]];
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned char x = u[i];
+            unsigned char y = x;
+            for (size_t k = 0; k < N; ++k) {  // branch-free select, so it vectorizes
+                const auto m = static_cast<unsigned char>(-static_cast<int>(x == von[k]));
+                y = static_cast<unsigned char>((m & nach[k]) | (~m & y));
+            }
+            u[i] = y;
+        }
+    }
 
     // Occurrences of b in p[0..n), counted in runs of 255 with a byte counter, so that the
     // compiler can count sixteen or more bytes per step.

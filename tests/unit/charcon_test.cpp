@@ -175,6 +175,10 @@ TEST(CharconModul, ByteTabellenUeberVieleStuecke) {
         EXPECT_NE(msg.find(zeile), std::string::npos) << t << msg;
         EXPECT_NE(msg.find("eingabe_anz     300000\n"), std::string::npos) << msg;
     }
+    // Every byte is looked up once in the original: a swap stays a swap.
+    std::string msg;
+    EXPECT_EQ(lauf_modul("a=b;b=a", "aabbc", &msg), "bbaac");
+    EXPECT_EQ(lauf_modul("a=b;b=c;c=d;d=e;e=a", "abcdex", &msg), "bcdeax");
 }
 
 }  // namespace
