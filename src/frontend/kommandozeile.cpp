@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -65,7 +64,6 @@ int lies_steuerdatei(const char* name, std::string* text) {
 }
 
 int32_t dezimal(const char* s) {
-    errno = 0;
     long long v = std::strtoll(s, nullptr, 10);
     if (v > INT32_MAX) return INT32_MAX;
     if (v < INT32_MIN) return INT32_MIN;
