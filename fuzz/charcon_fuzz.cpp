@@ -7,12 +7,12 @@
 #include <string>
 
 #include "modules/charcon_tabelle.h"
+#include "fuzz_eingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* p = reinterpret_cast<const char*>(data);
-    const char* nul = static_cast<const char*>(std::memchr(p, 0, size));
-    std::string text(p, nul ? static_cast<size_t>(nul - p) : size);
-    std::string eingabe = nul ? std::string(nul + 1, p + size) : std::string();
+    const FuzzEingabe f = teile_fuzz_eingabe(data, size);
+    const std::string& text = f.text;
+    std::string eingabe(f.rest);
     std::ostringstream m;
     zebo::CharconTabelle t;
     for (int invers = 0; invers < 2; ++invers) {

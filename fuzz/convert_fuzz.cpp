@@ -7,16 +7,15 @@
 #include <string>
 
 #include "modules/convert.h"
+#include "fuzz_eingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* p = reinterpret_cast<const char*>(data);
-    const char* nul = static_cast<const char*>(std::memchr(p, 0, size));
-    std::string text(p, nul ? static_cast<size_t>(nul - p) : size);
-    const char* ein = nul ? nul + 1 : p + size;
+    const FuzzEingabe fe = teile_fuzz_eingabe(data, size);
+    const std::string& text = fe.text;
     for (uint32_t modul : {zebo::RECCON, zebo::MUSCON}) {
         FILE* f = std::tmpfile();
         if (!f) return 0;
-        std::fwrite(ein, 1, static_cast<size_t>(p + size - ein), f);
+        std::fwrite(fe.rest.data(), 1, fe.rest.size(), f);
         std::rewind(f);
         std::ostringstream aus, m;
         zebo::Argumente a;

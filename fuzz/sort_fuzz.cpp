@@ -9,13 +9,12 @@
 
 #include "base/kalender.h"
 #include "modules/sort.h"
+#include "fuzz_eingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* p = reinterpret_cast<const char*>(data);
-    const char* nul = static_cast<const char*>(std::memchr(p, 0, size));
-    std::string text(p, nul ? static_cast<size_t>(nul - p) : size);
-    std::string_view rest =
-        nul ? std::string_view(nul + 1, size - (nul + 1 - p)) : std::string_view();
+    const FuzzEingabe fe = teile_fuzz_eingabe(data, size);
+    const std::string& text = fe.text;
+    std::string_view rest = fe.rest;
     std::ostringstream m;
     zebo::Sort s(&m);
     bool keys = s.init(text.c_str()) == 0;

@@ -12,6 +12,16 @@
 
 namespace zebo {
 
+// A temporary file holding `inhalt`, positioned at its start.
+inline FILE* datei_mit(const std::string& inhalt) {
+    FILE* f = std::tmpfile();
+    EXPECT_TRUE(f);
+    if (!f) return nullptr;
+    std::fwrite(inhalt.data(), 1, inhalt.size(), f);
+    std::rewind(f);
+    return f;
+}
+
 struct ModulLauf {
     std::string aus, meldungen;
     int status = 0;
@@ -19,11 +29,9 @@ struct ModulLauf {
 
 inline ModulLauf starte_modul(int (*modul)(Argumente*), const std::string& eingabe,
                               const char* steuerung = "", int invers = 0) {
-    FILE* ein = std::tmpfile();
+    FILE* ein = datei_mit(eingabe);
     FILE* aus = std::tmpfile();
     EXPECT_TRUE(ein && aus);
-    std::fwrite(eingabe.data(), 1, eingabe.size(), ein);
-    std::rewind(ein);
     std::ostringstream m;
     Argumente a;
     a.ein_datei = ein;

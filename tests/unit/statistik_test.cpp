@@ -8,6 +8,7 @@
 
 #include "modules/module.h"
 #include "modules/recsta.h"
+#include "modul_lauf.h"
 
 namespace zebo {
 namespace {
@@ -29,9 +30,7 @@ std::string lies_alles(FILE* f) {
 // Runs an entry on `eingabe`; the output goes to a temporary file unless `aus` is given.
 Ergebnis lauf(int (*eintritt)(Argumente*), const std::string& eingabe, const char* steuerung = "",
               FILE* aus = nullptr) {
-    FILE* ein = std::tmpfile();
-    std::fwrite(eingabe.data(), 1, eingabe.size(), ein);
-    std::rewind(ein);
+    FILE* ein = datei_mit(eingabe);
     FILE* ziel = aus ? aus : std::tmpfile();
     std::ostringstream m;
     Argumente a;

@@ -10,16 +10,10 @@
 #include <vector>
 
 #include "base/tit.h"
+#include "modul_lauf.h"
 
 namespace zebo {
 namespace {
-
-FILE* datei_mit(const std::string& inhalt) {
-    FILE* f = std::tmpfile();
-    std::fwrite(inhalt.data(), 1, inhalt.size(), f);
-    std::rewind(f);
-    return f;
-}
 
 // Every title of `f` as its block, checking on the way that the lines and the block agree.
 std::vector<std::string> alle_titel(Tit& t) {

@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "base/zeilen.h"
+#include "modul_lauf.h"
 
 namespace zebo {
 namespace {
-
-FILE* datei_mit(const std::string& inhalt) {
-    FILE* f = std::tmpfile();
-    std::fwrite(inhalt.data(), 1, inhalt.size(), f);
-    std::rewind(f);
-    return f;
-}
 
 struct ZeilenFall {
     std::string eingabe;
