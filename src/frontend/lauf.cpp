@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/speicher.h"
 #include "frontend/hilfe.h"
 #include "frontend/kommandozeile.h"
 #include "frontend/module_table.h"
@@ -183,6 +184,16 @@ int lauf(const Aufruf& r) {
     return exit_code(status);
 }
 
+// ZEBO_MEM, the memory budget, must be readable before any module runs.
+bool budget_lesbar() {
+    std::string wert;
+    if (speicher_budget_lesbar(&wert)) return true;
+    fehler("596 ZEBO_MEM=%s unlesbar: erwartet wird eine ganze Zahl von Bytes, wahlweise mit "
+           "K, M oder G (zum Beispiel ZEBO_MEM=512M)\n",
+           wert);
+    return false;
+}
+
 }  // namespace
 
 int zebo_main(int argc, char** argv) {
@@ -190,6 +201,7 @@ int zebo_main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     if (argc == 3 && std::strcmp(argv[1], "reca") == 0 && std::strcmp(argv[2], "-d") == 0) {
+        if (!budget_lesbar()) return 1;
         std::ostringstream meldungen;
         Argumente a;
         a.meldungen = &meldungen;
@@ -226,6 +238,7 @@ int zebo_main(int argc, char** argv) {
         return 0;
     }
 
+    if (!budget_lesbar()) return 1;
     Aufruf r;
     r.modul = modul;
     if (lies_aufruf(argc, argv, &r) != 0) return 1;

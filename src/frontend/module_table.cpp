@@ -1,13 +1,14 @@
 // The one table of modules: name -> code -> entry -> help -> run-frame flags.
 //
 // How to add a module: write its entry `int name(Argumente*)` in src/modules/<name>.cpp,
-// declare it in src/modules/module.h, put its help tables into src/frontend/, and replace the
-// row's `nicht_verfuegbar` (or add a row) below. Give it LIEST_ZWEIMAL when it reads its input
+// declare it in src/modules/module.h, put its help tables into src/frontend/, and add its row
+// below. The reca interpreter's entry is declared beside its class in src/reca/modul.h. Give it LIEST_ZWEIMAL when it reads its input
 // twice, so that a pipe is spooled to a temporary file before the call.
 #include "frontend/module_table.h"
 
 #include "frontend/hilfe.h"
 #include "modules/module.h"
+#include "reca/modul.h"
 
 namespace zebo {
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "frontend/argumente.h"
+#include "base/argumente.h"
 
 namespace zebo {
 

@@ -14,7 +14,7 @@
 #include "base/ausgabe.h"
 #include "base/meldung.h"
 #include "base/zeilen.h"
-#include "frontend/argumente.h"
+#include "base/argumente.h"
 
 namespace zebo {
 

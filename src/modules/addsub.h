@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "frontend/argumente.h"
+#include "base/argumente.h"
 
 namespace zebo {
 

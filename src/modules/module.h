@@ -2,13 +2,11 @@
 // run's status: 0 for success, anything else after writing the reason into meldungen.
 #pragma once
 
-#include "frontend/argumente.h"
+#include "base/argumente.h"
 
 namespace zebo {
 
 int charcon(Argumente* a);
-// The reca interpreter (also `recapis`); calls Reca::berechne.
-int reca(Argumente* a);
 int charsta(Argumente* a);
 int utfsta(Argumente* a);
 int recsta(Argumente* a);
@@ -37,8 +35,5 @@ int trim(Argumente* a);
 
 // Runs Addsub::work (modules/addsub.h).
 int addsub(Argumente* a);
-
-// Placeholder for modules that this build does not contain yet: says so and fails.
-int nicht_verfuegbar(Argumente* a);
 
 }  // namespace zebo

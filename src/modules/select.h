@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/argumente.h"
+#include "base/argumente.h"
 
 namespace zebo {
 

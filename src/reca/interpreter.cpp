@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/meldung.h"
-#include "modules/module.h"
+#include "reca/modul.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 

@@ -16,7 +16,7 @@
 
 #include "base/ausgabe.h"
 #include "base/bruch.h"
-#include "frontend/argumente.h"
+#include "base/argumente.h"
 
 namespace zebo {
 

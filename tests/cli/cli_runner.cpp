@@ -10,7 +10,7 @@
 // Keys: args (split at blanks; '...' keeps blanks; no escapes), stdin (fed through a pipe),
 // file NAME (created in the case's fresh working directory), stdout, stderr (exact),
 // stdout~, stderr~ (must occur), expect NAME (file content after the run), absent NAME,
-// status. Values other than args decode \n \r \t \\ \0 and \xHH; a repeated key appends.
+// status, env (NAME=VALUE set for the run). Values other than args decode \n \r \t \\ \0 and \xHH; a repeated key appends.
 //
 // reca programs under tests/cli/reca/<theme>/<case>.reca are cases too: the file is the
 // program (run with sf=), and its comment lines state the expectation:
@@ -21,6 +21,7 @@
 //   // meldung~: TEXT  must occur in stderr (then stderr is not compared whole)
 //   // status: N       exit status (default 0)
 //   // args: ...       further arguments, for example &0=x
+//   // env: NAME=VALUE  an environment variable for the run
 //   // datei NAME: LINE  a further file in the working directory (a "\n" is added)
 //   // erwartet NAME: LINE  expected content of a file after the run (a "\n" is added)
 //   // dialog: WORDS   runs "zebo reca -d" with these words on stdin instead
@@ -54,6 +55,7 @@ struct Fall {
     std::vector<std::pair<std::string, std::string>> enthalten;  // stdout~, stderr~: each must occur
     std::vector<std::pair<std::string, std::string>> erwartete_dateien;
     std::vector<std::string> fehlende_dateien;
+    std::vector<std::string> umgebung;  // NAME=VALUE
     int status = 0;
 };
 
@@ -128,6 +130,7 @@ Fall lade_reca(const fs::path& datei) {
         else if (key == "status") f.status = std::stoi(wert);
         else if (key == "args") extra = zerlege(zeile.substr(dp + 2));
         else if (key == "dialog") dialog += wert + "\n";
+        else if (key == "env") f.umgebung.push_back(wert);
         else if (key.rfind("erwartet ", 0) == 0) {
             std::string n = key.substr(9);
             if (!f.erwartete_dateien.empty() && f.erwartete_dateien.back().first == n)
@@ -189,6 +192,7 @@ std::vector<Fall> lade_faelle() {
             if (key == "args") f.args = zerlege(wert);
             else if (key == "stdin") f.stdin_text += dekodiere(wert);
             else if (key == "status") f.status = std::stoi(wert);
+            else if (key == "env") f.umgebung.push_back(wert);
             else if (key.rfind("file ", 0) == 0) {
                 std::string n = key.substr(5);
                 if (!f.dateien.empty() && f.dateien.back().first == n) f.dateien.back().second += dekodiere(wert);
@@ -245,6 +249,7 @@ TEST_P(Cli, Lauf) {
         int e = open((basis / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(o, 1);
         dup2(e, 2);
+        for (auto& u : f.umgebung) putenv(const_cast<char*>(u.c_str()));
         std::vector<char*> argv;
         std::string exe = ZEBO_EXE;
         argv.push_back(exe.data());

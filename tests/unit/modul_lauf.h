@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/argumente.h"
+#include "base/argumente.h"
 
 namespace zebo {
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "modules/module.h"
+#include "reca/modul.h"
 
 namespace zebo {
 namespace {
