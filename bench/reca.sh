@@ -9,3 +9,28 @@ epilog $ = n;
 PROG
 vergleiche "reca if/+=/+ / mawk"  "$ZEBO reca $T stdout sf=$DATEN/schwer.reca" \
     "mawk '{ if (\$0 == \"a\") n++; print \"> \" \$0 } END { print n }' $T"
+cat > "$DATEN/zaehler.reca" <<'PROG'
+prolog { n = 0; s = 0; }
+if (& < "m") n += 1;
+s += ZNR * 3 + 1;
+epilog $ = n, " ", s, "\n";
+PROG
+vergleiche "reca zaehler/vergleich / mawk"  "$ZEBO reca $T stdout sf=$DATEN/zaehler.reca" \
+    "mawk '{ if (\$0 < \"m\") n++; s += (NR - 1) * 3 + 1 } END { print n, s }' $T"
+cat > "$DATEN/schleife.reca" <<'PROG'
+prolog {
+    n = 0;
+    for (i = 0; i < 3000000; i++) { if (i < 1500000) n += i; else n += 1; }
+    $ = n, "\n";
+}
+;
+PROG
+vergleiche "reca prolog-schleife / mawk"  "$ZEBO reca sf=$DATEN/schleife.reca" \
+    "mawk 'BEGIN { for (i = 0; i < 3000000; i++) { if (i < 1500000) n += i; else n += 1 }; print n }'"
+cat > "$DATEN/fib.reca" <<'PROG'
+function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }
+prolog $ = fib(27), "\n";
+;
+PROG
+vergleiche "reca fib(27) / mawk"  "$ZEBO reca sf=$DATEN/fib.reca" \
+    "mawk 'function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2) } BEGIN { print fib(27) }'"

@@ -64,18 +64,17 @@ uint64_t speicher_budget() {
     return gesetzt;
 }
 
+std::string speichergroesse_text(uint64_t n) {
+    if (n == 0) return "0";
+    if (n % (uint64_t{1} << 30) == 0) return std::to_string(n >> 30) + "G";
+    if (n % (uint64_t{1} << 20) == 0) return std::to_string(n >> 20) + "M";
+    if (n % (uint64_t{1} << 10) == 0) return std::to_string(n >> 10) + "K";
+    return std::to_string(n);
+}
+
 std::string speicher_budget_text() {
     uint64_t n = speicher_budget();
-    std::string t;
-    if (n % (uint64_t{1} << 30) == 0)
-        t = std::to_string(n >> 30) + "G";
-    else if (n % (uint64_t{1} << 20) == 0)
-        t = std::to_string(n >> 20) + "M";
-    else if (n % (uint64_t{1} << 10) == 0)
-        t = std::to_string(n >> 10) + "K";
-    else
-        t = std::to_string(n);
-    return t + " (" + std::to_string(n) + " Bytes)";
+    return speichergroesse_text(n) + " (" + std::to_string(n) + " Bytes)";
 }
 
 void setze_speicher_budget(uint64_t bytes) { gesetzt = bytes > 0 ? bytes : 1; }

@@ -21,6 +21,8 @@ bool speicher_budget_lesbar(std::string* text);
 // end stops first); should one, the default applies.
 uint64_t speicher_budget();
 
+// A size as ZEBO_MEM takes it, with the largest suffix that divides it: "64M".
+std::string speichergroesse_text(uint64_t bytes);
 // The budget for messages: "64M (67108864 Bytes)".
 std::string speicher_budget_text();
 

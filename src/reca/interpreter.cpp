@@ -3,6 +3,7 @@
 // mode.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "base/meldung.h"
+#include "base/speicher.h"
 #include "reca/modul.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -58,7 +60,7 @@ bool Eingabe::fuelle() {
     return true;
 }
 
-int Eingabe::zeile(std::string* ziel) {
+int Eingabe::zeile(Text* ziel) {
     size_t gesucht = 0;  // bytes after beg_ already searched for a line feed
     for (;;) {
         const char* anf = buf_.data() + beg_;
@@ -83,7 +85,7 @@ int Eingabe::zeile(std::string* ziel) {
     }
 }
 
-int Eingabe::satz(size_t n, std::string* ziel) {
+int Eingabe::satz(size_t n, Text* ziel) {
     while (end_ - beg_ < n) {
         if (buf_.size() - beg_ < n) buf_.resize(n + kBlock);
         if (!fuelle()) break;
@@ -107,14 +109,8 @@ bool Eingabe::positioniere(int64_t pos) {
 // ---------------------------------------------------------------------------------------------
 // Guard against runaway nesting
 
-bool Reca::zu_tief_melden(int nr, bool erzwungen) {
+bool Reca::zu_tief_melden(int nr) {
     if (zu_tief_) return true;
-    if (!erzwungen && tiefe_ <= kMaxTiefe && stapel_basis_) {
-        // Only a stack that grows downward is measured; the guard on tiefe_ holds either way.
-        const char* hier = static_cast<const char*>(__builtin_frame_address(0));
-        if (hier > stapel_basis_ || static_cast<size_t>(stapel_basis_ - hier) < stapel_grenze_)
-            return false;
-    }
     melde(meldungen, kQuelle, nr, " Verschachtelung zu tief (Rekursion ohne Ende?), Abbruch\n");
     zu_tief_ = true;
     // The levels that unwind now would each add a line; the first message says it all.
@@ -125,47 +121,39 @@ bool Reca::zu_tief_melden(int nr, bool erzwungen) {
     return true;
 }
 
+int Reca::fehler(int nr, std::string_view text) { return melde(meldungen, kQuelle, nr, text); }
+
+int Reca::typ_fehler(int nr, std::string_view text, uint32_t typ) {
+    std::string t(text);
+    t += std::to_string(typ);
+    t += '\n';
+    return melde(meldungen, kQuelle, nr, t);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Evaluation
 
-int Reca::wert(Term* term, Term* e) {
+int Reca::knoten_wert(Term* term, Wert* e) {
     if (!term) {
-        e->typ = NONE;
+        e->leere();
         return 0;
     }
     switch (term->typ) {
-        case OPERATOR: {
-            Tiefe tiefe(this);
-            if (zu_tief(701)) return 1;
-            e->izahl = term->izahl;
-            if ((this->*term->oper)(term->links, term->rechts, e))
-                return melde(meldungen, kQuelle, 702, " fehler bei wert\n");
-            return 0;
-        }
+        case OPERATOR: return wert(term, e);  // evaluated there
         case VARIABLE: return lies_variable(term, e);
         case IZAHL:
-        case BOOL:
-            e->typ = term->typ;
-            e->izahl = term->izahl;
-            return 0;
-        case FZAHL:
-            e->typ = FZAHL;
-            e->fzahl = term->fzahl;
-            return 0;
-        case TEXT:
-            // The program's texts live as long as the run: borrow them.
-            e->typ = TEXT;
-            e->tref = &term->txt();
-            return 0;
-        case IZAHLPTR:
-            e->typ = IZAHL;
-            e->izahl = term->izahlptr() ? *term->izahlptr() : 0;
+            e->setze_izahl(term->wert.izahl);
             return 0;
         case AUFRUF: {
-            Tiefe tiefe(this);
             if (zu_tief(701)) return 1;
-            return aufruf(term, e);
+            ++tiefe_;
+            int r = aufruf(term, e);
+            --tiefe_;
+            return r;
         }
+        case BOOL:
+        case FZAHL:
+        case TEXT:
         case NONE:
         case RZAHL:
         case BYTE:
@@ -178,206 +166,276 @@ int Reca::wert(Term* term, Term* e) {
         case RVECTOR:
         case FVECTOR:
         case SVECTOR:
-        case TERMLIST: *e = *term; return 0;
+        case TERMLIST: *e = term->wert; return 0;
+        case IZAHLPTR: {
+            const int64_t* zelle = term->wert.izahlptr();
+            e->setze_izahl(zelle ? *zelle : 0);
+            return 0;
+        }
         default: break;
     }
-    return melde(meldungen, kQuelle, 707,
-                 " fehler bei wert, term_typ " + std::to_string(term->typ) + "\n");
+    return typ_fehler(707, " fehler bei wert, term_typ ", term->typ);
 }
 
-int Reca::lies_variable(const Term* knoten, Term* e) {
-    if (!knoten->lokal) {
-        std::time_t jetzt;
-        std::tm t{};
-        char b[32];
-        switch (knoten->izahl) {
-            case SLOT_TAG:
-            case SLOT_UHR:
-                jetzt = std::time(nullptr);
-                ::localtime_r(&jetzt, &t);
-                if (knoten->izahl == SLOT_TAG)
-                    std::snprintf(b, sizeof b, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1,
-                                  t.tm_mday);
-                else
-                    std::snprintf(b, sizeof b, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
-                e->setze_text(b);
-                return 0;
-            case SLOT_CPUZEIT:
-                e->typ = FZAHL;
-                e->fzahl = static_cast<float>(std::clock()) / static_cast<float>(CLOCKS_PER_SEC);
-                return 0;
-            default: break;
+int Reca::sondervariable(const Term* knoten, Wert* e) {
+    std::time_t jetzt;
+    std::tm t{};
+    char b[32];
+    if (knoten->izahl == SLOT_CPUZEIT) {
+        e->setze_fzahl(static_cast<float>(std::clock()) / static_cast<float>(CLOCKS_PER_SEC));
+        return 0;
+    }
+    jetzt = std::time(nullptr);
+    ::localtime_r(&jetzt, &t);
+    if (knoten->izahl == SLOT_TAG)
+        std::snprintf(b, sizeof b, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    else
+        std::snprintf(b, sizeof b, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+    e->setze_text(b);
+    return 0;
+}
+
+int Reca::lies_variable(const Term* knoten, Wert* e) {
+    Var* v;
+    const uint64_t slot = static_cast<uint64_t>(knoten->izahl);
+    if (knoten->lokal) {
+        if (__builtin_expect(stapel.empty() || slot >= stapel.back().anzahl, 0))
+            return variable(knoten) ? 0 : 1;  // the message
+        v = &stapel.back().slots[slot];
+    } else {
+        if (slot - SLOT_TAG < 3) return sondervariable(knoten, e);
+        if (__builtin_expect(slot >= globale_.size(), 0)) return variable(knoten) ? 0 : 1;
+        v = globale_[slot];
+    }
+    if (v->typ == VIZAHL || v->typ == VBOOL) {  // the common cases first
+        e->setze_izahl(v->wert.izahl);
+        return 0;
+    }
+    if (v->typ == VTEXT) {
+        *e = v->wert;
+        return 0;
+    }
+    if (aus_var(*v, e)) return 0;
+    std::string text = " var '";
+    text += name_von(v);
+    text += "' hat ungueltigen typ";
+    return typ_fehler(614, text, v->typ);
+}
+
+Var* Reca::neue_slots_block(uint32_t n) {
+    size_t b = slot_block_, p = slot_pos_;
+    for (;;) {
+        if (b == slot_bloecke_.size()) {
+            size_t g = std::max<size_t>(4096, n);
+            slot_bloecke_.push_back(std::make_unique<Var[]>(g));
+            slot_groessen_.push_back(g);
         }
+        if (p + n <= slot_groessen_[b]) {
+            slot_block_ = b;
+            slot_pos_ = p + n;
+            return &slot_bloecke_[b][p];
+        }
+        ++b;
+        p = 0;
     }
-    Var* v = variable(knoten);
-    if (!v) return 1;
-    if (v->typ == VTEXT) {  // the common cases first, without the general switch
-        e->typ = TEXT;
-        e->tref = &v->text;
-        return 0;
-    }
-    if (v->typ == VIZAHL) {
-        e->typ = IZAHL;
-        e->izahl = v->izahl;
-        return 0;
-    }
-    if (aus_var(*v, e, false)) return 0;
-    return melde(meldungen, kQuelle, 614,
-                 " var '" + v->name + "' hat ungueltigen typ" + std::to_string(v->typ) + "\n");
 }
 
-int Reca::aufruf(Term* knoten, Term* e) {
+namespace {
+
+// Where the slot store stood before a frame took its slots.
+struct SlotMarke {
+    size_t block, pos;
+};
+
+// What an argument may be.
+bool uebergebbar(uint32_t typ) {
+    switch (typ) {
+        case IZAHL:
+        case RZAHL:
+        case FZAHL:
+        case BOOL:
+        case BYTE:
+        case TEXT:
+        case BVECTOR:
+        case IVECTOR:
+        case RVECTOR:
+        case FVECTOR:
+        case SVECTOR:
+        case TERMLIST: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+int Reca::aufruf(Term* knoten, Wert* e) {
     if (knoten->izahl < 0 || static_cast<size_t>(knoten->izahl) >= fun.size())
         return melde(meldungen, kQuelle, 650, " unbekannte function\n");
-    std::vector<Var> rahmen(1);
+    const size_t idx = static_cast<size_t>(knoten->izahl);
     const std::vector<Term>* args = knoten->termlist();
-    size_t n = args ? args->size() : 0;
+    const size_t n = args ? args->size() : 0;
+    const size_t groesse = std::max(fun[idx].namen.size(), n + 1);
+    if (groesse > UINT32_MAX) return melde(meldungen, kQuelle, 650, " unbekannte function\n");
+    const uint32_t anzahl = static_cast<uint32_t>(groesse);
+    // The arguments are evaluated in the caller's frame into the slots of the new one, which
+    // no nested call can take: slots are handed out and returned last in, first out.
+    const SlotMarke vorher{slot_block_, slot_pos_};
+    Var* slots = neue_slots(anzahl);
+    auto raeume = [&]() {
+        for (uint32_t i = 0; i < anzahl; ++i) slots[i].leere();
+        slot_block_ = vorher.block;
+        slot_pos_ = vorher.pos;
+    };
+    Wert w;
     for (size_t i = 0; i < n; ++i) {
-        Term w;
         int r = wert(const_cast<Term*>(&(*args)[i]), &w);
-        Var& v = rahmen.emplace_back();
-        bool ok = r == 0;
-        switch (w.typ) {
-            case IZAHL:
-            case RZAHL:
-            case FZAHL:
-            case BOOL:
-            case BYTE:
-            case TEXT:
-            case BVECTOR:
-            case IVECTOR:
-            case RVECTOR:
-            case FVECTOR:
-            case SVECTOR:
-            case TERMLIST: break;
-            default: ok = false;
+        if (r || !uebergebbar(w.typ) || !in_var(&slots[i + 1], std::move(w))) {
+            raeume();
+            return typ_fehler(654, " term hat ungueltigen typ", w.typ);
         }
-        if (!ok || !in_var(&v, &w))
-            return melde(meldungen, kQuelle, 654,
-                         " term hat ungueltigen typ" + std::to_string(w.typ) + "\n");
     }
-    size_t idx = static_cast<size_t>(knoten->izahl);
-    if (n != fun[idx].anz) {
-        *meldungen << "function " << fun[idx].name << " definiert mit " << fun[idx].anz
-                   << " Argumenten"
+    const Fun& f = fun[idx];
+    if (n != f.anz) {
+        raeume();
+        *meldungen << "function " << f.name << " definiert mit " << f.anz << " Argumenten"
                    << "\n        aber aufgerufen mit " << n << " Argumenten\n";
         return 1;
     }
-    if (!fun[idx].rumpf) {
+    if (!f.rumpf) {
+        raeume();
         return melde(meldungen, kQuelle, 655,
-                     " function " + fun[idx].name + " ist deklariert, aber nicht definiert\n");
+                     " function " + f.name + " ist deklariert, aber nicht definiert\n");
     }
-    const Fun& f = fun[idx];
-    while (rahmen.size() < f.namen.size()) rahmen.emplace_back();
-    for (size_t i = 0; i < f.namen.size(); ++i) rahmen[i].name = f.namen[i];
-    stapel.push_back(std::move(rahmen));
+    stapel.push_back(Rahmen{slots, anzahl, static_cast<int32_t>(idx)});
     int abbruch = 0, weiter = 0, zurueck = 0;
-    int r = work_anw(fun[idx].rumpf, &abbruch, &weiter, &zurueck);
-    std::vector<Var> ende = std::move(stapel.back());
+    int r = work_anw(f.rumpf, &abbruch, &weiter, &zurueck);
     stapel.pop_back();
-    if (r) return 1;
-    Var& slot0 = ende[0];
-    switch (slot0.typ) {
-        case VNONE: return 0;
-        case VBOOL:
-            e->typ = BOOL;
-            e->izahl = slot0.izahl;
-            return 0;
-        case VIZAHL:
-        case VRZAHL:
-        case VFZAHL:
-        case VBYTE:
-        case VTERMLIST:
-        case VBVECTOR:
-        case VIVECTOR:
-        case VRVECTOR:
-        case VFVECTOR:
-        case VSVECTOR: aus_var(slot0, e, false); return 0;
-        case VTEXT:
-            e->typ = TEXT;
-            e->text = std::move(slot0.text);  // the frame goes now: the text must be owned
-            return 0;
-        default: break;
+    Var& slot0 = slots[0];
+    int ergebnis = 0;
+    if (r) {
+        ergebnis = 1;
+    } else {
+        switch (slot0.typ) {
+            case VNONE: e->leere(); break;
+            case VBOOL:
+            case VIZAHL:
+            case VRZAHL:
+            case VFZAHL:
+            case VBYTE:
+            case VTEXT:
+            case VTERMLIST:
+            case VBVECTOR:
+            case VIVECTOR:
+            case VRVECTOR:
+            case VFVECTOR:
+            case VSVECTOR: *e = std::move(slot0.wert); break;
+            default: ergebnis = melde(meldungen, kQuelle, 691, " ungueltiger typ\n");
+        }
     }
-    return melde(meldungen, kQuelle, 691, " ungueltiger typ\n");
+    raeume();
+    return ergebnis;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Statements
 
+// A statement that is one expression, run without the general statement switch.
+inline int Reca::anw_term(Anw* anw) {
+    Wert w;
+    return wert(anw->term, &w) ? fehler(533, " fehler\n") : 0;
+}
+
 int Reca::work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck) {
-    Tiefe tiefe(this);
     if (zu_tief(530)) return 1;
     switch (anw->typ) {
         case ANW_LEER: return 0;
         case ANW_CONTINUE: *weiter = 1; return 0;
         case ANW_BREAK: *abbruch = 1; return 0;
         case ANW_TERM: {
-            Term w;
-            if (wert(anw->term, &w)) return melde(meldungen, kQuelle, 533, " fehler\n");
+            Wert w;
+            if (wert(anw->term, &w)) return fehler(533, " fehler\n");
             return 0;
         }
         case ANW_IF: {
-            Term w;
-            if (wert(anw->term, &w)) return melde(meldungen, kQuelle, 507, " fehler\n");
             int64_t b;
-            switch (w.typ) {
-                case IZAHL:
-                case BOOL: b = w.izahl; break;
-                case BELEMENT: b = w.bytewert; break;
-                case BYTE: b = w.byte; break;
-                default:
-                    return melde(meldungen, kQuelle, 511,
-                                 " typ fehler " + std::to_string(w.typ) + "\n");
+            {
+                Wert w;
+                if (wert(anw->term, &w)) return fehler(507, " fehler\n");
+                switch (w.typ) {
+                    case IZAHL:
+                    case BOOL: b = w.izahl; break;
+                    case BELEMENT: b = w.bytewert; break;
+                    case BYTE: b = w.byte; break;
+                    default: return typ_fehler(511, " typ fehler ", w.typ);
+                }
             }
+            ++tiefe_;
+            int r = 0;
             if (b != 0) {
-                if (work_anw(anw->links, abbruch, weiter, zurueck))
-                    return melde(meldungen, kQuelle, 518, " fehler\n");
-            } else if (anw->rechts) {
-                if (work_anw(anw->rechts, abbruch, weiter, zurueck))
-                    return melde(meldungen, kQuelle, 523, " fehler\n");
+                Anw* a = anw->links;
+                if (a->typ == ANW_TERM ? anw_term(a) : work_anw(a, abbruch, weiter, zurueck))
+                    r = fehler(518, " fehler\n");
+            } else if (Anw* a = anw->rechts) {
+                if (a->typ == ANW_TERM ? anw_term(a) : work_anw(a, abbruch, weiter, zurueck))
+                    r = fehler(523, " fehler\n");
             }
-            return 0;
+            --tiefe_;
+            return r;
         }
         case ANW_FOR: {
-            Term w;
-            if (wert(anw->init, &w)) return melde(meldungen, kQuelle, 482, " fehler\n");
+            Wert w;
+            if (wert(anw->init, &w)) return fehler(482, " fehler\n");
+            ++tiefe_;
+            int r = 0;
             for (;;) {
-                Term b;
-                if (wert(anw->term, &b)) return melde(meldungen, kQuelle, 486, " fehler\n");
-                if (b.typ != NONE && b.typ != IZAHL && b.typ != BOOL)
-                    return melde(meldungen, kQuelle, 488, " fehler\n");
-                if (b.typ != NONE && b.izahl == 0) break;
+                if (wert(anw->term, &w)) {
+                    r = fehler(486, " fehler\n");
+                    break;
+                }
+                if (w.typ != NONE && w.typ != IZAHL && w.typ != BOOL) {
+                    r = fehler(488, " fehler\n");
+                    break;
+                }
+                if (w.typ != NONE && w.izahl == 0) break;
                 int ab = 0, we = 0, zu = 0;
-                if (work_anw(anw->links, &ab, &we, &zu))
-                    return melde(meldungen, kQuelle, 492, " fehler\n");
+                if (work_anw(anw->links, &ab, &we, &zu)) {
+                    r = fehler(492, " fehler\n");
+                    break;
+                }
                 if (zu) {
                     *zurueck = 1;
                     if (ab) *abbruch = 1;
                     break;
                 }
                 if (ab) break;
-                Term s;
-                if (wert(anw->schritt, &s)) return melde(meldungen, kQuelle, 500, " fehler\n");
+                if (wert(anw->schritt, &w)) {
+                    r = fehler(500, " fehler\n");
+                    break;
+                }
             }
-            return 0;
+            --tiefe_;
+            return r;
         }
-        case ANW_BLOCK:
+        case ANW_BLOCK: {
+            ++tiefe_;
+            int r = 0;
             for (Anw* a : anw->block) {
-                if (work_anw(a, abbruch, weiter, zurueck))
-                    return melde(meldungen, kQuelle, 466, " fehler\n");
+                if (a->typ == ANW_TERM ? anw_term(a) : work_anw(a, abbruch, weiter, zurueck)) {
+                    r = fehler(466, " fehler\n");
+                    break;
+                }
                 if (*abbruch || *weiter || *zurueck) break;
             }
-            return 0;
+            --tiefe_;
+            return r;
+        }
         case ANW_RETURN: {
-            Term w;
+            Wert w;
             if (anw->term) {
                 if (wert(anw->term, &w))
-                    return melde(meldungen, kQuelle, 399,
-                                 " fehler in work_anw bei return bei wert\n");
+                    return fehler(399, " fehler in work_anw bei return bei wert\n");
             } else {
-                w.typ = IZAHL;
-                w.izahl = 0;
+                w.setze_izahl(0);
             }
             if (!stapel.empty()) {
                 switch (w.typ) {
@@ -390,23 +448,22 @@ int Reca::work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck) {
                     case FVECTOR:
                     case TERMLIST: break;
                     default:
-                        return melde(meldungen, kQuelle, 414,
-                                     " fehler in work_anw bei return bei wert\n");
+                        return fehler(414, " fehler in work_anw bei return bei wert\n");
                 }
-                in_var(&stapel.back()[0], &w);
+                in_var(&stapel.back().slots[0], std::move(w));
                 *abbruch = 1;
                 *zurueck = 1;
                 return 0;
             }
             if (w.typ != IZAHL)
-                return melde(meldungen, kQuelle, 420, " fehler in work_anw bei return bei wert\n");
+                return fehler(420, " fehler in work_anw bei return bei wert\n");
             status = static_cast<uint32_t>(w.izahl);
             *zurueck = 1;
             return 0;
         }
         default: break;
     }
-    return melde(meldungen, kQuelle, 535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
+    return fehler(535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -425,50 +482,52 @@ int Reca::lies_satz(int* ende) {
     *ende = 0;
     Var& zeile = var[SLOT_ZEILE];
     Var& rs = var[SLOT_RECSIZE];
-    int64_t laenge = rs.typ == VIZAHL ? rs.izahl : 0;
+    int64_t laenge = rs.typ == VIZAHL ? rs.wert.izahl : 0;
     recsize = laenge > 0 && laenge <= INT32_MAX ? static_cast<int32_t>(laenge) : 0;
-    var[SLOT_POS].typ = VIZAHL;
+    // The line is read into the text of "&" itself, unless a value still shares it.
+    if (zeile.typ != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
+    zeile.typ = VTEXT;
+    Text& text = zeile.text_schreibbar();
+    Var& pos = var[SLOT_POS];
+    pos.typ = VIZAHL;
     int r;
     if (!eingabe_) {
         // An input stream object: lines only, without offsets.
-        var[SLOT_POS].izahl = 0;
-        if (!std::getline(*ein_strom_, zeile.text)) {
+        pos.wert.setze_izahl(0);
+        if (!std::getline(*ein_strom_, puffer_)) {
+            text.clear();
             if (ein_strom_->bad()) return melde(meldungen, kQuelle, 341, " lesefehler eingabe\n");
             *ende = 1;
             return 0;
         }
-        if (!zeile.text.empty() && zeile.text.back() == '\r') zeile.text.pop_back();
-        zeile.text.push_back('\n');
-        zeile.typ = VTEXT;
+        if (!puffer_.empty() && puffer_.back() == '\r') puffer_.pop_back();
+        text.assign(puffer_.data(), puffer_.size());
+        text.push_back('\n');
         return 0;
     }
-    var[SLOT_POS].izahl = eingabe_->position();
+    pos.wert.setze_izahl(eingabe_->position());
     if (recsize > 0) {
-        r = eingabe_->satz(static_cast<size_t>(recsize), &zeile.text);
+        r = eingabe_->satz(static_cast<size_t>(recsize), &text);
         if (r == 1) {
             *meldungen << " letzte Zeile zu kurz\n";
             *ende = 1;
             return 0;
         }
     } else {
-        r = eingabe_->zeile(&zeile.text);
+        r = eingabe_->zeile(&text);
     }
     if (r < 0) {
         melde_lesefehler(meldungen, kQuelle, 340);
         return 1;
     }
-    if (r == 1) {
-        *ende = 1;
-        return 0;
-    }
-    zeile.typ = VTEXT;
+    if (r == 1) *ende = 1;
     return 0;
 }
 
 int Reca::zeilen_schleife(int* abbruch, int* weiter, int* zurueck) {
     Var& znr = var[SLOT_ZNR];
     znr.typ = VIZAHL;
-    znr.izahl = 0;
+    znr.wert.setze_izahl(0);
     for (;;) {
         int ende;
         if (lies_satz(&ende)) return 1;
@@ -482,21 +541,108 @@ int Reca::zeilen_schleife(int* abbruch, int* weiter, int* zurueck) {
         *weiter = 0;
         if (znr.typ != VIZAHL) {
             znr.typ = VIZAHL;
-            znr.izahl = 0;
+            znr.wert.setze_izahl(0);
         }
-        if (znr.izahl < LLONG_MAX) ++znr.izahl;
+        if (znr.wert.izahl < LLONG_MAX) ++znr.wert.izahl;
     }
+}
+
+int Reca::budget_erschoepft() {
+    if (zu_tief_) {
+        meldungen = echte_meldungen_;
+        zu_tief_ = false;
+    }
+    const uint64_t budget = speicher_budget();
+    const uint64_t doppelt = budget > UINT64_MAX / 2 ? budget : budget * 2;
+    return melde(meldungen, kQuelle, 95,
+                 " Speicherbudget von " + speicher_budget_text() +
+                     " erschoepft: das Programm haelt zu viele Daten auf einmal; mehr erlaubt "
+                     "die Umgebungsvariable ZEBO_MEM, zum Beispiel ZEBO_MEM=" +
+                     speichergroesse_text(doppelt) + "\n");
+}
+
+int Reca::lauf(Argumente* a) {
+    if (a->steuerung[0] == '\0')
+        return melde(meldungen, kQuelle, 259, "Keine Anweisungen gefunden 1\n");
+    const char* c = a->steuerung;
+    for (;;) {
+        Anw* anw = neue_anw();
+        int e = get_anw(&c, anw);
+        if (e == 0)
+            anw_seq.push_back(anw);
+        else if (e == 1)
+            return melde(meldungen, kQuelle, 268, " fehler \n");
+        else if (e == 2)
+            break;
+    }
+    if (anw_seq.empty()) return melde(meldungen, kQuelle, 272, "Keine Anweisungen gefunden 2\n");
+    if (aus) ausgabe_ = std::make_unique<Ausgabe>(aus);
+    if (ein)
+        eingabe_ = std::make_unique<Eingabe>(ein);
+    else
+        ein_strom_ = a->ein_strom;
+    status = 0;
+    int abbruch = 0, weiter = 0, zurueck = 0;
+    if (prolog) {
+        if (work_anw(prolog, &abbruch, &weiter, &zurueck))
+            return melde(meldungen, kQuelle, 280, " fehler\n");
+        for (const Var& v : var) {
+            if (v.name == "EIN") {
+                std::string name = v.typ == VTEXT ? std::string(v.wert.sicht()) : std::string();
+                FILE* f = std::fopen(name.c_str(), "rb");
+                if (!f) {
+                    std::fputs("eingabedatei fehler\n", stdout);
+                    return 1;
+                }
+                if (eigene_ein_) std::fclose(eigene_ein_);
+                eigene_ein_ = ein = f;
+                eingabe_ = std::make_unique<Eingabe>(ein);
+            } else if (v.name == "AUS") {
+                std::string name = v.typ == VTEXT ? std::string(v.wert.sicht()) : std::string();
+                FILE* f = std::fopen(name.c_str(), "wb");
+                if (!f) {
+                    std::fputs("ausgabedatei fehler\n", stdout);
+                    return 1;
+                }
+                if (ausgabe_ && !ausgabe_->leere()) {
+                    std::fclose(f);
+                    return melde_schreibfehler(meldungen, kQuelle, 290);
+                }
+                if (eigene_aus_) std::fclose(eigene_aus_);
+                eigene_aus_ = aus = f;
+                ausgabe_ = std::make_unique<Ausgabe>(aus);
+            }
+        }
+    }
+    if (eingabe_ || ein_strom_) {
+        if (zeilen_schleife(&abbruch, &weiter, &zurueck)) return 1;
+    } else {
+        for (Anw* anw : anw_seq) {
+            if (work_anw(anw, &abbruch, &weiter, &zurueck))
+                return melde(meldungen, kQuelle, 362, " fehler\n");
+            if (abbruch || weiter || zurueck) break;
+        }
+    }
+    const Var& znr = var[SLOT_ZNR];
+    if (znr.typ == VIZAHL && znr.wert.izahl > 0)
+        *meldungen << znr.wert.izahl << " Zeilen bearbeitet\n";
+    if (epilog) {
+        int ab = 0, we = 0, zu = 0;
+        if (work_anw(epilog, &ab, &we, &zu)) return melde(meldungen, kQuelle, 372, " fehler\n");
+    }
+    return static_cast<int>(status);
 }
 
 int Reca::berechne(Argumente* a) {
     meldungen = a->meldungen;
-    stapel_basis_ = static_cast<const char*>(__builtin_frame_address(0));
+    const uintptr_t basis = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     struct rlimit rl {};
     size_t groesse = size_t{8} << 20;
     if (::getrlimit(RLIMIT_STACK, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
         groesse = static_cast<size_t>(rl.rlim_cur);
     if (groesse > (size_t{64} << 20)) groesse = size_t{64} << 20;
-    stapel_grenze_ = groesse / 2;
+    // The stack grows downward here; half of it is left for the builtins and the library.
+    stapel_limit_ = basis > groesse / 2 ? basis - groesse / 2 : 0;
 
     if (!a->dialog && !a->aus_datei && !a->aus_strom)
         return melde(meldungen, kQuelle, 92, " keine Ausgabedatei\n");
@@ -504,76 +650,19 @@ int Reca::berechne(Argumente* a) {
     aus = a->aus_datei;
     aus_strom = a->aus_strom;
     par = a->parameter;
-    for (int i = 0; i < 10; ++i) var[static_cast<size_t>(i)].text = par[static_cast<size_t>(i)];
+    for (int i = 0; i < 10; ++i)
+        var[static_cast<size_t>(i)].wert.setze_text(par[static_cast<size_t>(i)]);
+    // The program's data is counted from here on: what it holds beyond what the run had
+    // already (the predefined variables) must fit into the budget.
+    Konto::setze_grenze(Konto::belegt() + static_cast<size_t>(speicher_budget()));
     if (a->dialog) return dialog();
 
-    int r = [&]() {
-        if (a->steuerung[0] == '\0')
-            return melde(meldungen, kQuelle, 259, "Keine Anweisungen gefunden 1\n");
-        const char* c = a->steuerung;
-        for (;;) {
-            Anw* anw = neue_anw();
-            int e = get_anw(&c, anw);
-            if (e == 0)
-                anw_seq.push_back(anw);
-            else if (e == 1)
-                return melde(meldungen, kQuelle, 268, " fehler \n");
-            else if (e == 2)
-                break;
-        }
-        if (anw_seq.empty())
-            return melde(meldungen, kQuelle, 272, "Keine Anweisungen gefunden 2\n");
-        if (aus) ausgabe_ = std::make_unique<Ausgabe>(aus);
-        if (ein)
-            eingabe_ = std::make_unique<Eingabe>(ein);
-        else
-            ein_strom_ = a->ein_strom;
-        status = 0;
-        int abbruch = 0, weiter = 0, zurueck = 0;
-        if (prolog) {
-            if (work_anw(prolog, &abbruch, &weiter, &zurueck))
-                return melde(meldungen, kQuelle, 280, " fehler\n");
-            for (const Var& v : var) {
-                if (v.name == "EIN") {
-                    FILE* f = std::fopen(v.text.c_str(), "rb");
-                    if (!f) {
-                        std::fputs("eingabedatei fehler\n", stdout);
-                        return 1;
-                    }
-                    if (eigene_ein_) std::fclose(eigene_ein_);
-                    eigene_ein_ = ein = f;
-                    eingabe_ = std::make_unique<Eingabe>(ein);
-                } else if (v.name == "AUS") {
-                    FILE* f = std::fopen(v.text.c_str(), "wb");
-                    if (!f) {
-                        std::fputs("ausgabedatei fehler\n", stdout);
-                        return 1;
-                    }
-                    if (ausgabe_ && !ausgabe_->leere())
-                        return melde_schreibfehler(meldungen, kQuelle, 290);
-                    if (eigene_aus_) std::fclose(eigene_aus_);
-                    eigene_aus_ = aus = f;
-                    ausgabe_ = std::make_unique<Ausgabe>(aus);
-                }
-            }
-        }
-        if (eingabe_ || ein_strom_) {
-            if (zeilen_schleife(&abbruch, &weiter, &zurueck)) return 1;
-        } else {
-            for (Anw* anw : anw_seq) {
-                if (work_anw(anw, &abbruch, &weiter, &zurueck))
-                    return melde(meldungen, kQuelle, 362, " fehler\n");
-                if (abbruch || weiter || zurueck) break;
-            }
-        }
-        const Var& znr = var[SLOT_ZNR];
-        if (znr.typ == VIZAHL && znr.izahl > 0) *meldungen << znr.izahl << " Zeilen bearbeitet\n";
-        if (epilog) {
-            int ab = 0, we = 0, zu = 0;
-            if (work_anw(epilog, &ab, &we, &zu)) return melde(meldungen, kQuelle, 372, " fehler\n");
-        }
-        return static_cast<int>(status);
-    }();
+    int r;
+    try {
+        r = lauf(a);
+    } catch (const BudgetErschoepft&) {
+        r = budget_erschoepft();
+    }
 
     if (zu_tief_) {
         meldungen = echte_meldungen_;
@@ -587,6 +676,7 @@ int Reca::berechne(Argumente* a) {
     eigene_aus_ = nullptr;
     if (eigene_ein_) std::fclose(eigene_ein_);
     eigene_ein_ = nullptr;
+    globale_.clear();
     var.clear();
     return r;
 }
@@ -602,31 +692,44 @@ int Reca::dialog() {
         std::fputs(">", stdout);
         std::fflush(stdout);
         if (!(std::cin >> wort)) return 0;
-        const char* c = wort.c_str();
-        Anw* anw = neue_anw();
-        if (get_anw(&c, anw) != 0 || anw->typ != ANW_TERM) {
-            std::fputs("kein term\n", stdout);
-            continue;
-        }
-        Term w;
-        int r = wert(anw->term, &w);
-        ausgabe_->leere();
-        if (zu_tief_) {
-            meldungen = echte_meldungen_;
-            zu_tief_ = false;
-        }
-        if (r) return melde(meldungen, kQuelle, 177, " fehler\n");
         std::string text;
-        if (w.typ == TERMLIST) {
-            for (Term& el : *w.termlist()) {
-                Term x;
-                if (wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &text))
-                    return melde(meldungen, kQuelle, 225,
-                                 "typ " + std::to_string(x.typ) + " nicht unterstuezt\n");
+        int r;
+        try {
+            const char* c = wort.c_str();
+            Anw* anw = neue_anw();
+            if (get_anw(&c, anw) != 0 || anw->typ != ANW_TERM) {
+                std::fputs("kein term\n", stdout);
+                continue;
             }
-        } else if (!wert_text(w, &text)) {
-            return melde(meldungen, kQuelle, 231,
-                         " fehler bei typ " + std::to_string(w.typ) + "\n");
+            Wert w;
+            r = wert(anw->term, &w);
+            ausgabe_->leere();
+            if (zu_tief_) {
+                meldungen = echte_meldungen_;
+                zu_tief_ = false;
+            }
+            if (r) return melde(meldungen, kQuelle, 177, " fehler\n");
+            if (w.typ == TERMLIST) {
+                Wert x;
+                for (Term& el : *w.termlist()) {
+                    if (wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &text))
+                        return melde(meldungen, kQuelle, 225,
+                                     "typ " + std::to_string(x.typ) + " nicht unterstuezt\n");
+                }
+            } else if (!wert_text(w, &text)) {
+                return melde(meldungen, kQuelle, 231,
+                             " fehler bei typ " + std::to_string(w.typ) + "\n");
+            }
+        } catch (const BudgetErschoepft&) {
+            ausgabe_->leere();
+            return budget_erschoepft();
+        } catch (const std::bad_alloc&) {
+            ausgabe_->leere();
+            if (zu_tief_) {
+                meldungen = echte_meldungen_;
+                zu_tief_ = false;
+            }
+            return melde(meldungen, kQuelle, 96, " zu wenig speicher\n");
         }
         text.push_back('\n');
         std::fwrite(text.data(), 1, text.size(), stdout);

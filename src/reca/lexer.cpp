@@ -215,7 +215,7 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
         tok->lokal = 1;
         return 0;
     }
-    Var& neu = var.emplace_back();
+    Var& neu = neue_globale();
     neu.name = name;
     tok->izahl = static_cast<int64_t>(var.size() - 1);
     return 0;

@@ -49,8 +49,13 @@ int partner_rueckwaerts(const std::vector<Tok>& toks, int von, int zu) {
 }  // namespace
 
 int Reca::get_anw(const char** cursor, Anw* anw) {
-    Tiefe tiefe(this);
-    if (parse_zu_tief(720)) return 1;
+    ++tiefe_;
+    int r = parse_zu_tief(720) ? 1 : get_anw_innen(cursor, anw);
+    --tiefe_;
+    return r;
+}
+
+int Reca::get_anw_innen(const char** cursor, Anw* anw) {
     ueberspringe(cursor);
     const char* start = *cursor;
     Tok tok;
@@ -333,7 +338,7 @@ int Reca::oper_suchen(const std::vector<Tok>& toks, int von, int bis, int* pos) 
 
 int Reca::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis) {
     term->typ = TERMLIST;
-    term->anteil = std::make_shared<std::vector<Term>>();
+    neues_objekt<ListeObj>(&term->wert, TERMLIST);
     if (von >= bis) return 0;
     int tiefe = 0, anfang = von;
     for (int i = von; i <= bis; ++i) {
@@ -355,8 +360,13 @@ int Reca::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis
 }
 
 int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
-    Tiefe tiefe(this);
-    if (parse_zu_tief(1040)) return 1;
+    ++tiefe_;
+    int r = parse_zu_tief(1040) ? 1 : get_term_innen(term, toks, von, bis);
+    --tiefe_;
+    return r;
+}
+
+int Reca::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int bis) {
     if (von < bis && oeffnet(toks[von])) {
         int m = partner(toks, von, bis);
         if (m < 0) {
@@ -374,15 +384,15 @@ int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
         switch (t.typ) {
             case TOK_IZAHL:
                 term->typ = IZAHL;
-                term->izahl = t.izahl;
+                term->wert.setze_izahl(t.izahl);
                 return 0;
             case TOK_FZAHL:
                 term->typ = FZAHL;
-                term->fzahl = t.fzahl;
+                term->wert.setze_fzahl(t.fzahl);
                 return 0;
             case TOK_TEXT:
                 term->typ = TEXT;
-                term->text = t.text;
+                term->wert.setze_text(t.text);
                 return 0;
             case TOK_MUSTER:
                 term->typ = MUSTER;
@@ -391,6 +401,9 @@ int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
             case TOK_FUN:
                 term->typ = FUNKTION;
                 term->izahl = t.izahl;
+                term->wert.leere();
+                term->wert.typ = FUNKTION;
+                term->wert.izahl = t.izahl;
                 return 0;
             case TOK_VAR:
                 term->typ = VARIABLE;

@@ -1,10 +1,11 @@
-// The reca interpreter: value and node records, variables, tokens, statements, user
-// functions, and the interpreter object whose member functions are the lexer, the parser,
-// the evaluator and every operator and builtin handler.
+// The reca interpreter: tree nodes, variables, tokens, statements, user functions, and the
+// interpreter object whose member functions are the lexer, the parser, the evaluator and every
+// operator and builtin handler. Values are `Wert` (reca/wert.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <cstdio>
 #include <deque>
 #include <istream>
@@ -15,44 +16,18 @@
 #include <vector>
 
 #include "base/ausgabe.h"
-#include "base/bruch.h"
 #include "base/argumente.h"
+#include "base/bruch.h"
+#include "reca/wert.h"
 
 namespace zebo {
 
 class Reca;
 struct Term;
 
-// Every operator and builtin: operands unevaluated, the node's selector in ergebnis->izahl.
-using Handler = int (Reca::*)(Term* links, Term* rechts, Term* ergebnis);
-
-// Value types of a Term; the numbers appear in messages.
-enum TermTyp : uint32_t {
-    NONE = 0,
-    BELEMENT = 1,
-    IZAHL = 2,
-    RZAHL = 3,
-    FZAHL = 4,
-    BOOL = 5,
-    BYTE = 6,
-    TEXT = 7,
-    IZAHLPTR = 8,
-    TEXTPTR = 9,
-    OPERATOR = 10,
-    AUFRUF = 11,
-    FUNKTION = 12,
-    VARIABLE = 13,
-    NLOBJ = 18,
-    VEKOOBJ = 19,
-    RDIROBJ = 20,
-    BVECTOR = 21,
-    IVECTOR = 22,
-    RVECTOR = 23,
-    FVECTOR = 24,
-    SVECTOR = 25,
-    MUSTER = 27,
-    TERMLIST = 29,
-};
+// Every operator and builtin: operands unevaluated, the node's selector in ergebnis->izahl on
+// entry (the result is NONE otherwise).
+using Handler = int (Reca::*)(Term* links, Term* rechts, Wert* ergebnis);
 
 // Types of a variable's value.
 enum VarTyp : uint32_t {
@@ -133,85 +108,60 @@ struct Mus {
     const std::array<bool, 256>* menge = nullptr;  // owned by the interpreter
 };
 
-using TextVektor = std::vector<std::string>;
-
-// A value, and a node of an expression tree. Shared parts (vectors, lists, cells) are
-// reference counted, so a copy never outlives what it points to.
+// A node of an expression tree: an operator or builtin with its operands, a variable
+// reference, a user-function call, or a literal value. Evaluation never writes into nodes.
 struct Term {
-    uint32_t typ = NONE;
-    int8_t bytewert = 0;
-    uint8_t byte = 0;
-    uint32_t lokal = 0;
-    int64_t izahl = 0;
-    Bruch rzahl;
-    double fzahl = 0;
-    std::string text;
-    // A TEXT value may borrow the text of a variable or of the program instead of copying
-    // it; txt() gives the text either way.
-    const std::string* tref = nullptr;
-    // The shared object of an IZAHLPTR, TEXTPTR, vector or TERMLIST value (and the argument
-    // list of an AUFRUF node), reference counted; `typ` says what it is, and the accessors
-    // below give it only under that type.
-    std::shared_ptr<void> anteil;
-    void* handle = nullptr;
+    uint32_t typ = NONE;  // OPERATOR, VARIABLE, AUFRUF, or the type of the literal
+    uint32_t lokal = 0;   // VARIABLE: 1 for a slot of the current function frame
+    int64_t izahl = 0;    // OPERATOR: selector; VARIABLE: slot; AUFRUF, FUNKTION: function
+    Wert wert;            // a literal's value; AUFRUF: the argument list (TERMLIST)
     Term* links = nullptr;
     Term* rechts = nullptr;
-    const std::vector<Mus>* muster = nullptr;
     Handler oper = nullptr;
+    const std::vector<Mus>* muster = nullptr;
 
-    const std::string& txt() const { return tref ? *tref : text; }
-    int64_t* izahlptr() const { return als<int64_t>(IZAHLPTR); }
-    std::string* textptr() const { return als<std::string>(TEXTPTR); }
-    std::vector<uint8_t>* bvector() const { return als<std::vector<uint8_t>>(BVECTOR); }
-    std::vector<int64_t>* ivector() const { return als<std::vector<int64_t>>(IVECTOR); }
-    std::vector<Bruch>* rvector() const { return als<std::vector<Bruch>>(RVECTOR); }
-    std::vector<double>* fvector() const { return als<std::vector<double>>(FVECTOR); }
-    TextVektor* svector() const { return als<TextVektor>(SVECTOR); }
-    std::vector<Term>* termlist() const {
-        return typ == TERMLIST || typ == AUFRUF ? static_cast<std::vector<Term>*>(anteil.get())
-                                                : nullptr;
-    }
-    void setze_text(std::string s) {
-        typ = TEXT;
-        tref = nullptr;
-        text = std::move(s);
-    }
-
-private:
-    template <class T>
-    T* als(uint32_t t) const {
-        return typ == t ? static_cast<T*>(anteil.get()) : nullptr;
-    }
+    // The list of a TERMLIST literal or the arguments of an AUFRUF; null otherwise.
+    std::vector<Term>* termlist() const { return wert.termlist(); }
 };
 
+// A list value: terms evaluated when the list is used.
+struct ListeObj final : Objekt {
+    ListeObj() : Objekt(TERMLIST) {}
+    std::vector<Term> el;
+};
+inline ListeObj* Wert::liste() const {
+    return typ == TERMLIST ? static_cast<ListeObj*>(obj) : nullptr;
+}
+inline std::vector<Term>* Wert::termlist() const {
+    ListeObj* l = liste();
+    return l ? &l->el : nullptr;
+}
+
+// A variable: its type and its value. VBOOL holds a BOOL value, VIZAHLPTR an IZAHLPTR and so
+// on by the type mapping of assignment. Globals carry their name; the slots of a function
+// frame do not (the names are the function's).
 struct Var {
     uint32_t typ = VNONE;
+    Wert wert;
     std::string name;
-    std::string text;
-    uint8_t byte = 0;
-    int64_t izahl = 0;
-    Bruch rzahl;
-    double fzahl = 0;
-    void* handle = nullptr;
-    // The shared object of a VIZAHLPTR, VTEXTPTR, vector or VTERMLIST variable, as in Term.
-    std::shared_ptr<void> anteil;
-    void* veko = nullptr;
 
     bool ist_vektor() const { return typ >= VBVECTOR && typ <= VSVECTOR; }
-    int64_t* izahlptr() const { return als<int64_t>(VIZAHLPTR); }
-    std::string* textptr() const { return als<std::string>(VTEXTPTR); }
-    std::vector<uint8_t>* bvector() const { return als<std::vector<uint8_t>>(VBVECTOR); }
-    std::vector<int64_t>* ivector() const { return als<std::vector<int64_t>>(VIVECTOR); }
-    std::vector<Bruch>* rvector() const { return als<std::vector<Bruch>>(VRVECTOR); }
-    std::vector<double>* fvector() const { return als<std::vector<double>>(VFVECTOR); }
-    TextVektor* svector() const { return als<TextVektor>(VSVECTOR); }
-    std::vector<Term>* termlist() const { return als<std::vector<Term>>(VTERMLIST); }
-
-private:
-    template <class T>
-    T* als(uint32_t t) const {
-        return typ == t ? static_cast<T*>(anteil.get()) : nullptr;
+    // Back to VNONE.
+    void leere() {
+        typ = VNONE;
+        wert.leere();
     }
+    // The text of a VTEXT variable, copied first when it is shared.
+    Text& text_schreibbar() { return wert.text_schreibbar(); }
+    const Text& text() const { return wert.txt(); }
+    int64_t* izahlptr() const { return typ == VIZAHLPTR ? wert.izahlptr() : nullptr; }
+    TextZelle* textptr() const { return typ == VTEXTPTR ? wert.textptr() : nullptr; }
+    BVektor* bvector() const { return typ == VBVECTOR ? wert.bvector() : nullptr; }
+    IVektor* ivector() const { return typ == VIVECTOR ? wert.ivector() : nullptr; }
+    RVektor* rvector() const { return typ == VRVECTOR ? wert.rvector() : nullptr; }
+    FVektor* fvector() const { return typ == VFVECTOR ? wert.fvector() : nullptr; }
+    SVektor* svector() const { return typ == VSVECTOR ? wert.svector() : nullptr; }
+    std::vector<Term>* termlist() const { return typ == VTERMLIST ? wert.termlist() : nullptr; }
 };
 
 struct Tok {
@@ -258,9 +208,9 @@ class Eingabe {
 public:
     explicit Eingabe(FILE* f);
     // 0 a line (without CR LF or LF, then "\n" appended); 1 end; -1 read error.
-    int zeile(std::string* ziel);
+    int zeile(Text* ziel);
     // 0 exactly n bytes; 1 fewer were left; -1 read error.
-    int satz(size_t n, std::string* ziel);
+    int satz(size_t n, Text* ziel);
     bool positioniere(int64_t pos);
     int64_t position() const { return basis_ + static_cast<int64_t>(beg_); }
     FILE* datei() const { return f_; }
@@ -273,6 +223,32 @@ private:
     int64_t basis_ = 0;
     bool eof_ = false;
     bool fehler_ = false;
+};
+
+// Which operands a builtin takes, for Reca::operanden.
+enum Stelle {
+    KEINE,         // neither
+    NUR_RECHTS,    // a right operand and no left one
+    NUR_LINKS,     // a left operand and no right one
+    BEIDE,         // both
+    RECHTS,        // a right operand, the left one optional
+};
+
+// A set of value types, for the operand checks of the builtins.
+struct Typen {
+    uint64_t bits = 0;
+    constexpr Typen(std::initializer_list<uint32_t> l) {
+        for (uint32_t t : l) bits |= uint64_t{1} << t;
+    }
+    constexpr bool hat(uint32_t t) const { return t < 64 && ((bits >> t) & 1); }
+};
+inline constexpr Typen kZahlen{IZAHL, RZAHL, FZAHL, BOOL, BYTE};
+
+// The frame of one user-function call: its slots live in Reca's slot store.
+struct Rahmen {
+    Var* slots;
+    uint32_t anzahl;
+    int32_t fun;
 };
 
 class Reca {
@@ -296,48 +272,96 @@ public:
     int get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis);
     // Interpreter
     int work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck);
-    int wert(Term* term, Term* ergebnis);
+    // Evaluates `term` into `ergebnis` (whatever it held is released first); 0, or 1 after a
+    // message. A null term gives NONE. Integer literals and integer variables are read here,
+    // everything else by knoten_wert.
+    int wert(Term* term, Wert* ergebnis) {
+        if (__builtin_expect(term != nullptr, 1)) {
+            if (term->typ == VARIABLE) {
+                const Var* v = schneller_slot(term);
+                if (v && (v->typ == VIZAHL || v->typ == VBOOL)) {
+                    ergebnis->setze_izahl(v->wert.izahl);
+                    return 0;
+                }
+            } else if (term->typ == IZAHL) {
+                ergebnis->setze_izahl(term->wert.izahl);
+                return 0;
+            } else if (term->typ == OPERATOR) {
+                if (zu_tief(701)) return 1;
+                ergebnis->leere();
+                ergebnis->izahl = term->izahl;
+                ++tiefe_;
+                int r = (this->*term->oper)(term->links, term->rechts, ergebnis);
+                --tiefe_;
+                return r ? fehler(702, " fehler bei wert\n") : 0;
+            }
+        }
+        return knoten_wert(term, ergebnis);
+    }
+    int knoten_wert(Term* term, Wert* ergebnis);
 
     // Conversions in place.
-    Term* to_izahl(Term* t);
-    Term* to_rzahl(Term* t);
-    Term* to_fzahl(Term* t);
+    Wert* to_izahl(Wert* t);
+    Wert* to_rzahl(Wert* t);
+    Wert* to_fzahl(Wert* t);
 
     // Rational reduction and integer arithmetic with overflow reports.
     void kuerze(Bruch* b);
     static int64_t Ggt(int64_t a, int64_t b);
-    int plus_mitpruef(int64_t a, int64_t b, int64_t* out);
-    int minus_mitpruef(int64_t a, int64_t b, int64_t* out);
-    int mal_mitpruef(int64_t a, int64_t b, int64_t* out);
+    int plus_mitpruef(int64_t a, int64_t b, int64_t* out) {
+        return __builtin_add_overflow(a, b, out) ? ueberlauf(a, b, false, out) : 0;
+    }
+    int minus_mitpruef(int64_t a, int64_t b, int64_t* out) {
+        return __builtin_sub_overflow(a, b, out) ? ueberlauf(a, b, true, out) : 0;
+    }
+    // Reports an overflow of "+" or "-" and leaves LLONG_MAX.
+    [[gnu::cold, gnu::noinline]] int ueberlauf(int64_t a, int64_t b, bool minus, int64_t* out);
+    int mal_mitpruef(int64_t a, int64_t b, int64_t* out) {
+        // Products whose magnitude fits are the common case; the rest (LLONG_MIN among them)
+        // goes the exact way with its report.
+        if (!__builtin_mul_overflow(a, b, out) && *out != INT64_MIN) return 0;
+        return mal_genau(a, b, out);
+    }
+    [[gnu::noinline]] int mal_genau(int64_t a, int64_t b, int64_t* out);
 
-    // Text form of a value as `$`, `$$`, "+" and the interactive mode write it. Appends to
-    // *ziel; 0, or the failing TERMLIST element's type + 1000 / the value's type + 2000.
-    int als_text(const Term& w, std::string* ziel);
+    // Operand checks shared by the builtins, each writing the builtin's own message:
+    //   if (operanden(links, rechts, NUR_RECHTS, 4687, " fehler bei wochentag\n")) return 1;
+    //   Wert r;
+    //   if (operand(rechts, &r, {IZAHL, TEXT}, 4691, " fehler bei wochentag\n")) return 1;
+    // An operand counts as absent when it is missing or an empty term ("clock()").
+    static bool fehlt(const Term* t) { return !t || t->typ == NONE; }
+    int operanden(const Term* links, const Term* rechts, Stelle soll, int nr,
+                  std::string_view text);
+    // Evaluates t into *w and checks its type; a failed evaluation is the same message.
+    int operand(Term* t, Wert* w, Typen typen, int nr, std::string_view text);
+    // The variable an operand names (the operand is not evaluated); null after the message
+    // when it names none.
+    Var* benannte_variable(Term* t, int nr, std::string_view text);
 
     // Handlers. Operators:
-    int zuweisung(Term* links, Term* rechts, Term* ergebnis);
-    int indizierung(Term* links, Term* rechts, Term* ergebnis);
-    int incr(Term* links, Term* rechts, Term* ergebnis);
-    int gleich(Term* links, Term* rechts, Term* ergebnis);
-    int ungleich(Term* links, Term* rechts, Term* ergebnis);
-    int kleiner(Term* links, Term* rechts, Term* ergebnis);
-    int kl_gl(Term* links, Term* rechts, Term* ergebnis);
-    int groesser(Term* links, Term* rechts, Term* ergebnis);
-    int gr_gl(Term* links, Term* rechts, Term* ergebnis);
-    int und(Term* links, Term* rechts, Term* ergebnis);
-    int oder(Term* links, Term* rechts, Term* ergebnis);
-    int nicht(Term* links, Term* rechts, Term* ergebnis);
-    int plus(Term* links, Term* rechts, Term* ergebnis);
-    int mal(Term* links, Term* rechts, Term* ergebnis);
-    // Builtins, in the order of the builtin table.
-#define ZEBO_FERTIG(f) int f(Term* links, Term* rechts, Term* ergebnis);
+    int zuweisung(Term* links, Term* rechts, Wert* ergebnis);
+    int indizierung(Term* links, Term* rechts, Wert* ergebnis);
+    int incr(Term* links, Term* rechts, Wert* ergebnis);
+    int gleich(Term* links, Term* rechts, Wert* ergebnis);
+    int ungleich(Term* links, Term* rechts, Wert* ergebnis);
+    int kleiner(Term* links, Term* rechts, Wert* ergebnis);
+    int kl_gl(Term* links, Term* rechts, Wert* ergebnis);
+    int groesser(Term* links, Term* rechts, Wert* ergebnis);
+    int gr_gl(Term* links, Term* rechts, Wert* ergebnis);
+    int und(Term* links, Term* rechts, Wert* ergebnis);
+    int oder(Term* links, Term* rechts, Wert* ergebnis);
+    int nicht(Term* links, Term* rechts, Wert* ergebnis);
+    int plus(Term* links, Term* rechts, Wert* ergebnis);
+    int mal(Term* links, Term* rechts, Wert* ergebnis);
+    // Builtins, grouped by their theme file.
+#define ZEBO_FERTIG(f) int f(Term* links, Term* rechts, Wert* ergebnis);
 #define ZEBO_AUSSTEHEND(f) ZEBO_FERTIG(f)
 #include "reca/handler_liste.h"
 #undef ZEBO_AUSSTEHEND
 #undef ZEBO_FERTIG
 
     // Run state; public so that the builtins' files and the tests can reach it.
-    std::vector<std::vector<Var>> stapel;
+    std::vector<Rahmen> stapel;  // the frames of the running calls, innermost last
     std::vector<Fun> fun;
     int32_t aktfun = -1;
     uint32_t status = 0;
@@ -352,6 +376,8 @@ public:
     Anw* epilog = nullptr;
     std::deque<Var> var;
     std::vector<Anw*> anw_seq;
+    // Appends a global variable (the lexer and the scan patterns do, while parsing).
+    Var& neue_globale();
 
     // Arena of the program: nodes, statements, patterns and character sets live as long as
     // the interpreter object and never move.
@@ -361,71 +387,93 @@ public:
     // The variable a VARIABLE node addresses, or null after a message (a local slot that the
     // current frame does not have).
     Var* variable(const Term* knoten);
+    // The name of a variable for messages (frame slots are named by their function).
+    std::string_view name_von(const Var* v) const;
+
+    // The variable of a VARIABLE node that needs no checks beyond its slot (not one of the
+    // computed specials), or null.
+    Var* schneller_slot(const Term* knoten) const {
+        const uint64_t slot = static_cast<uint64_t>(knoten->izahl);
+        if (knoten->lokal)
+            return !stapel.empty() && slot < stapel.back().anzahl ? &stapel.back().slots[slot]
+                                                                  : nullptr;
+        return slot - SLOT_TAG >= 3 && slot < globale_.size() ? globale_[slot] : nullptr;
+    }
+    // Writes text to the program's output.
+    int ausgeben(std::string_view s);
+    // Reads a variable node into *e, as the evaluation does.
+    int lies_variable(const Term* knoten, Wert* e);
 
 private:
-    friend struct Tiefe;
     int noch_nicht(Handler h, int64_t selektor);
-    int lies_variable(const Term* knoten, Term* ergebnis);
-    int aufruf(Term* knoten, Term* ergebnis);
-    int ausgeben(std::string_view s);
-    int weise_aus_zu(Term* w);
-    int weise_meld_zu(const Term& w);
-    int weise_pos_zu(const Term& w);
-    int element_speichern(Term* ziel, Term* w, int64_t sel);
+    int aufruf(Term* knoten, Wert* ergebnis);
+    int weise_aus_zu(const Wert& w);
+    int weise_meld_zu(const Wert& w);
+    int weise_pos_zu(const Wert& w);
+    int element_speichern(Term* ziel, Wert* w, int64_t sel);
+    int plus_gemischt(Wert& l, Wert& r, bool byte_minus, Wert* e);
     int vergleiche(Term* links, Term* rechts, const char* name, int nr_fehlt, int nr_links,
                    int nr_rechts, int nr_typ, int* cmp);
+    int anw_term(Anw* anw);
     int lies_satz(int* ende);
     int zeilen_schleife(int* abbruch, int* weiter, int* zurueck);
+    int lauf(Argumente* a);
     int dialog();
     int einbinden(const std::string& name, const char* rest);
-    // True (after a message) when the nesting has grown too deep for the stack.
-    bool zu_tief(int nr) {
-        if (!zu_tief_ && tiefe_ <= kMaxTiefe) {
-            if (!stapel_basis_) return false;
-            const char* hier = static_cast<const char*>(__builtin_frame_address(0));
-            if (hier <= stapel_basis_ && static_cast<size_t>(stapel_basis_ - hier) < stapel_grenze_)
-                return false;
+    int budget_erschoepft();
+    // Slots for a frame of n variables; they never move while the frame lives.
+    Var* neue_slots(uint32_t n) {
+        if (slot_block_ < slot_groessen_.size() && n <= slot_groessen_[slot_block_] - slot_pos_) {
+            Var* p = &slot_bloecke_[slot_block_][slot_pos_];
+            slot_pos_ += n;
+            return p;
         }
-        return zu_tief_melden(nr, false);
+        return neue_slots_block(n);
+    }
+    Var* neue_slots_block(uint32_t n);
+
+    // The guard against runaway nesting: a counter and the depth of the machine stack.
+    // True (after a message) when the nesting has grown too deep.
+    bool zu_tief(int nr) {
+        const uintptr_t hier = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+        if (__builtin_expect(hier >= stapel_limit_ && tiefe_ <= kMaxTiefe && !zu_tief_, 1))
+            return false;
+        return zu_tief_melden(nr);
     }
     // The parser's own bound: nobody nests a program this deep by hand.
-    bool parse_zu_tief(int nr) {
-        return tiefe_ > kMaxParseTiefe ? zu_tief_melden(nr, true) : zu_tief(nr);
-    }
-    bool zu_tief_melden(int nr, bool erzwungen);
+    bool parse_zu_tief(int nr) { return tiefe_ > kMaxParseTiefe ? zu_tief_melden(nr) : zu_tief(nr); }
+    bool zu_tief_melden(int nr);
+    // The messages of the evaluation's rare paths, kept out of the hot functions.
+    [[gnu::cold, gnu::noinline]] int fehler(int nr, std::string_view text);
+    [[gnu::cold, gnu::noinline]] int typ_fehler(int nr, std::string_view text, uint32_t typ);
+    [[gnu::cold, gnu::noinline]] int sondervariable(const Term* knoten, Wert* e);
     static constexpr int kMaxTiefe = 200000;
     static constexpr int kMaxParseTiefe = 2000;
     int block_lesen(const char** cursor, Anw* anw, const char* start);
+    int get_anw_innen(const char** cursor, Anw* anw);
+    int get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int bis);
 
+    std::vector<Var*> globale_;  // the entries of `var`, indexed without the deque's arithmetic
     std::deque<Term> terme_;
     std::deque<Anw> anws_;
     std::deque<std::vector<Mus>> muster_;
     std::deque<std::array<bool, 256>> mengen_;
+    // Blocks of frame slots, reused from call to call.
+    std::vector<std::unique_ptr<Var[]>> slot_bloecke_;
+    std::vector<size_t> slot_groessen_;
+    size_t slot_block_ = 0, slot_pos_ = 0;
     std::unique_ptr<Eingabe> eingabe_;
     std::istream* ein_strom_ = nullptr;  // input object when there is no input file
     std::unique_ptr<Ausgabe> ausgabe_;
     FILE* eigene_ein_ = nullptr;
     FILE* eigene_aus_ = nullptr;
     std::string puffer_;  // scratch text for `$`, reused so lines allocate nothing
-    // A text buffer handed from a written-out concatenation back to the next one, so that
-    // `$ = a + b` allocates nothing per line.
-    std::string frei_;
-
-public:
-    std::string nimm_puffer() {
-        std::string s;
-        s.swap(frei_);
-        s.clear();
-        return s;
-    }
-
-private:
     std::vector<std::string> einbettung_;  // include files being read, against cycles
     int tiefe_ = 0;
-    const char* stapel_basis_ = nullptr;
-    size_t stapel_grenze_ = 0;
+    uintptr_t stapel_limit_ = 0;  // the lowest stack address the evaluation may reach
     bool zu_tief_ = false;
     std::ostream* echte_meldungen_ = nullptr;
+    size_t alte_grenze_ = 0;
 };
 
 }  // namespace zebo

@@ -136,7 +136,7 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
                     size_t i = 0;
                     while (i < var.size() && var[i].name != name) ++i;
                     if (i == var.size()) {
-                        Var& neu = var.emplace_back();
+                        Var& neu = neue_globale();
                         neu.name = name;
                         neu.typ = VTEXT;
                     }

@@ -44,14 +44,22 @@ constexpr Vordef kVordefiniert[] = {
 
 Reca::Reca() {
     for (const Vordef& v : kVordefiniert) {
-        Var& neu = var.emplace_back();
+        Var& neu = neue_globale();
         neu.name = v.name;
         neu.typ = v.typ;
-        neu.fzahl = v.fzahl;
+        if (v.typ == VTEXT) neu.wert.setze_text("");
+        if (v.typ == VIZAHL) neu.wert.setze_izahl(0);
+        if (v.typ == VFZAHL) neu.wert.setze_fzahl(v.fzahl);
     }
 }
 
 Reca::~Reca() = default;
+
+Var& Reca::neue_globale() {
+    Var& v = var.emplace_back();
+    globale_.push_back(&v);
+    return v;
+}
 
 Term* Reca::neuer_term() { return &terme_.emplace_back(); }
 Anw* Reca::neue_anw() { return &anws_.emplace_back(); }
@@ -86,39 +94,42 @@ float bruch_als_float(const Bruch& b) {
     return static_cast<float>(b.zaehler) / static_cast<float>(b.nenner);
 }
 
-Term* Reca::to_izahl(Term* t) {
+Wert* Reca::to_izahl(Wert* t) {
     switch (t->typ) {
-        case FZAHL: t->izahl = izahl_aus_double(t->fzahl); break;
-        case RZAHL: t->izahl = izahl_aus_double(bruch_als_double(t->rzahl)); break;
-        case BYTE: t->izahl = t->byte; break;
-        case BELEMENT: t->izahl = t->bytewert; break;
-        default: break;  // IZAHL and BOOL hold it already; others keep what they had
+        case FZAHL: t->setze_izahl(izahl_aus_double(t->fzahl)); break;
+        case RZAHL: t->setze_izahl(izahl_aus_double(bruch_als_double(t->rzahl()))); break;
+        case BYTE: t->setze_izahl(t->byte); break;
+        case BELEMENT: t->setze_izahl(t->bytewert); break;
+        case IZAHL:
+        case BOOL: t->typ = IZAHL; break;
+        default: t->setze_izahl(0); break;  // no number: 0
     }
-    t->typ = IZAHL;
     return t;
 }
 
-Term* Reca::to_rzahl(Term* t) {
+Wert* Reca::to_rzahl(Wert* t) {
     switch (t->typ) {
         case IZAHL:
-        case BOOL: t->rzahl = Bruch(t->izahl, 1); break;
-        case BYTE: t->rzahl = Bruch(t->byte, 1); break;
-        case FZAHL: t->rzahl = bruch_aus_double(t->fzahl); break;
-        default: break;
+        case BOOL: t->setze_bruch(Bruch(t->izahl, 1)); break;
+        case BYTE: t->setze_bruch(Bruch(t->byte, 1)); break;
+        case BELEMENT: t->setze_bruch(Bruch(t->bytewert, 1)); break;
+        case FZAHL: t->setze_bruch(bruch_aus_double(t->fzahl)); break;
+        case RZAHL: break;
+        default: t->setze_bruch(Bruch()); break;
     }
-    t->typ = RZAHL;
     return t;
 }
 
-Term* Reca::to_fzahl(Term* t) {
+Wert* Reca::to_fzahl(Wert* t) {
     switch (t->typ) {
         case IZAHL:
-        case BOOL: t->fzahl = static_cast<double>(t->izahl); break;
-        case RZAHL: t->fzahl = bruch_als_double(t->rzahl); break;
-        case BYTE: t->fzahl = t->byte; break;
-        default: break;
+        case BOOL: t->setze_fzahl(static_cast<double>(t->izahl)); break;
+        case RZAHL: t->setze_fzahl(bruch_als_double(t->rzahl())); break;
+        case BYTE: t->setze_fzahl(t->byte); break;
+        case BELEMENT: t->setze_fzahl(t->bytewert); break;
+        case FZAHL: break;
+        default: t->setze_fzahl(0); break;
     }
-    t->typ = FZAHL;
     return t;
 }
 
@@ -138,21 +149,16 @@ int64_t Reca::Ggt(int64_t a, int64_t b) {
     return g > static_cast<uint64_t>(LLONG_MAX) ? LLONG_MAX : static_cast<int64_t>(g);
 }
 
-int Reca::plus_mitpruef(int64_t a, int64_t b, int64_t* out) {
-    if (!__builtin_add_overflow(a, b, out)) return 0;
-    *meldungen << kQuelle << 3234 << " UEBERLAUF BEI PLUS " << a << " + " << b << "\n";
+int Reca::ueberlauf(int64_t a, int64_t b, bool minus, int64_t* out) {
+    if (minus)
+        *meldungen << kQuelle << 3235 << " UEBERLAUF BEI MINUS " << a << " - " << b << "\n";
+    else
+        *meldungen << kQuelle << 3234 << " UEBERLAUF BEI PLUS " << a << " + " << b << "\n";
     *out = LLONG_MAX;
     return 1;
 }
 
-int Reca::minus_mitpruef(int64_t a, int64_t b, int64_t* out) {
-    if (!__builtin_sub_overflow(a, b, out)) return 0;
-    *meldungen << kQuelle << 3235 << " UEBERLAUF BEI MINUS " << a << " - " << b << "\n";
-    *out = LLONG_MAX;
-    return 1;
-}
-
-int Reca::mal_mitpruef(int64_t a, int64_t b, int64_t* out) {
+int Reca::mal_genau(int64_t a, int64_t b, int64_t* out) {
     // |a| <= LLONG_MAX / |b| in unsigned magnitudes, so LLONG_MIN needs no negation.
     auto betrag = [](int64_t x) {
         return x < 0 ? uint64_t{0} - static_cast<uint64_t>(x) : static_cast<uint64_t>(x);
@@ -185,22 +191,20 @@ void haenge_bruch_an(std::string* z, const Bruch& b) {
     haenge_zahl_an(z, b.nenner);
 }
 
-bool skalar_text(const Term& w, std::string* z) {
+bool skalar_text(const Wert& w, std::string* z) {
     switch (w.typ) {
         case IZAHL:
         case BOOL: haenge_zahl_an(z, w.izahl); return true;
         case FZAHL: haenge_double_an(z, w.fzahl); return true;
-        case RZAHL: haenge_bruch_an(z, w.rzahl); return true;
+        case RZAHL: haenge_bruch_an(z, w.rzahl()); return true;
         case BYTE: z->push_back(static_cast<char>(w.byte)); return true;
-        case TEXT: z->append(w.txt()); return true;
-        case TEXTPTR:
-            if (w.textptr()) z->append(*w.textptr());
-            return true;
+        case TEXT: z->append(w.sicht()); return true;
+        case TEXTPTR: z->append(w.textptr()->lesen().data(), w.textptr()->lesen().size()); return true;
         default: return false;
     }
 }
 
-bool wert_text(const Term& w, std::string* z) {
+bool wert_text(const Wert& w, std::string* z) {
     if (skalar_text(w, z)) return true;
     switch (w.typ) {
         case BVECTOR:
@@ -221,7 +225,7 @@ bool wert_text(const Term& w, std::string* z) {
             return true;
         case SVECTOR:
             if (w.svector())
-                for (const std::string& x : *w.svector()) z->append(x);
+                for (const Text& x : *w.svector()) z->append(x.data(), x.size());
             return true;
         default: return false;
     }
@@ -251,176 +255,57 @@ void ueberspringe(const char** cursor) {
 Var* Reca::variable(const Term* knoten) {
     if (knoten->lokal) {
         if (stapel.empty() || knoten->izahl < 0 ||
-            static_cast<size_t>(knoten->izahl) >= stapel.back().size()) {
+            static_cast<uint64_t>(knoten->izahl) >= stapel.back().anzahl) {
             melde(meldungen, kQuelle, 612,
                   " lokale variable ausserhalb ihrer funktion verwendet\n");
             return nullptr;
         }
-        return &stapel.back()[static_cast<size_t>(knoten->izahl)];
+        return &stapel.back().slots[knoten->izahl];
     }
-    if (knoten->izahl < 0 || static_cast<size_t>(knoten->izahl) >= var.size()) {
+    if (knoten->izahl < 0 || static_cast<size_t>(knoten->izahl) >= globale_.size()) {
         melde(meldungen, kQuelle, 613, " ungueltige variable\n");
         return nullptr;
     }
-    return &var[static_cast<size_t>(knoten->izahl)];
+    return globale_[static_cast<size_t>(knoten->izahl)];
 }
 
 }  // namespace zebo
 
 namespace zebo {
 
-bool in_var(Var* v, Term* w) {
-    switch (w->typ) {
-        case IZAHL:
-            v->typ = VIZAHL;
-            v->izahl = w->izahl;
-            return true;
-        case BOOL:
-            v->typ = VBOOL;
-            v->izahl = w->izahl != 0;
-            return true;
-        case RZAHL:
-            v->typ = VRZAHL;
-            v->rzahl = w->rzahl;
-            return true;
-        case FZAHL:
-            v->typ = VFZAHL;
-            v->fzahl = w->fzahl;
-            return true;
-        case BYTE:
-            v->typ = VBYTE;
-            v->byte = w->byte;
-            return true;
-        case TEXT:
-            v->typ = VTEXT;
-            if (w->tref) {
-                if (w->tref != &v->text) v->text = *w->tref;
-            } else {
-                v->text.swap(w->text);
-            }
-            return true;
-        case IZAHLPTR:
-            v->typ = VIZAHLPTR;
-            v->anteil = w->anteil;
-            return true;
-        case TEXTPTR:
-            v->typ = VTEXTPTR;
-            v->anteil = w->anteil;
-            return true;
-        case NLOBJ:
-            v->typ = VNLOBJ;
-            v->handle = w->handle;
-            return true;
-        case VEKOOBJ:
-            v->typ = VVEKOOBJ;
-            v->handle = w->handle;
-            return true;
-        case RDIROBJ:
-            v->typ = VRDIROBJ;
-            v->handle = w->handle;
-            return true;
-        case BVECTOR:
-            v->typ = VBVECTOR;
-            v->anteil = w->anteil;
-            return true;
-        case IVECTOR:
-            v->typ = VIVECTOR;
-            v->anteil = w->anteil;
-            return true;
-        case RVECTOR:
-            v->typ = VRVECTOR;
-            v->anteil = w->anteil;
-            return true;
-        case FVECTOR:
-            v->typ = VFVECTOR;
-            v->anteil = w->anteil;
-            return true;
-        case SVECTOR:
-            v->typ = VSVECTOR;
-            v->anteil = w->anteil;
-            return true;
-        case TERMLIST:
-            v->typ = VTERMLIST;
-            v->anteil = w->anteil;
-            return true;
+bool aus_var(const Var& v, Wert* w) {
+    switch (v.typ) {
+        case VIZAHL:
+        case VBOOL: w->setze_izahl(v.wert.izahl); return true;
+        case VIZAHLPTR: w->setze_izahl(*v.wert.izahlptr()); return true;
+        case VTEXTPTR: *w = v.wert.textptr()->inhalt; return true;
+        case VRZAHL:
+        case VFZAHL:
+        case VTEXT:
+        case VBYTE:
+        case VTERMLIST:
+        case VNLOBJ:
+        case VVEKOOBJ:
+        case VRDIROBJ:
+        case VBVECTOR:
+        case VIVECTOR:
+        case VRVECTOR:
+        case VFVECTOR:
+        case VSVECTOR: *w = v.wert; return true;
         default: return false;
     }
 }
 
-bool aus_var(const Var& v, Term* w, bool kopie) {
-    switch (v.typ) {
-        case VIZAHL:
-        case VBOOL:
-            w->typ = IZAHL;
-            w->izahl = v.izahl;
-            return true;
-        case VRZAHL:
-            w->typ = RZAHL;
-            w->rzahl = v.rzahl;
-            return true;
-        case VFZAHL:
-            w->typ = FZAHL;
-            w->fzahl = v.fzahl;
-            return true;
-        case VTEXT:
-            w->typ = TEXT;
-            if (kopie)
-                w->text = v.text;
-            else
-                w->tref = &v.text;
-            return true;
-        case VBYTE:
-            w->typ = BYTE;
-            w->byte = v.byte;
-            return true;
-        case VIZAHLPTR:
-            if (!v.izahlptr()) return false;
-            w->typ = IZAHL;
-            w->izahl = *v.izahlptr();
-            return true;
-        case VTEXTPTR:
-            if (!v.textptr()) return false;
-            w->typ = TEXT;
-            w->text = *v.textptr();
-            return true;
-        case VTERMLIST:
-            w->typ = TERMLIST;
-            w->anteil = v.anteil;
-            return true;
-        case VNLOBJ:
-            w->typ = NLOBJ;
-            w->handle = v.handle;
-            return true;
-        case VVEKOOBJ:
-            w->typ = VEKOOBJ;
-            w->handle = v.handle;
-            return true;
-        case VRDIROBJ:
-            w->typ = RDIROBJ;
-            w->handle = v.handle;
-            return true;
-        case VBVECTOR:
-            w->typ = BVECTOR;
-            w->anteil = v.anteil;
-            return true;
-        case VIVECTOR:
-            w->typ = IVECTOR;
-            w->anteil = v.anteil;
-            return true;
-        case VRVECTOR:
-            w->typ = RVECTOR;
-            w->anteil = v.anteil;
-            return true;
-        case VFVECTOR:
-            w->typ = FVECTOR;
-            w->anteil = v.anteil;
-            return true;
-        case VSVECTOR:
-            w->typ = SVECTOR;
-            w->anteil = v.anteil;
-            return true;
-        default: return false;
+std::string_view Reca::name_von(const Var* v) const {
+    if (!v->name.empty() || stapel.empty()) return v->name;
+    const Rahmen& r = stapel.back();
+    if (v >= r.slots && v < r.slots + r.anzahl && r.fun >= 0 &&
+        static_cast<size_t>(r.fun) < fun.size()) {
+        size_t i = static_cast<size_t>(v - r.slots);
+        const std::vector<std::string>& namen = fun[static_cast<size_t>(r.fun)].namen;
+        if (i < namen.size()) return namen[i];
     }
+    return v->name;
 }
 
 }  // namespace zebo

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "base/bruch.h"
 #include "reca/reca.h"
@@ -24,9 +25,9 @@ void haenge_zahl_an(std::string* z, int64_t n);
 void haenge_double_an(std::string* z, double x);
 void haenge_bruch_an(std::string* z, const Bruch& b);
 // IZAHL, BOOL, FZAHL, RZAHL, BYTE, TEXT, TEXTPTR; false for any other type.
-bool skalar_text(const Term& w, std::string* z);
+bool skalar_text(const Wert& w, std::string* z);
 // The scalars and the five vectors; false for any other type (TERMLIST included).
-bool wert_text(const Term& w, std::string* z);
+bool wert_text(const Wert& w, std::string* z);
 
 // Characters of names: a name is an ASCII letter followed by letters, digits and "_".
 inline bool buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -41,26 +42,40 @@ inline const char* name_ende(const char* p) {
 // skipping right before its "/*" (whose characters are then read as operators).
 void ueberspringe(const char** cursor);
 
-// Stores a value into a variable by the type mapping of assignment; false for a type that no
-// variable takes. The value's own text is moved when it owns one.
-bool in_var(Var* v, Term* w);
-// Reads a variable as a value; false for a type without a reading (VNONE among them). A
-// text is borrowed, not copied, unless `kopie` is set.
-bool aus_var(const Var& v, Term* w, bool kopie);
+// The variable type that holds a value of type t (assignment, arguments, return values), or
+// VNONE for a type that no variable takes.
+inline uint32_t var_typ(uint32_t t) {
+    // clang-format off
+    static constexpr uint8_t kTabelle[32] = {
+        VNONE, VNONE, VIZAHL, VRZAHL, VFZAHL, VBOOL, VBYTE, VTEXT, VIZAHLPTR, VTEXTPTR,
+        VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNLOBJ, VVEKOOBJ, VRDIROBJ,
+        VBVECTOR, VIVECTOR, VRVECTOR, VFVECTOR, VSVECTOR, VNONE, VNONE, VNONE, VTERMLIST,
+        VNONE, VNONE,
+    };
+    // clang-format on
+    return t < 32 ? uint32_t{kTabelle[t]} : uint32_t{VNONE};
+}
+// Stores a value into a variable by that mapping; false (the variable unchanged) for a type
+// that no variable takes.
+inline bool in_var(Var* v, const Wert& w) {
+    const uint32_t t = var_typ(w.typ);
+    if (t == VNONE) return false;
+    v->typ = t;
+    v->wert = w;
+    if (t == VBOOL) v->wert.izahl = w.izahl != 0;
+    return true;
+}
+inline bool in_var(Var* v, Wert&& w) {
+    const uint32_t t = var_typ(w.typ);
+    if (t == VNONE) return false;
+    v->typ = t;
+    v->wert = std::move(w);
+    if (t == VBOOL) v->wert.izahl = v->wert.izahl != 0;
+    return true;
+}
+// Reads a variable as a value; false for a type without a reading (VNONE among them). Texts
+// and objects are shared, never copied.
+bool aus_var(const Var& v, Wert* w);
 
 }  // namespace zebo
 
-namespace zebo {
-
-// Counts the nesting of the parser and the evaluator for as long as it lives.
-struct Tiefe {
-    explicit Tiefe(Reca* r) : r_(r) { ++r_->tiefe_; }
-    ~Tiefe() { --r_->tiefe_; }
-    Tiefe(const Tiefe&) = delete;
-    Tiefe& operator=(const Tiefe&) = delete;
-
-private:
-    Reca* r_;
-};
-
-}  // namespace zebo

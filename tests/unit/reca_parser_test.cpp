@@ -44,8 +44,8 @@ std::string baum(const Reca& r, const Term* t) {
     if (!t) return "_";
     switch (t->typ) {
         case NONE: return "none";
-        case IZAHL: return std::to_string(t->izahl);
-        case TEXT: return verb({"'", t->text, "'"});
+        case IZAHL: return std::to_string(t->wert.izahl);
+        case TEXT: return verb({"'", t->wert.sicht(), "'"});
         case MUSTER: return "muster";
         case VARIABLE:
             return t->lokal ? verb({"L", std::to_string(t->izahl)})

@@ -3,6 +3,7 @@
 // evaluation goes on with LLONG_MAX.
 #include <cfloat>
 #include <climits>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -15,21 +16,27 @@ namespace {
 
 constexpr std::string_view kQuelle = "src/reca";
 
-bool ist_text(const Term& t) { return t.typ == TEXT || t.typ == TEXTPTR; }
-const std::string& text_von(const Term& t) {
-    static const std::string leer;
-    if (t.typ == TEXTPTR) return t.textptr() ? *t.textptr() : leer;
-    return t.txt();
-}
+bool ist_text(const Wert& t) { return t.typ == TEXT || t.typ == TEXTPTR; }
+const Text& text_von(const Wert& t) { return t.typ == TEXTPTR ? t.textptr()->lesen() : t.txt(); }
 
 // A number or byte written as text inside a concatenation.
-bool als_teil(const Term& t, std::string* z) {
+bool als_teil(const Wert& t, Text* z) {
+    char b[48];
     switch (t.typ) {
-        case IZAHL:
+        case IZAHL: {
+            auto r = std::to_chars(b, b + sizeof b, t.izahl);
+            z->append(b, static_cast<size_t>(r.ptr - b));
+            return true;
+        }
         case FZAHL:
-        case RZAHL:
-        case BYTE:
-        case TEXT: return skalar_text(t, z);
+        case RZAHL: {
+            std::string s;
+            skalar_text(t, &s);
+            z->append(s.data(), s.size());
+            return true;
+        }
+        case BYTE: z->push_back(static_cast<char>(t.byte)); return true;
+        case TEXT: z->append(t.txt()); return true;
         default: return false;
     }
 }
@@ -38,11 +45,25 @@ double als_double(const Bruch& b) { return bruch_als_double(b); }
 
 }  // namespace
 
-int Reca::plus(Term* links, Term* rechts, Term* e) {
+int Reca::plus(Term* links, Term* rechts, Wert* e) {
     const bool minus = e->izahl == 1;
     if (!rechts) return melde(meldungen, kQuelle, 3306, "rechtsoperand fehlt bei plus\n");
-    Term r;
+    Wert r;
     (void)wert(rechts, &r);  // a failed operand shows up as a wrong type below
+    if (r.typ == IZAHL && links && r.izahl != LLONG_MIN) {  // the common case: two integers
+        const int64_t b = minus ? -r.izahl : r.izahl;
+        (void)wert(links, &r);
+        if (r.typ == IZAHL) {
+            int64_t summe;
+            plus_mitpruef(r.izahl, b, &summe);
+            e->setze_izahl(summe);
+            return 0;
+        }
+        // Not an integer on the left: the general way, with the right operand as it was.
+        Wert l = std::move(r);
+        r.setze_izahl(b);
+        return plus_gemischt(l, r, false, e);
+    }
     bool byte_minus = false;
     if (minus) {
         switch (r.typ) {
@@ -53,46 +74,56 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
                     r.izahl = -r.izahl;
                 break;
             case FZAHL: r.fzahl = -r.fzahl; break;
-            case RZAHL:
-                if (r.rzahl.zaehler == LLONG_MIN)
-                    minus_mitpruef(0, r.rzahl.zaehler, &r.rzahl.zaehler);
+            case RZAHL: {
+                Bruch b = r.rzahl();
+                if (b.zaehler == LLONG_MIN)
+                    minus_mitpruef(0, b.zaehler, &b.zaehler);
                 else
-                    r.rzahl.zaehler = -r.rzahl.zaehler;
+                    b.zaehler = -b.zaehler;
+                r.setze_bruch(b);
                 break;
+            }
             case BYTE: byte_minus = true; break;
             default: break;
         }
     }
-    Term l;
+    Wert l;
     if (links) {
         (void)wert(links, &l);
     } else {
         if (r.typ == TEXT || r.typ == BYTE)
             return melde(meldungen, kQuelle, 3319, "Text mit Praefix plusoperator\n");
-        l.typ = IZAHL;
-        l.izahl = 0;
+        l.setze_izahl(0);
     }
+    return plus_gemischt(l, r, byte_minus, e);
+}
 
+// The sum of evaluated operands, the right one negated already for "-" (a byte to be
+// subtracted is marked by byte_minus instead).
+int Reca::plus_gemischt(Wert& l, Wert& r, bool byte_minus, Wert* e) {
     if (ist_text(l) || ist_text(r)) {
         // A byte subtracted from a text is written as the character of its negation.
         if (byte_minus) r.byte = static_cast<uint8_t>(-static_cast<int>(r.byte));
-        const Term& rr = r;
-        std::string s = nimm_puffer();
+        // The sum goes into a text object of its own: the operands may share theirs with
+        // variables, which must keep what they held.
+        Wert summe;
+        summe.setze_text("");
+        Text& s = summe.text_schreibbar();
         if (ist_text(l)) {
-            const std::string& lt = text_von(l);
-            s.reserve(lt.size() + (rr.typ == TEXT ? rr.txt().size() : 24));
+            const Text& lt = text_von(l);
+            s.reserve(lt.size() + (r.typ == TEXT ? r.txt().size() : 24));
             s.append(lt);
-            if (!als_teil(rr, &s))
+            if (!als_teil(r, &s))
                 return melde(meldungen, kQuelle, 3332, "rechtsoperand fehlt bei plus\n");
         } else {
-            const std::string& rt = text_von(r);
+            const Text& rt = text_von(r);
             s.reserve(rt.size() + 24);
             if (!als_teil(l, &s))
                 return melde(meldungen, kQuelle, 3344,
                              "linksoperand bei plus hat typ " + std::to_string(l.typ) + "\n");
             s += rt;
         }
-        e->setze_text(std::move(s));
+        *e = std::move(summe);
         return 0;
     }
 
@@ -108,17 +139,12 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
                     e->typ = IZAHL;
                     plus_mitpruef(l.izahl, bw, &e->izahl);
                     return 0;
-                case FZAHL:
-                    e->typ = FZAHL;
-                    e->fzahl = static_cast<double>(l.izahl) + r.fzahl;
-                    return 0;
+                case FZAHL: e->setze_fzahl(static_cast<double>(l.izahl) + r.fzahl); return 0;
                 case RZAHL: {
                     int64_t p, s;
-                    int ue = mal_mitpruef(l.izahl, r.rzahl.nenner, &p);
-                    ue |= plus_mitpruef(p, r.rzahl.zaehler, &s);
-                    e->typ = RZAHL;
-                    e->rzahl = Bruch(s, r.rzahl.nenner);
-                    if (ue) e->izahl = LLONG_MAX;
+                    mal_mitpruef(l.izahl, r.rzahl().nenner, &p);
+                    plus_mitpruef(p, r.rzahl().zaehler, &s);
+                    e->setze_bruch(Bruch(s, r.rzahl().nenner));
                     return 0;
                 }
                 default: return melde(meldungen, kQuelle, 3364, " operanden fehler bei plus \n");
@@ -130,45 +156,34 @@ int Reca::plus(Term* links, Term* rechts, Term* e) {
                 return 0;
             }
             if (r.typ == BYTE) {
-                e->typ = IZAHL;
-                e->izahl = int64_t{l.byte} + bw;
+                e->setze_izahl(int64_t{l.byte} + bw);
                 return 0;
             }
             return melde(meldungen, kQuelle, 3369, " operanden fehler bei plus \n");
         case FZAHL:
-            e->typ = FZAHL;
             switch (r.typ) {
-                case IZAHL: e->fzahl = l.fzahl + static_cast<double>(r.izahl); return 0;
-                case FZAHL: e->fzahl = l.fzahl + r.fzahl; return 0;
-                case RZAHL: e->fzahl = l.fzahl + als_double(r.rzahl); return 0;
-                default:
-                    e->typ = NONE;
-                    return melde(meldungen, kQuelle, 3375, " operanden fehler bei plus \n");
+                case IZAHL: e->setze_fzahl(l.fzahl + static_cast<double>(r.izahl)); return 0;
+                case FZAHL: e->setze_fzahl(l.fzahl + r.fzahl); return 0;
+                case RZAHL: e->setze_fzahl(l.fzahl + als_double(r.rzahl())); return 0;
+                default: return melde(meldungen, kQuelle, 3375, " operanden fehler bei plus \n");
             }
         case RZAHL:
             switch (r.typ) {
                 case IZAHL: {
                     int64_t p, s;
-                    int ue = mal_mitpruef(r.izahl, l.rzahl.nenner, &p);
-                    ue |= plus_mitpruef(l.rzahl.zaehler, p, &s);
-                    e->typ = RZAHL;
-                    e->rzahl = Bruch(s, l.rzahl.nenner);
-                    if (ue) e->izahl = LLONG_MAX;
+                    mal_mitpruef(r.izahl, l.rzahl().nenner, &p);
+                    plus_mitpruef(l.rzahl().zaehler, p, &s);
+                    e->setze_bruch(Bruch(s, l.rzahl().nenner));
                     return 0;
                 }
-                case FZAHL:
-                    e->typ = FZAHL;
-                    e->fzahl = als_double(l.rzahl) + r.fzahl;
-                    return 0;
+                case FZAHL: e->setze_fzahl(als_double(l.rzahl()) + r.fzahl); return 0;
                 case RZAHL: {
                     int64_t ad, cb, bd, s;
-                    int ue = mal_mitpruef(l.rzahl.zaehler, r.rzahl.nenner, &ad);
-                    ue |= mal_mitpruef(r.rzahl.zaehler, l.rzahl.nenner, &cb);
-                    ue |= mal_mitpruef(l.rzahl.nenner, r.rzahl.nenner, &bd);
-                    ue |= plus_mitpruef(ad, cb, &s);
-                    e->typ = RZAHL;
-                    e->rzahl = Bruch(s, bd);
-                    if (ue) e->izahl = LLONG_MAX;
+                    mal_mitpruef(l.rzahl().zaehler, r.rzahl().nenner, &ad);
+                    mal_mitpruef(r.rzahl().zaehler, l.rzahl().nenner, &cb);
+                    mal_mitpruef(l.rzahl().nenner, r.rzahl().nenner, &bd);
+                    plus_mitpruef(ad, cb, &s);
+                    e->setze_bruch(Bruch(s, bd));
                     return 0;
                 }
                 default: return melde(meldungen, kQuelle, 3401, " operanden fehler bei plus \n");
@@ -190,122 +205,118 @@ bool bruch_aus(Gross z, Gross n, Bruch* b) {
 
 }  // namespace
 
-int Reca::mal(Term* links, Term* rechts, Term* e) {
+int Reca::mal(Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
         return melde(meldungen, kQuelle, 3409, " rechtsoperand fehler bei mal \n");
-    Term l, r;
+    const bool durch = e->izahl == 1;
+    Wert l, r;
     (void)wert(links, &l);
     (void)wert(rechts, &r);
-    const Term l_vorher = l, r_vorher = r;
+    if (!durch && l.typ == IZAHL && r.typ == IZAHL) {  // the common case: two integers
+        int64_t p;
+        mal_mitpruef(l.izahl, r.izahl, &p);
+        e->setze_izahl(p);
+        return 0;
+    }
     // The divisor as a fraction in 128 bits, so that 1 / LLONG_MIN needs no negation.
     Gross rz = 0, rn = 1;
-    bool r_bruch = false;
-    if (e->izahl == 1) {
+    uint32_t rtyp = r.typ;  // the type the right operand takes part as
+    double rf = rtyp == FZAHL ? r.fzahl : 0;
+    if (durch) {
         if (r.typ == IZAHL) {
             if (r.izahl == 0) {
-                e->izahl = LLONG_MAX;
                 melde(meldungen, kQuelle, 3417, " Division durch NULL\n");
                 return 0;  // reported, but the operator succeeds with no value
             }
             rz = 1;
             rn = r.izahl;
-            r_bruch = true;
+            rtyp = RZAHL;
         } else if (r.typ == RZAHL) {
-            if (r.rzahl.zaehler == 0) {
-                e->izahl = LLONG_MAX;
+            if (r.rzahl().zaehler == 0) {
                 melde(meldungen, kQuelle, 3428, " Division durch NULL\n");
                 return 0;  // reported, but the operator succeeds with no value
             }
-            rz = r.rzahl.nenner;
-            rn = r.rzahl.zaehler;
-            r_bruch = true;
+            rz = r.rzahl().nenner;
+            rn = r.rzahl().zaehler;
         } else if (r.typ == FZAHL) {
-            r.fzahl = 1 / r.fzahl;
+            rf = 1 / r.fzahl;
         }
-        if (r_bruch) {
-            r.typ = RZAHL;
-            if (rn < 0) {
-                rz = -rz;
-                rn = -rn;
-            }
+        if (rtyp == RZAHL && rn < 0) {
+            rz = -rz;
+            rn = -rn;
         }
     } else if (r.typ == RZAHL) {
-        rz = r.rzahl.zaehler;
-        rn = r.rzahl.nenner;
+        rz = r.rzahl().zaehler;
+        rn = r.rzahl().nenner;
     }
     auto ueberlauf = [&]() {
-        bool neg_l = l_vorher.typ == RZAHL ? l_vorher.rzahl.zaehler < 0 : l_vorher.izahl < 0;
+        bool neg_l = l.typ == RZAHL ? l.rzahl().zaehler < 0 : l.izahl < 0;
         bool neg_r = (rz < 0);
         int nr = !neg_l ? (!neg_r ? 3270 : 3277) : (!neg_r ? 3287 : 3294);
         std::string t = " UEBERLAUF BEI MAL ";
-        skalar_text(l_vorher, &t);
+        skalar_text(l, &t);
         t += " * ";
-        skalar_text(r_vorher, &t);
+        skalar_text(r, &t);
         t += "\n";
         melde(meldungen, kQuelle, nr, t);
-        e->izahl = LLONG_MAX;
     };
     // Products of fractions are exact in 128 bits; a result beyond 64 bits is reported and
     // kept as the nearest fraction that fits.
     auto bruch_ergebnis = [&](Gross z, Gross n) {
-        e->typ = RZAHL;
-        if (!bruch_aus(z, n, &e->rzahl)) ueberlauf();
+        Bruch b;
+        if (!bruch_aus(z, n, &b)) ueberlauf();
+        e->setze_bruch(b);
         return 0;
     };
 
     switch (l.typ) {
         case IZAHL:
         case BOOL:
-            switch (r.typ) {
+            switch (rtyp) {
                 case IZAHL:
-                case BOOL:
-                    e->typ = IZAHL;
-                    mal_mitpruef(l.izahl, r.izahl, &e->izahl);
+                case BOOL: {
+                    int64_t p;
+                    mal_mitpruef(l.izahl, r.izahl, &p);
+                    e->setze_izahl(p);
                     return 0;
+                }
                 case RZAHL: return bruch_ergebnis(static_cast<Gross>(l.izahl) * rz, rn);
-                case FZAHL:
-                    e->typ = FZAHL;
-                    e->fzahl = static_cast<double>(l.izahl) * r.fzahl;
-                    return 0;
+                case FZAHL: e->setze_fzahl(static_cast<double>(l.izahl) * rf); return 0;
                 default: return melde(meldungen, kQuelle, 3455, " operanden fehler bei *\n");
             }
         case RZAHL:
-            switch (r.typ) {
+            switch (rtyp) {
                 case RZAHL:
-                    return bruch_ergebnis(static_cast<Gross>(l.rzahl.zaehler) * rz,
-                                          static_cast<Gross>(l.rzahl.nenner) * rn);
-                case FZAHL:
-                    e->typ = FZAHL;
-                    e->fzahl = als_double(l.rzahl) * r.fzahl;
-                    return 0;
+                    return bruch_ergebnis(static_cast<Gross>(l.rzahl().zaehler) * rz,
+                                          static_cast<Gross>(l.rzahl().nenner) * rn);
+                case FZAHL: e->setze_fzahl(als_double(l.rzahl()) * rf); return 0;
                 case IZAHL:
-                    return bruch_ergebnis(static_cast<Gross>(l.rzahl.zaehler) * r.izahl,
-                                          l.rzahl.nenner);
+                    return bruch_ergebnis(static_cast<Gross>(l.rzahl().zaehler) * r.izahl,
+                                          l.rzahl().nenner);
                 default: return melde(meldungen, kQuelle, 3491, " operanden fehler bei *\n");
             }
         case FZAHL:
-            e->typ = FZAHL;
-            switch (r.typ) {
+            switch (rtyp) {
                 case RZAHL:
-                    e->fzahl = rn == 0
-                                   ? static_cast<double>(rz) * l.fzahl * HUGE_VAL
-                                   : static_cast<double>(rz) * l.fzahl / static_cast<double>(rn);
+                    e->setze_fzahl(rn == 0 ? static_cast<double>(rz) * l.fzahl * HUGE_VAL
+                                           : static_cast<double>(rz) * l.fzahl /
+                                                 static_cast<double>(rn));
                     return 0;
                 case FZAHL: {
-                    double p = l.fzahl * r.fzahl;
+                    double p = l.fzahl * rf;
                     if (std::isinf(p)) {
                         std::string t;
                         t += " operanden fehler bei ";
                         haenge_double_an(&t, l.fzahl);
                         t += "*";
-                        haenge_double_an(&t, r.fzahl);
+                        haenge_double_an(&t, rf);
                         melde(meldungen, kQuelle, 3467, t + "\n");
                         p = std::copysign(DBL_MAX, p);
                     }
-                    e->fzahl = p;
+                    e->setze_fzahl(p);
                     return 0;
                 }
-                case IZAHL: e->fzahl = l.fzahl * static_cast<double>(r.izahl); return 0;
+                case IZAHL: e->setze_fzahl(l.fzahl * static_cast<double>(r.izahl)); return 0;
                 default: return melde(meldungen, kQuelle, 3472, " operanden fehler bei *\n");
             }
         default: break;
@@ -313,28 +324,27 @@ int Reca::mal(Term* links, Term* rechts, Term* e) {
     return melde(meldungen, kQuelle, 3494, " operanden fehler bei mal\n");
 }
 
-int Reca::add(Term* links, Term* rechts, Term* e) {
+int Reca::add(Term* links, Term* rechts, Wert* e) {
     if (links) return melde(meldungen, kQuelle, 3212, " operanden fehler bei add \n");
-    Term liste;
-    const Term* l = rechts;
+    Wert liste;
+    const Wert* l = rechts ? &rechts->wert : nullptr;
     if (rechts && rechts->typ != TERMLIST) {
         if (wert(rechts, &liste)) return melde(meldungen, kQuelle, 3221, "\n");
         l = &liste;
     }
-    if (!l || l->typ != TERMLIST || !l->termlist())
+    if (!l || l->typ != TERMLIST)
         return melde(meldungen, kQuelle, 3213, " add erwartet eine liste als rechten operanden\n");
     int64_t summe = 0;
+    Wert w;
     for (Term& el : *l->termlist()) {
-        Term w;
-        const Term* x = &el;
+        const Wert* x = &el.wert;
         if (el.typ == OPERATOR || el.typ == VARIABLE) {
             if (wert(&el, &w)) return melde(meldungen, kQuelle, 3221, "\n");
             x = &w;
         }
         if (x->typ == IZAHL) plus_mitpruef(summe, x->izahl, &summe);
     }
-    e->typ = IZAHL;
-    e->izahl = summe;
+    e->setze_izahl(summe);
     return 0;
 }
 

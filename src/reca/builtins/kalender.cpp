@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kQuelle = "src/reca";
 
 // The current local date and time as "JJJJ-MM-TT hh:mm:ss". Any operand is refused.
-int jetzt(Reca* r, const Term* links, const Term* rechts, Term* e) {
+int jetzt(Reca* r, const Term* links, const Term* rechts, Wert* e) {
     if (links || rechts)
         return melde(r->meldungen, kQuelle, 5724, " 'jetzt' benoetigt keine argumente !!!\n");
     std::time_t zeit = std::time(nullptr);
@@ -26,7 +26,7 @@ int jetzt(Reca* r, const Term* links, const Term* rechts, Term* e) {
     char b[64];
     int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", t.tm_year + 1900,
                           t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-    e->setze_text(std::string(b, static_cast<size_t>(n)));
+    e->setze_text(std::string_view(b, static_cast<size_t>(n)));
     return 0;
 }
 
@@ -52,7 +52,7 @@ int64_t lies_ganzzahl(std::string_view s, size_t i, bool* minus) {
 }
 
 // The node of a special variable, read by the interpreter as if the program named it.
-Term sondervariable(int64_t slot) {
+Term sonderknoten(int64_t slot) {
     Term knoten;
     knoten.typ = VARIABLE;
     knoten.izahl = slot;
@@ -63,57 +63,57 @@ Term sondervariable(int64_t slot) {
 
 // datum: a date text becomes its day number, a day number its date text; the left operand
 // holds the option flags. Without a right operand: the current date and time.
-int Reca::datum(Term* links, Term* rechts, Term* e) {
+int Reca::datum(Term* links, Term* rechts, Wert* e) {
     if (!rechts) return jetzt(this, links, rechts, e);
-    Term l;
+    Wert l;
     std::string_view optionen;
     if (links) {
         if (wert(links, &l)) return melde(meldungen, kQuelle, 4660, " fehler bei datum\n");
         if (l.typ != TEXT)
             return melde(meldungen, kQuelle, 4662, " optionen von datum muessen text sein\n");
-        optionen = l.txt();
+        optionen = l.sicht();
     }
-    Term r;
+    Wert r;
     if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4666, " fehler bei datum\n");
     if (r.typ == TEXT) {
         int64_t n = 0;
-        (void)Kalender().kal2int(r.txt(), &n, optionen, meldungen);  // unreadable: 0
-        e->typ = IZAHL;
-        e->izahl = n;
+        (void)Kalender().kal2int(r.sicht(), &n, optionen, meldungen);  // unreadable: 0
+        e->setze_izahl(n);
     } else if (r.typ == IZAHL) {
         std::string s;
         (void)Kalender().int2kal(r.izahl, &s, optionen, meldungen);  // refused: ""
-        e->setze_text(std::move(s));
+        e->setze_text(s);
     }
     return 0;
 }
 
 // wochentag: the weekday name of a day number or of a date text.
-int Reca::wochentag(Term* links, Term* rechts, Term* e) {
-    if (links || !rechts) return melde(meldungen, kQuelle, 4687, " fehler bei wochentag\n");
-    Term r;
-    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4691, " fehler bei wochentag\n");
+int Reca::wochentag(Term* links, Term* rechts, Wert* e) {
+    static constexpr std::string_view kFehler = " fehler bei wochentag\n";
+    if (operanden(links, rechts, NUR_RECHTS, 4687, kFehler)) return 1;
+    Wert r;
+    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4691, kFehler);
     int64_t n = 0;
     if (r.typ == IZAHL)
         n = r.izahl;
     else if (r.typ == TEXT)
-        (void)Kalender().kal2int(r.txt(), &n, "", meldungen);  // unreadable: day 0
+        (void)Kalender().kal2int(r.sicht(), &n, "", meldungen);  // unreadable: day 0
     else
-        return melde(meldungen, kQuelle, 4702, " fehler bei wochentag\n");
-    e->setze_text(std::string(Kalender::wochentag(n)));
+        return melde(meldungen, kQuelle, 4702, kFehler);
+    e->setze_text(Kalender::wochentag(n));
     return 0;
 }
 
 // cent: "12,34" becomes 1234 and 1234 becomes "12,34". The digits after the comma count as
 // whole cents; a text without a comma is whole euros.
-int Reca::cent(Term* links, Term* rechts, Term* e) {
+int Reca::cent(Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFalsch =
         " Operation cent: ohne Linksargument, mit Rechtsargument\n";
     if (links || !rechts) return melde(meldungen, kQuelle, 4742, kFalsch);
-    Term r;
+    Wert r;
     if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4742, kFalsch);
     if (r.typ == TEXT) {
-        std::string_view s = r.txt();
+        std::string_view s = r.sicht();
         bool minus = false, minus_cent = false;
         int64_t euro = lies_ganzzahl(s, 0, &minus);
         size_t komma = s.find(',');
@@ -122,8 +122,7 @@ int Reca::cent(Term* links, Term* rechts, Term* e) {
         int64_t betrag = 0;
         if (!mal_mitpruef(euro, 100, &betrag))
             (void)(minus ? minus_mitpruef(betrag, c, &betrag) : plus_mitpruef(betrag, c, &betrag));
-        e->typ = IZAHL;
-        e->izahl = betrag;
+        e->setze_izahl(betrag);
     } else if (r.typ == IZAHL) {
         uint64_t b = r.izahl < 0 ? uint64_t{0} - static_cast<uint64_t>(r.izahl)
                                  : static_cast<uint64_t>(r.izahl);
@@ -131,31 +130,31 @@ int Reca::cent(Term* links, Term* rechts, Term* e) {
         int n = std::snprintf(t, sizeof t, "%s%llu,%02u", r.izahl < 0 ? "-" : "",
                               static_cast<unsigned long long>(b / 100),
                               static_cast<unsigned>(b % 100));
-        e->setze_text(std::string(t, static_cast<size_t>(n)));
+        e->setze_text(std::string_view(t, static_cast<size_t>(n)));
     }
     return 0;
 }
 
 // tag, uhr and clock give what the special variables TAG, UHR and CPUZEIT give.
-int Reca::tag(Term* links, Term* rechts, Term* e) {
+int Reca::tag(Term* links, Term* rechts, Wert* e) {
     if (links || rechts)
         return melde(meldungen, kQuelle, 5692, " 'tag' benoetigt keine argumente !!!\n");
-    Term knoten = sondervariable(SLOT_TAG);
+    Term knoten = sonderknoten(SLOT_TAG);
     return lies_variable(&knoten, e);
 }
 
-int Reca::uhr(Term* links, Term* rechts, Term* e) {
+int Reca::uhr(Term* links, Term* rechts, Wert* e) {
     if (links || rechts)
         return melde(meldungen, kQuelle, 5708, " 'jetzt' benoetigt keine argumente !!!\n");
-    Term knoten = sondervariable(SLOT_UHR);
+    Term knoten = sonderknoten(SLOT_UHR);
     return lies_variable(&knoten, e);
 }
 
 // clock() parses into an empty operand, which counts as none.
-int Reca::clock_(Term* links, Term* rechts, Term* e) {
+int Reca::clock_(Term* links, Term* rechts, Wert* e) {
     if ((links && links->typ != NONE) || (rechts && rechts->typ != NONE))
         return melde(meldungen, kQuelle, 5751, " clock benoetigt keine argumente !!!\n");
-    Term knoten = sondervariable(SLOT_CPUZEIT);
+    Term knoten = sonderknoten(SLOT_CPUZEIT);
     return lies_variable(&knoten, e);
 }
 

@@ -19,19 +19,23 @@ int dreiweg_i(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
 int dreiweg_g(Gross a, Gross b) { return a < b ? -1 : a > b ? 1 : 0; }
 int dreiweg_f(double a, double b) { return a < b ? -1 : a > b ? 1 : a == b ? 0 : UNGEORDNET; }
 
-bool ein_zeichen(const Term& t) { return t.typ == TEXT && t.txt().size() == 1; }
-int64_t zeichen(const Term& t) { return static_cast<int8_t>(t.txt()[0]); }
+bool ein_zeichen(const Wert& t) { return t.typ == TEXT && t.txt().size() == 1; }
+int64_t zeichen(const Wert& t) { return static_cast<int8_t>(t.txt()[0]); }
 
 // Compares by the table of the order comparisons; false for a pair it does not accept.
 // Products of fractions are formed in 128 bits, so they are exact.
-bool ordne(const Term& a, const Term& b, int* c) {
+bool ordne(const Wert& a, const Wert& b, int* c) {
+    if (a.typ == IZAHL && b.typ == IZAHL) {
+        *c = dreiweg_i(a.izahl, b.izahl);
+        return true;
+    }
     switch (a.typ) {
         case IZAHL:
             switch (b.typ) {
                 case IZAHL: *c = dreiweg_i(a.izahl, b.izahl); return true;
                 case FZAHL: *c = dreiweg_f(static_cast<double>(a.izahl), b.fzahl); return true;
                 case RZAHL:
-                    *c = dreiweg_g(static_cast<Gross>(a.izahl) * b.rzahl.nenner, b.rzahl.zaehler);
+                    *c = dreiweg_g(static_cast<Gross>(a.izahl) * b.rzahl().nenner, b.rzahl().zaehler);
                     return true;
                 case BYTE: *c = dreiweg_i(a.izahl, b.byte); return true;
                 case TEXT:
@@ -50,10 +54,10 @@ bool ordne(const Term& a, const Term& b, int* c) {
             return true;
         case RZAHL:
             if (b.typ == IZAHL)
-                *c = dreiweg_g(a.rzahl.zaehler, static_cast<Gross>(b.izahl) * a.rzahl.nenner);
+                *c = dreiweg_g(a.rzahl().zaehler, static_cast<Gross>(b.izahl) * a.rzahl().nenner);
             else if (b.typ == RZAHL)
-                *c = dreiweg_g(static_cast<Gross>(a.rzahl.zaehler) * b.rzahl.nenner,
-                               static_cast<Gross>(b.rzahl.zaehler) * a.rzahl.nenner);
+                *c = dreiweg_g(static_cast<Gross>(a.rzahl().zaehler) * b.rzahl().nenner,
+                               static_cast<Gross>(b.rzahl().zaehler) * a.rzahl().nenner);
             else
                 return false;
             return true;
@@ -76,8 +80,8 @@ bool ordne(const Term& a, const Term& b, int* c) {
                 return true;
             }
             {
-                const std::string& x = a.txt();
-                const std::string& y = b.txt();
+                const Text& x = a.txt();
+                const Text& y = b.txt();
                 size_t n = x.size() < y.size() ? x.size() : y.size();
                 int m = n ? std::memcmp(x.data(), y.data(), n) : 0;  // unsigned bytes
                 *c = m < 0   ? -1
@@ -91,19 +95,15 @@ bool ordne(const Term& a, const Term& b, int* c) {
 }
 
 // "==" first brings one-character texts, whole fractions, truth values and bytes to integers.
-void normalisiere(Term* t) {
-    if (ein_zeichen(*t)) {
-        t->izahl = zeichen(*t);
+void normalisiere(Wert* t) {
+    if (ein_zeichen(*t))
+        t->setze_izahl(zeichen(*t));
+    else if (t->typ == RZAHL && t->rzahl().nenner == 1)
+        t->setze_izahl(t->rzahl().zaehler);
+    else if (t->typ == BOOL)
         t->typ = IZAHL;
-    } else if (t->typ == RZAHL && t->rzahl.nenner == 1) {
-        t->izahl = t->rzahl.zaehler;
-        t->typ = IZAHL;
-    } else if (t->typ == BOOL) {
-        t->typ = IZAHL;
-    } else if (t->typ == BYTE) {
-        t->izahl = t->byte;
-        t->typ = IZAHL;
-    }
+    else if (t->typ == BYTE)
+        t->setze_izahl(t->byte);
 }
 
 float einfach(const Bruch& b) { return bruch_als_float(b); }
@@ -112,10 +112,27 @@ bool ist_knoten(const Term* t) {
     return t->typ == OPERATOR || t->typ == VARIABLE || t->typ == AUFRUF;
 }
 
-// The operand as these handlers take it: a node is evaluated into *platz, anything else is
-// used as it stands. 0, or 1 after the handler's bare "\n" message.
-int operand(Reca* r, Term* t, Term* platz, const Term** aus, int nr) {
-    *aus = t;
+// A literal, or a variable whose value reads back as it is stored: its value without a copy.
+// Null for anything that must be evaluated.
+const Wert* direkt(const Reca* r, const Term* t) {
+    if (!ist_knoten(t)) return &t->wert;
+    if (t->typ != VARIABLE) return nullptr;
+    const Var* v = r->schneller_slot(t);
+    if (!v) return nullptr;
+    switch (v->typ) {
+        case VIZAHL:
+        case VRZAHL:
+        case VFZAHL:
+        case VTEXT:
+        case VBYTE: return &v->wert;
+        default: return nullptr;
+    }
+}
+
+// The operand as these handlers take it: a node is evaluated into *platz, a literal is used
+// as it stands. 0, or 1 after the handler's bare "\n" message.
+inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus, int nr) {
+    *aus = &t->wert;
     if (!ist_knoten(t)) return 0;
     if (r->wert(t, platz)) return melde(r->meldungen, kQuelle, nr, "\n");
     *aus = platz;
@@ -124,11 +141,11 @@ int operand(Reca* r, Term* t, Term* platz, const Term** aus, int nr) {
 
 }  // namespace
 
-int Reca::gleich(Term* links, Term* rechts, Term* e) {
+int Reca::gleich(Term* links, Term* rechts, Wert* e) {
     e->typ = BOOL;
     if (!links || !rechts)
         return melde(meldungen, kQuelle, 2430, " operanden fehlen bei gleich \n");
-    Term a, b;
+    Wert a, b;
     (void)wert(links, &a);
     (void)wert(rechts, &b);
     bool gl;
@@ -137,8 +154,8 @@ int Reca::gleich(Term* links, Term* rechts, Term* e) {
     } else {
         normalisiere(&a);
         normalisiere(&b);
-        const Term* x = &a;
-        const Term* y = &b;
+        const Wert* x = &a;
+        const Wert* y = &b;
         if (x->typ > y->typ) std::swap(x, y);  // each mixed pair in one order
         if (x->typ == IZAHL && y->typ == IZAHL)
             gl = x->izahl == y->izahl;
@@ -147,11 +164,11 @@ int Reca::gleich(Term* links, Term* rechts, Term* e) {
         else if (x->typ == FZAHL && y->typ == FZAHL)
             gl = x->fzahl == y->fzahl;
         else if (x->typ == IZAHL && y->typ == RZAHL)
-            gl = static_cast<float>(x->izahl) == einfach(y->rzahl);
+            gl = static_cast<float>(x->izahl) == einfach(y->rzahl());
         else if (x->typ == RZAHL && y->typ == RZAHL)
-            gl = x->rzahl == y->rzahl;
+            gl = x->rzahl() == y->rzahl();
         else if (x->typ == RZAHL && y->typ == FZAHL)
-            gl = static_cast<double>(einfach(x->rzahl)) == y->fzahl;
+            gl = static_cast<double>(einfach(x->rzahl())) == y->fzahl;
         else
             return melde(meldungen, kQuelle, 2454, " Operanden fehler bei gleich \n");
     }
@@ -165,9 +182,13 @@ int Reca::vergleiche(Term* links, Term* rechts, const char* name, int nr_fehlt, 
     if (!links || !rechts)
         return melde(meldungen, kQuelle, nr_fehlt,
                      std::string(" operanden fehlen bei ") + name + " \n");
-    Term la, ra;
-    const Term *a, *b;
-    if (operand(this, links, &la, &a, nr_links) || operand(this, rechts, &ra, &b, nr_rechts))
+    // Two operands that evaluate to nothing new (literals, plain variables) are compared where
+    // they stand: neither can change the other while it is read.
+    const Wert* a = direkt(this, links);
+    const Wert* b = a ? direkt(this, rechts) : nullptr;
+    if (a && b && ordne(*a, *b, cmp)) return 0;
+    Wert la, ra;
+    if (auswerten(this, links, &la, &a, nr_links) || auswerten(this, rechts, &ra, &b, nr_rechts))
         return 1;
     if (ordne(*a, *b, cmp)) return 0;
     std::string text = std::string(" Operanden fehler bei ") + name + " ";
@@ -175,41 +196,54 @@ int Reca::vergleiche(Term* links, Term* rechts, const char* name, int nr_fehlt, 
     return melde(meldungen, kQuelle, nr_typ, text + "\n");
 }
 
-int Reca::ungleich(Term* links, Term* rechts, Term* e) {
+namespace {
+
+// The loops' case, before the general procedure: an integer variable against an integer.
+inline bool schnell(const Reca* r, const Term* links, const Term* rechts, int* c) {
+    if (!links || !rechts || links->typ != VARIABLE || rechts->typ != IZAHL) return false;
+    const Var* v = r->schneller_slot(links);
+    if (!v || v->typ != VIZAHL) return false;
+    *c = dreiweg_i(v->wert.izahl, rechts->wert.izahl);
+    return true;
+}
+
+}  // namespace
+
+int Reca::ungleich(Term* links, Term* rechts, Wert* e) {
     int c;
-    if (vergleiche(links, rechts, "ungleich", 2459, 2460, 2461, 2481, &c)) return 1;
+    if (!schnell(this, links, rechts, &c) && vergleiche(links, rechts, "ungleich", 2459, 2460, 2461, 2481, &c)) return 1;
     e->typ = BOOL;
     e->izahl = c != 0;
     return 0;
 }
 
-int Reca::kleiner(Term* links, Term* rechts, Term* e) {
+int Reca::kleiner(Term* links, Term* rechts, Wert* e) {
     int c;
-    if (vergleiche(links, rechts, "kleiner", 2487, 2488, 2489, 2510, &c)) return 1;
+    if (!schnell(this, links, rechts, &c) && vergleiche(links, rechts, "kleiner", 2487, 2488, 2489, 2510, &c)) return 1;
     e->typ = BOOL;
     e->izahl = c == -1;
     return 0;
 }
 
-int Reca::kl_gl(Term* links, Term* rechts, Term* e) {
+int Reca::kl_gl(Term* links, Term* rechts, Wert* e) {
     int c;
-    if (vergleiche(links, rechts, "kl_gl", 2516, 2517, 2518, 2539, &c)) return 1;
+    if (!schnell(this, links, rechts, &c) && vergleiche(links, rechts, "kl_gl", 2516, 2517, 2518, 2539, &c)) return 1;
     e->typ = BOOL;
     e->izahl = c == -1 || c == 0;
     return 0;
 }
 
-int Reca::groesser(Term* links, Term* rechts, Term* e) {
+int Reca::groesser(Term* links, Term* rechts, Wert* e) {
     int c;
-    if (vergleiche(links, rechts, "groesser", 2545, 2546, 2547, 2568, &c)) return 1;
+    if (!schnell(this, links, rechts, &c) && vergleiche(links, rechts, "groesser", 2545, 2546, 2547, 2568, &c)) return 1;
     e->typ = BOOL;
     e->izahl = c == 1;
     return 0;
 }
 
-int Reca::gr_gl(Term* links, Term* rechts, Term* e) {
+int Reca::gr_gl(Term* links, Term* rechts, Wert* e) {
     int c;
-    if (vergleiche(links, rechts, "gr_gl", 2574, 2575, 2576, 2597, &c)) return 1;
+    if (!schnell(this, links, rechts, &c) && vergleiche(links, rechts, "gr_gl", 2574, 2575, 2576, 2597, &c)) return 1;
     e->typ = BOOL;
     e->izahl = c == 1 || c == 0;
     return 0;
@@ -232,38 +266,38 @@ constexpr Logik kOder = {2623, 2624, 2626, 2629, 2631, " operanden fehler bei OD
 }  // namespace
 
 // "&&" and "||" with short circuit: `bei` is the left value that decides alone.
-static int logik(Reca* r, const Logik& l, bool oder, Term* links, Term* rechts, Term* e) {
+static int logik(Reca* r, const Logik& l, bool oder, Term* links, Term* rechts, Wert* e) {
     std::ostream* m = r->meldungen;
     e->typ = BOOL;
     if (!links || !rechts) return melde(m, kQuelle, l.fehlt, l.text_fehlt);
-    Term la;
-    const Term* a;
-    if (operand(r, links, &la, &a, l.links_wert)) return 1;
+    Wert la;
+    const Wert* a;
+    if (auswerten(r, links, &la, &a, l.links_wert)) return 1;
     if (a->typ != BOOL && a->typ != IZAHL) return melde(m, kQuelle, l.links_typ, l.text_typ);
     if (oder ? a->izahl != 0 : a->izahl == 0) {
         e->izahl = oder;
         return 0;
     }
-    Term ra;
-    const Term* b;
-    if (operand(r, rechts, &ra, &b, l.rechts_wert)) return 1;
+    Wert ra;
+    const Wert* b;
+    if (auswerten(r, rechts, &ra, &b, l.rechts_wert)) return 1;
     if (b->typ != BOOL && b->typ != IZAHL) return melde(m, kQuelle, l.rechts_typ, l.text_typ);
     e->izahl = b->izahl != 0;
     return 0;
 }
 
-int Reca::und(Term* links, Term* rechts, Term* e) {
+int Reca::und(Term* links, Term* rechts, Wert* e) {
     return logik(this, kUnd, false, links, rechts, e);
 }
-int Reca::oder(Term* links, Term* rechts, Term* e) {
+int Reca::oder(Term* links, Term* rechts, Wert* e) {
     return logik(this, kOder, true, links, rechts, e);
 }
 
-int Reca::nicht(Term* links, Term* rechts, Term* e) {
+int Reca::nicht(Term* links, Term* rechts, Wert* e) {
     e->typ = BOOL;
     if (links || !rechts)
         return melde(meldungen, kQuelle, 2641, " logisches NICHT benoetigt rechts_operanden !!!\n");
-    Term w;
+    Wert w;
     (void)wert(rechts, &w);
     if (w.typ != BOOL && w.typ != IZAHL)
         return melde(meldungen, kQuelle, 2646, " Operanden fehler bei NICHT\n");
@@ -271,12 +305,12 @@ int Reca::nicht(Term* links, Term* rechts, Term* e) {
     return 0;
 }
 
-int Reca::bl(Term* links, Term* rechts, Term* e) {
+int Reca::bl(Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
     if (!links || !rechts) return melde(meldungen, kQuelle, 4023, " operanden fehler bei bl \n");
-    Term la, ra;
-    const Term *a, *b;
-    if (operand(this, links, &la, &a, 4024) || operand(this, rechts, &ra, &b, 4025)) return 1;
+    Wert la, ra;
+    const Wert *a, *b;
+    if (auswerten(this, links, &la, &a, 4024) || auswerten(this, rechts, &ra, &b, 4025)) return 1;
     if (a->typ != IZAHL || b->typ != IZAHL)
         return melde(meldungen, kQuelle, 4028, " operanden fehler bei bl \n");
     if (sel < 0 || sel > 15) return melde(meldungen, kQuelle, 4047, " operanden fehler bei bl \n");
@@ -293,12 +327,12 @@ int Reca::bl(Term* links, Term* rechts, Term* e) {
     return 0;
 }
 
-int Reca::not_(Term* links, Term* rechts, Term* e) {
+int Reca::not_(Term* links, Term* rechts, Wert* e) {
     e->typ = IZAHL;
     if (links || !rechts) return melde(meldungen, kQuelle, 4056, " operanden fehler bei not \n");
-    Term ra;
-    const Term* b;
-    if (operand(this, rechts, &ra, &b, 4057)) return 1;
+    Wert ra;
+    const Wert* b;
+    if (auswerten(this, rechts, &ra, &b, 4057)) return 1;
     if (b->typ != IZAHL) return melde(meldungen, kQuelle, 4059, " operanden fehler bei not \n");
     e->izahl = ~b->izahl;
     return 0;
