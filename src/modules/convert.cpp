@@ -2,9 +2,11 @@
 // takes the pattern elements in order without ever going back, and the replacement writer.
 #include "modules/convert.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,7 +109,15 @@ int melde_speicher(std::ostream* m, uint64_t bytes) {
 // 0, or 1 after a message (memory or read error).
 int lies_ganz(FILE* f, Block* b, std::ostream* m) {
     uint64_t groesse = 0;
-    off_t start = ::ftello(f);
+    // Only a regular file's size is a useful first guess; a directory is no input at all.
+    struct stat st;
+    const bool bekannt = ::fstat(::fileno(f), &st) == 0;
+    if (bekannt && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return melde_lesefehler(m, kQuelle, 165);
+    }
+    const bool regulaer = bekannt && S_ISREG(st.st_mode);
+    off_t start = regulaer ? ::ftello(f) : -1;
     if (start >= 0 && ::fseeko(f, 0, SEEK_END) == 0) {
         off_t ende = ::ftello(f);
         if (ende > start) groesse = static_cast<uint64_t>(ende - start);
