@@ -8,3 +8,11 @@ vergleiche "reccon a:b -> b.a / sed -E" \
 vergleiche "muscon zeilenpaare / sed N" \
     "$ZEBO muscon $T stdout 'ss=[a]\\n[b]\\n=[a]\\s[b]\\n'" \
     "sed 'N;s/\\n/ /' $T"
+# muscon with 2000 overlapping leading constants a..ab on 1 MB of 'a' (none matches): the
+# candidates come from one automaton, so the time follows the input, not the 2000 patterns.
+V="$DATEN/viele-muster.txt"; A="$DATEN/nur-a.txt"
+[ -s "$V" ] || awk 'BEGIN{s=""; for (k = 1; k <= 2000; k++) { s = s "a"; print s "b=X;" }}' > "$V"
+[ -s "$A" ] || head -c 1000000 /dev/zero | tr '\0' a > "$A"
+vergleiche "muscon 2000 muster a..ab / sed -E" \
+    "$ZEBO muscon $A stdout sf=$V" \
+    "sed -E 's/a{1,2000}b/X/g' $A"

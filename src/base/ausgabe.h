@@ -21,6 +21,7 @@ public:
     ~Ausgabe() { leere(); }
 
     void schreibe(std::string_view s) {
+        if (s.empty()) return;  // an empty view may carry a null pointer
         if (buf_.size() - n_ < s.size()) {
             leere();
             if (s.size() >= buf_.size()) {

@@ -1,8 +1,6 @@
 // Scanning the arguments: keyword forms by prefix, positionals, special names and "io=".
 #include "frontend/kommandozeile.h"
 
-#include <sys/stat.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +39,13 @@ bool beginnt(std::string_view s, std::string_view p) { return s.substr(0, p.size
 
 void aus(FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
 
-// Reads a control file whole. 0, or 1 after the message.
+// A control file is read up to this size; a larger one (or an endless one such as /dev/zero)
+// is refused like a buffer that cannot be allocated.
+constexpr size_t kSteuerdateiGrenze = size_t{64} << 20;
+
+// Reads a control file whole, as text: a carriage return before a line feed is dropped, so a
+// file written with CR LF line ends means what the same file with LF means. 0, or 1 after the
+// message.
 int lies_steuerdatei(const char* name, std::string* text) {
     FILE* f = std::fopen(name, "rb");
     if (!f) {
@@ -50,11 +54,28 @@ int lies_steuerdatei(const char* name, std::string* text) {
         return 1;
     }
     text->clear();
-    char block[65536];
+    static char block[65536];
     size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f)) > 0) text->append(block, n);
+    bool zu_gross = false;
+    bool cr = false;  // the previous block ended in a carriage return, not yet written
+    while (!zu_gross && (n = std::fread(block, 1, sizeof block, f)) > 0) {
+        for (size_t i = 0; i < n; ++i) {
+            if (cr && block[i] != '\n') text->push_back('\r');
+            cr = block[i] == '\r';
+            if (!cr) text->push_back(block[i]);
+        }
+        zu_gross = text->size() > kSteuerdateiGrenze;
+    }
+    if (cr) text->push_back('\r');
     bool fehler = std::ferror(f);
     std::fclose(f);
+    if (zu_gross) {
+        text->clear();
+        text->shrink_to_fit();
+        std::fprintf(stderr, "%.*s454 malloc fehler\n", static_cast<int>(kTag.size()),
+                     kTag.data());
+        return 1;
+    }
     if (fehler) {
         std::fprintf(stderr, "%.*s449 lesefehler steuerdatei %s \n",
                      static_cast<int>(kTag.size()), kTag.data(), name);
@@ -75,12 +96,6 @@ bool ist_stdin(const std::string& s) {
 }
 bool ist_stdout(const std::string& s) {
     return s.empty() || s == "con" || s == "std" || s == "stdout";
-}
-
-bool selbe_datei(const std::string& a, const std::string& b) {
-    struct stat sa, sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
@@ -230,12 +245,6 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
     r->ein = slot[EIN];
     r->aus = slot[AUS];
     r->zwei = slot[ZWEI];
-    // One file as input and output (same text, same file under another name, or the output
-    // named "~TMP"): the run frame writes a temporary file and replaces the input with it.
-    if (r->ein && !r->ein->empty() && !r->aus->empty() &&
-        (*r->ein == *r->aus || *r->aus == "~TMP" || selbe_datei(*r->ein, *r->aus))) {
-        r->an_ort = true;
-    }
     return 0;
 }
 

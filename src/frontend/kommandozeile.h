@@ -19,7 +19,6 @@ struct Aufruf {
     std::optional<std::string> zwei;
     std::string steuerung;
     bool anhaengen = false;
-    bool an_ort = false;  // input and output are one file: replace it after the run
     int32_t invers = 0;
     std::array<std::string, 10> parameter{};
 };

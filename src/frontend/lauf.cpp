@@ -18,7 +18,9 @@
 #include "base/speicher.h"
 #include "frontend/hilfe.h"
 #include "frontend/kommandozeile.h"
+#include "frontend/meldungspuffer.h"
 #include "frontend/module_table.h"
+#include "frontend/zielwahl.h"
 
 namespace zebo {
 namespace {
@@ -68,27 +70,55 @@ FILE* spule(FILE* ein, std::ostream& m) {
     return t;
 }
 
-// Temporary output beside the input file, for in-place runs. Created uniquely, so no existing
-// file is ever overwritten; it carries the input's permission bits.
-FILE* temporaere_ausgabe(const std::string& ein, std::string* temp_name) {
-    size_t schnitt = ein.rfind('/');
-    std::string dir = schnitt == std::string::npos ? std::string() : ein.substr(0, schnitt + 1);
+// Temporary output beside the file it will replace, created uniquely so that no existing file
+// is ever overwritten; it carries that file's permission bits. For appending it starts as a
+// copy of that file. Null after a failure (errno set).
+FILE* temporaere_ausgabe(const std::string& ziel, bool anhaengen, std::string* temp_name) {
+    size_t schnitt = ziel.rfind('/');
+    std::string dir = schnitt == std::string::npos ? std::string() : ziel.substr(0, schnitt + 1);
     std::string muster = dir + ".~zebo.XXXXXX";
     int fd = ::mkstemp(muster.data());
     if (fd < 0) return nullptr;
     struct stat st;
-    if (::stat(ein.c_str(), &st) == 0) (void)::fchmod(fd, st.st_mode & 07777);
-    *temp_name = muster;
-    FILE* f = ::fdopen(fd, "wb");
-    if (!f) {
-        ::close(fd);
-        ::unlink(muster.c_str());
+    if (::stat(ziel.c_str(), &st) == 0) (void)::fchmod(fd, st.st_mode & 07777);
+    FILE* f = ::fdopen(fd, "w+b");
+    bool ok = f != nullptr;
+    if (ok && anhaengen) {
+        FILE* alt = std::fopen(ziel.c_str(), "rb");
+        if (alt) {
+            static char block[65536];
+            size_t n;
+            while (ok && (n = std::fread(block, 1, sizeof block, alt)) > 0)
+                ok = std::fwrite(block, 1, n, f) == n;
+            ok = ok && !std::ferror(alt);
+            std::fclose(alt);
+        }
     }
+    if (!ok) {
+        int e = errno;
+        if (f) std::fclose(f);
+        else ::close(fd);
+        ::unlink(muster.c_str());
+        errno = e;
+        return nullptr;
+    }
+    *temp_name = muster;
     return f;
 }
 
 int lauf(const Aufruf& r) {
-    std::ostringstream meldungen;
+    const std::string* zwei = r.zwei ? &*r.zwei : nullptr;
+    const Zielwahl wahl = waehle_ziel(r.ein ? &*r.ein : nullptr, *r.aus, zwei);
+    if (wahl.art == Zielart::ABGELEHNT) {
+        fehler("586 ein- und ausgabe sind dieselbe benannte pipe %s: ein lauf kann sie nicht "
+               "zugleich lesen und schreiben\n",
+               wahl.ziel);
+        return 1;
+    }
+    const bool ersetzen = wahl.art == Zielart::ERSETZEN;
+
+    Meldungspuffer puffer;
+    std::ostream meldungen(&puffer);
     Argumente a;
     a.meldungen = &meldungen;
     a.steuerung = r.steuerung.c_str();
@@ -114,11 +144,12 @@ int lauf(const Aufruf& r) {
     std::string temp_name;
     if (r.aus->empty()) {
         a.aus_datei = stdout;
-    } else if (r.an_ort) {
-        a.aus_datei = temporaere_ausgabe(*r.ein, &temp_name);
+    } else if (ersetzen) {
+        a.aus_datei = temporaere_ausgabe(wahl.ziel, r.anhaengen, &temp_name);
         if (!a.aus_datei) {
-            fehler("584 open fehler ausgabedatei %s \n", "(temporaere Datei neben " + *r.ein + ")");
-            if (a.ein_datei != stdin) std::fclose(a.ein_datei);
+            fehler("584 open fehler ausgabedatei %s \n",
+                   "(temporaere Datei neben " + wahl.ziel + ")");
+            if (a.ein_datei && a.ein_datei != stdin) std::fclose(a.ein_datei);
             return 1;
         }
     } else {
@@ -159,28 +190,29 @@ int lauf(const Aufruf& r) {
         if (a.aus_datei == stdout) ok = std::fflush(stdout) == 0 && ok;
         else ok = std::fclose(a.aus_datei) == 0 && ok;
         if (!ok) {
-            const std::string& name = r.an_ort ? temp_name : r.aus->empty() ? "stdout" : *r.aus;
+            const std::string& name = ersetzen ? temp_name : r.aus->empty() ? "stdout" : *r.aus;
             meldungen << kTag << "592 schreibfehler ausgabedatei " << name << ": "
                       << std::strerror(errno) << "\n";
             if (status == 0) status = 1;
         }
     }
 
-    if (r.an_ort) {
+    if (ersetzen) {
         if (status != 0) {
             ::unlink(temp_name.c_str());
-            meldungen << kTag << "594 eingabedatei " << *r.ein
+            meldungen << kTag << "594 datei " << wahl.name
                       << " bleibt unveraendert (modul fehlgeschlagen)\n";
-        } else if (std::rename(temp_name.c_str(), r.ein->c_str()) != 0) {
+        } else if (std::rename(temp_name.c_str(), wahl.ziel.c_str()) != 0) {
+            ::unlink(temp_name.c_str());
             std::fprintf(stderr, "fehler beim rename von '%s' nach %s\n", temp_name.c_str(),
-                         r.ein->c_str());
+                         wahl.name.c_str());
             return 1;
         }
     }
 
-    std::string text = std::move(meldungen).str();
-    text.push_back('\n');
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    meldungen << '\n';
+    meldungen.flush();
+    puffer.gib_aus(stderr);
     return exit_code(status);
 }
 
@@ -197,8 +229,10 @@ bool budget_lesbar() {
 }  // namespace
 
 int zebo_main(int argc, char** argv) {
-    // A closed pipe is a write error with a message, not a silent death.
+    // A closed pipe and a file-size limit are write errors with a message (EPIPE, EFBIG), not a
+    // silent death that leaves a temporary file behind.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
     if (argc == 3 && std::strcmp(argv[1], "reca") == 0 && std::strcmp(argv[2], "-d") == 0) {
         if (!budget_lesbar()) return 1;

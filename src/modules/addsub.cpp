@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -17,6 +19,8 @@ namespace {
 
 constexpr std::string_view kQuelle = "src\\addsub";
 constexpr size_t kBlock = size_t{1} << 20;
+// Up to this many bytes cut off the end are held back while the input streams through.
+constexpr size_t kHaltenMax = size_t{16} << 20;
 
 bool beginnt(const char* p, std::string_view wort) {
     return std::strncmp(p, wort.data(), wort.size()) == 0;
@@ -119,35 +123,80 @@ int Addsub::work(Argumente* a) {
     FILE* ein = a->ein_datei;
     if (!ein) return melde(meldungen, kQuelle, 44, " keine Eingabedatei angegeben\n");
 
-    if (::fseeko(ein, 0, SEEK_END) != 0) return melde_lesefehler(meldungen, kQuelle, 46);
-    const off_t groesse = ::ftello(ein);
-    if (groesse < 0) return melde_lesefehler(meldungen, kQuelle, 46);
-    int64_t schnitt = 0, laenge = 0;
-    if (__builtin_add_overflow(subanf, subend, &schnitt) ||
-        __builtin_sub_overflow(static_cast<int64_t>(groesse), schnitt, &laenge) || laenge < 0)
+    // The size a file reports is not trusted (files under /proc report 0 and have content):
+    // the input is read to its end, and the last subend bytes are held back until it ends.
+    int64_t schnitt = 0;
+    if (__builtin_add_overflow(subanf, subend, &schnitt))
         return melde(meldungen, kQuelle, 49, " len <= 0 \n");
-    if (::fseeko(ein, static_cast<off_t>(subanf), SEEK_SET) != 0)
-        return melde_lesefehler(meldungen, kQuelle, 46);
-
+    if (subanf > 0) {  // the bytes to leave out must exist
+        if (::fseeko(ein, static_cast<off_t>(subanf - 1), SEEK_SET) != 0) {
+            // Beyond what any file can hold: those bytes are not there.
+            if (errno == EINVAL) return melde(meldungen, kQuelle, 49, " len <= 0 \n");
+            return melde_lesefehler(meldungen, kQuelle, 46);
+        }
+        if (std::fgetc(ein) == EOF) {
+            if (std::ferror(ein)) return melde_lesefehler(meldungen, kQuelle, 46);
+            return melde(meldungen, kQuelle, 49, " len <= 0 \n");
+        }
+    }
     FILE* aus = a->aus_datei;
     auto schreibe = [aus](const void* p, size_t n) {
         return n == 0 || std::fwrite(p, 1, n, aus) == n;
     };
-    if (addanf && !schreibe(addanf->data(), addanf->size()))
-        return melde_schreibfehler(meldungen, kQuelle, 62);
-    std::vector<char> puffer(kBlock);
-    for (int64_t offen = laenge; offen > 0;) {
-        size_t gewollt = offen < static_cast<int64_t>(kBlock) ? static_cast<size_t>(offen) : kBlock;
-        size_t n = std::fread(puffer.data(), 1, gewollt, ein);
-        if (n < gewollt) {
-            if (std::ferror(ein)) return melde_lesefehler(meldungen, kQuelle, 56);
-            // The file shrank while it was copied: the count would be a lie.
-            return melde(meldungen, kQuelle, 58, " eingabedatei vorzeitig zu ende\n");
+    const bool halten = subend <= static_cast<int64_t>(kHaltenMax);
+    const size_t h = halten ? static_cast<size_t>(subend) : 0;
+    std::vector<char> puffer(h + std::max(kBlock, h));
+    int64_t laenge = 0;
+    bool anfang_geschrieben = false;
+    auto anfang = [&] {
+        if (anfang_geschrieben) return true;
+        anfang_geschrieben = true;
+        return !addanf || schreibe(addanf->data(), addanf->size());
+    };
+    if (halten) {
+        size_t drin = 0;
+        for (;;) {
+            size_t n = std::fread(puffer.data() + drin, 1, puffer.size() - drin, ein);
+            if (n == 0) break;
+            drin += n;
+            if (drin <= h) continue;
+            const size_t raus = drin - h;
+            if (!anfang() || !schreibe(puffer.data(), raus))
+                return melde_schreibfehler(meldungen, kQuelle, 62);
+            std::memmove(puffer.data(), puffer.data() + raus, h);
+            drin = h;
+            laenge += static_cast<int64_t>(raus);
         }
-        if (!schreibe(puffer.data(), n)) return melde_schreibfehler(meldungen, kQuelle, 62);
-        offen -= static_cast<int64_t>(n);
+        if (std::ferror(ein)) return melde_lesefehler(meldungen, kQuelle, 56);
+        if (drin < h) return melde(meldungen, kQuelle, 49, " len <= 0 \n");
+    } else {
+        // A cut longer than any sensible buffer: count the rest first, then copy.
+        const off_t start = ::ftello(ein);
+        int64_t rest = 0;
+        size_t n;
+        while ((n = std::fread(puffer.data(), 1, puffer.size(), ein)) > 0)
+            rest += static_cast<int64_t>(n);
+        if (std::ferror(ein) || start < 0) return melde_lesefehler(meldungen, kQuelle, 56);
+        if (rest < subend) return melde(meldungen, kQuelle, 49, " len <= 0 \n");
+        if (::fseeko(ein, start, SEEK_SET) != 0) return melde_lesefehler(meldungen, kQuelle, 46);
+        if (!anfang()) return melde_schreibfehler(meldungen, kQuelle, 62);
+        for (int64_t offen = rest - subend; offen > 0;) {
+            size_t gewollt = offen < static_cast<int64_t>(puffer.size())
+                                 ? static_cast<size_t>(offen)
+                                 : puffer.size();
+            n = std::fread(puffer.data(), 1, gewollt, ein);
+            if (n < gewollt) {
+                if (std::ferror(ein)) return melde_lesefehler(meldungen, kQuelle, 56);
+                // The file shrank while it was copied: the count would be a lie.
+                return melde(meldungen, kQuelle, 58, " eingabedatei vorzeitig zu ende\n");
+            }
+            if (!schreibe(puffer.data(), n)) return melde_schreibfehler(meldungen, kQuelle, 62);
+            offen -= static_cast<int64_t>(n);
+            laenge += static_cast<int64_t>(n);
+        }
     }
-    if ((addend && !schreibe(addend->data(), addend->size())) || std::fflush(aus) != 0)
+    if (!anfang() || (addend && !schreibe(addend->data(), addend->size())) ||
+        std::fflush(aus) != 0)
         return melde_schreibfehler(meldungen, kQuelle, 62);
 
     char zeile[64];

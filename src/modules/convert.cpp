@@ -2,9 +2,11 @@
 // takes the pattern elements in order without ever going back, and the replacement writer.
 #include "modules/convert.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,7 +109,15 @@ int melde_speicher(std::ostream* m, uint64_t bytes) {
 // 0, or 1 after a message (memory or read error).
 int lies_ganz(FILE* f, Block* b, std::ostream* m) {
     uint64_t groesse = 0;
-    off_t start = ::ftello(f);
+    // Only a regular file's size is a useful first guess; a directory is no input at all.
+    struct stat st;
+    const bool bekannt = ::fstat(::fileno(f), &st) == 0;
+    if (bekannt && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return melde_lesefehler(m, kQuelle, 165);
+    }
+    const bool regulaer = bekannt && S_ISREG(st.st_mode);
+    off_t start = regulaer ? ::ftello(f) : -1;
     if (start >= 0 && ::fseeko(f, 0, SEEK_END) == 0) {
         off_t ende = ::ftello(f);
         if (ende > start) groesse = static_cast<uint64_t>(ende - start);
@@ -145,6 +155,113 @@ int lies_ganz(FILE* f, Block* b, std::ostream* m) {
     b->daten[b->laenge] = '\0';
     return 0;
 }
+
+// Finds, for each position of one text, the statements whose leading constant begins there,
+// so that muscon tries only those (and the statements without one) instead of every
+// statement: an automaton over all leading constants (Aho-Corasick) runs once along the
+// text, a little ahead of the position being matched. The time grows with the text and the
+// constants that really occur, not with the total length of the constants.
+class Anfangssuche {
+public:
+    // `konstanten[i]`: the leading constant of statement i, or null when it has none (such a
+    // statement is tried everywhere).
+    Anfangssuche(const std::vector<const std::string*>& konstanten, const char* text)
+        : text_(text), weiter_(text) {
+        knoten_.emplace_back();
+        for (uint32_t i = 0; i < konstanten.size(); ++i) {
+            if (!konstanten[i]) {
+                immer_.push_back(i);
+                continue;
+            }
+            uint32_t k = 0;
+            for (char c : *konstanten[i]) {
+                const unsigned char b = static_cast<unsigned char>(c);
+                uint32_t n = kind(k, b);
+                if (n == 0) {
+                    n = static_cast<uint32_t>(knoten_.size());
+                    knoten_.emplace_back();
+                    knoten_[n].tiefe = knoten_[k].tiefe + 1;
+                    knoten_[k].kinder.push_back({b, n});
+                }
+                k = n;
+            }
+            knoten_[k].anw.push_back(i);
+            max_laenge_ = std::max(max_laenge_, konstanten[i]->size());
+        }
+        // Failure links breadth first; `ausgabe` skips to the next node that ends a constant.
+        std::vector<uint32_t> schlange;
+        for (auto [b, n] : knoten_[0].kinder) schlange.push_back(n);
+        for (size_t s = 0; s < schlange.size(); ++s) {
+            const uint32_t u = schlange[s];
+            for (auto [b, n] : knoten_[u].kinder) {
+                uint32_t f = knoten_[u].fail;
+                while (f != 0 && kind(f, b) == 0) f = knoten_[f].fail;
+                const uint32_t z = kind(f, b);
+                knoten_[n].fail = z == n ? 0 : z;
+                const Knoten& fk = knoten_[knoten_[n].fail];
+                knoten_[n].ausgabe = fk.anw.empty() ? fk.ausgabe : knoten_[n].fail;
+                schlange.push_back(n);
+            }
+        }
+        faecher_.resize(std::max<size_t>(max_laenge_, 1));
+    }
+
+    bool lohnt() const { return max_laenge_ > 0; }
+
+    // The statements to try at p, ascending; p never goes back between calls.
+    const std::vector<uint32_t>& an(const char* p, const char* end) {
+        // Every constant that begins at p ends before p + max_laenge_.
+        const char* bis = end - p > static_cast<ptrdiff_t>(max_laenge_) ? p + max_laenge_ : end;
+        for (; weiter_ < bis; ++weiter_) {
+            const unsigned char b = static_cast<unsigned char>(*weiter_);
+            while (zustand_ != 0 && kind(zustand_, b) == 0) zustand_ = knoten_[zustand_].fail;
+            zustand_ = kind(zustand_, b);
+            uint32_t k = knoten_[zustand_].anw.empty() ? knoten_[zustand_].ausgabe : zustand_;
+            for (; k != 0; k = knoten_[k].ausgabe) {
+                const char* anfang = weiter_ + 1 - knoten_[k].tiefe;
+                Fach& f = faecher_[static_cast<size_t>(anfang - text_) % faecher_.size()];
+                if (f.ort != anfang) {
+                    f.ort = anfang;
+                    f.anw.clear();
+                }
+                f.anw.insert(f.anw.end(), knoten_[k].anw.begin(), knoten_[k].anw.end());
+            }
+        }
+        ergebnis_ = immer_;
+        const Fach& f = faecher_[static_cast<size_t>(p - text_) % faecher_.size()];
+        if (f.ort == p) {
+            ergebnis_.insert(ergebnis_.end(), f.anw.begin(), f.anw.end());
+            std::sort(ergebnis_.begin(), ergebnis_.end());
+        }
+        return ergebnis_;
+    }
+
+private:
+    struct Knoten {
+        std::vector<std::pair<unsigned char, uint32_t>> kinder;
+        std::vector<uint32_t> anw;  // statements whose leading constant ends here
+        uint32_t fail = 0, ausgabe = 0, tiefe = 0;
+    };
+    // The statements whose constant begins at `ort`, for the positions still ahead.
+    struct Fach {
+        const char* ort = nullptr;
+        std::vector<uint32_t> anw;
+    };
+
+    uint32_t kind(uint32_t k, unsigned char b) const {
+        for (auto [c, n] : knoten_[k].kinder)
+            if (c == b) return n;
+        return 0;
+    }
+
+    std::vector<Knoten> knoten_;
+    std::vector<uint32_t> immer_, ergebnis_;
+    std::vector<Fach> faecher_;
+    size_t max_laenge_ = 0;
+    const char* text_;
+    const char* weiter_;  // the next byte the automaton reads
+    uint32_t zustand_ = 0;
+};
 
 }  // namespace
 
@@ -550,16 +667,25 @@ int Convert::put_neu(const std::vector<Mus>& ersatz) {
     return 0;
 }
 
-int Convert::ersetze(const char* p, const char* end, const char** hinter) {
-    for (Anw& anw : anw_seq) {
-        int status = 0;
-        const char* q = work_scan(p, end, anw.muster, &status);
-        if (status != 0) return -1;
-        if (!q) continue;
-        if (put_neu(anw.ersatz) != 0) return -2;
-        *hinter = q;
-        return 1;
+int Convert::versuche(Anw& anw, const char* p, const char* end, const char** hinter) {
+    int status = 0;
+    const char* q = work_scan(p, end, anw.muster, &status);
+    if (status != 0) return -1;
+    if (!q) return 0;
+    if (put_neu(anw.ersatz) != 0) return -2;
+    *hinter = q;
+    return 1;
+}
+
+int Convert::ersetze(const char* p, const char* end, const char** hinter,
+                     const std::vector<uint32_t>* nur) {
+    if (nur) {
+        for (uint32_t i : *nur)
+            if (int r = versuche(anw_seq[i], p, end, hinter); r != 0) return r;
+        return 0;
     }
+    for (Anw& anw : anw_seq)
+        if (int r = versuche(anw, p, end, hinter); r != 0) return r;
     return 0;
 }
 
@@ -632,6 +758,16 @@ int Convert::muscon(Argumente* a) {
     // One fixed text from here on: searches may be remembered, values point into it.
     fester_text_ = true;
     const Klasse start = start_bytes();
+    std::unique_ptr<Anfangssuche> anfaenge;
+    if (anw_seq.size() >= suche_ab) {
+        std::vector<const std::string*> konstanten;
+        for (const Anw& anw : anw_seq) {
+            const Mus& m = anw.muster.front();
+            konstanten.push_back(m.art == KONSTANTE && !m.text.empty() ? &m.text : nullptr);
+        }
+        anfaenge = std::make_unique<Anfangssuche>(konstanten, block.daten);
+        if (!anfaenge->lohnt()) anfaenge.reset();
+    }
     Ausgabe aus(aus_datei);
     aus_ = aus_datei ? &aus : nullptr;
     uint64_t treffer = 0;
@@ -647,7 +783,7 @@ int Convert::muscon(Argumente* a) {
             continue;
         }
         const char* hinter = p;
-        ergebnis = ersetze(p, end, &hinter);
+        ergebnis = ersetze(p, end, &hinter, anfaenge ? &anfaenge->an(p, end) : nullptr);
         if (ergebnis < 0) break;
         if (ergebnis == 1) ++treffer;
         // Without a match, and after a match of no bytes, the byte is copied: the position

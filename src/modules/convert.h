@@ -59,6 +59,10 @@ public:
     int reccon(Argumente* a);
     int muscon(Argumente* a);
 
+    // From this many statements on, muscon finds the statements whose leading constant can
+    // match at a position with one automaton over all of them instead of trying each.
+    size_t suche_ab = 8;
+
     // Parses the whole control text into anw_seq; 0, or non-zero after the messages.
     int get_anw_seq(const char* text);
 
@@ -82,9 +86,12 @@ private:
     int32_t var_index(std::string_view name, bool anlegen);
 
     int beginne(Argumente* a);
-    // Tries the statements in order at p; at the first match writes its replacement and sets
-    // *hinter behind the match. 1 match, 0 none, -1 matching failed, -2 writing failed.
-    int ersetze(const char* p, const char* end, const char** hinter);
+    // Tries the statements in order at p (only those numbered in `nur`, ascending, when it is
+    // given); at the first match writes its replacement and sets *hinter behind the match.
+    // 1 match, 0 none, -1 matching failed, -2 writing failed.
+    int ersetze(const char* p, const char* end, const char** hinter,
+                const std::vector<uint32_t>* nur = nullptr);
+    int versuche(Anw& anw, const char* p, const char* end, const char** hinter);
     Klasse start_bytes() const;
 
     // Writes a replacement; returns non-zero after a message for an element of unknown kind.

@@ -1,6 +1,7 @@
 // utfsta: reads a file as UTF-8 text, classifies every character and lists each distinct
-// character with its count, its bytes and up to four example lines. Single bytes are counted
-// in a flat table, longer characters through a key index, so the number of distinct
+// character with its count, its bytes and up to four example lines (pieces of at most 4095
+// bytes, so a long line inflates neither the listing nor the longest length). Single bytes are
+// counted in a flat table, longer characters through a key index, so the number of distinct
 // characters is unlimited; example lines are kept once each in one pool.
 #include <algorithm>
 #include <chrono>
@@ -54,42 +55,25 @@ int zeichen_laenge(const unsigned char* p, const unsigned char* ende) {
 
 class Utfsta {
 public:
-    // Classifies the characters of one line; `text` is the line without its line end,
-    // `roh` the whole line as read (with its line end), kept if it becomes an example.
+    // Counts and classifies one line; `text` is the line without its line end, `roh` the
+    // whole line as read (with its line end). The line is taken in pieces of at most kStueck
+    // bytes: each piece counts as a line and is what an example stores. A character that
+    // straddles two pieces is classified once, whole, with the piece it begins in.
     void zeile(std::string_view text, std::string_view roh) {
-        ++zeile_anz_;
-        laengste_ = std::max<uint64_t>(laengste_, roh.size());
-        char_anz_ += roh.size();
-        roh_ = roh;
-        ort_ = kKeinOrt;
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
-        const unsigned char* ende = p + text.size();
-        while (p < ende) {
-            if (*p < 0xC2) {  // always a single byte: control, ASCII, C0/C1 or stray byte
-                Zeichen& z = einzeln_[*p];
-                if (++z.anzahl <= kBeispiele) beispiel(&z);
-                ++p;
-                continue;
-            }
-            int n = zeichen_laenge(p, ende);
-            Zeichen* z;
-            if (n == 1) {
-                z = &einzeln_[*p];
-            } else {
-                uint64_t key = 0;
-                for (int k = 0; k < n; ++k) key = key << 8 | p[k];
-                bool neu;
-                uint32_t nr = index_.nummer(key, &neu);
-                if (neu) {
-                    mehrbyte_.emplace_back();
-                    std::copy(p, p + n, mehrbyte_.back().bytes);
-                    mehrbyte_.back().laenge = static_cast<uint8_t>(n);
-                }
-                z = &mehrbyte_[nr];
-            }
-            if (++z->anzahl <= kBeispiele) beispiel(z);
-            p += n;
-        }
+        const auto* const anfang = reinterpret_cast<const unsigned char*>(text.data());
+        const auto* const ende = anfang + text.size();
+        const unsigned char* p = anfang;
+        size_t von = 0;
+        do {
+            roh_ = roh.substr(von, kStueck);
+            ++zeile_anz_;
+            laengste_ = std::max<uint64_t>(laengste_, roh_.size());
+            char_anz_ += roh_.size();
+            ort_ = kKeinOrt;
+            const unsigned char* grenze = anfang + std::min(text.size(), von + roh_.size());
+            while (p < grenze) p += zeichen(p, ende);
+            von += kStueck;
+        } while (von < roh.size());
     }
 
     // The totals to the messages, the table to the output; false after a failed write.
@@ -150,6 +134,34 @@ public:
 
 private:
     static constexpr uint64_t kKeinOrt = ~uint64_t{0};
+    static constexpr size_t kStueck = 4095;
+
+    // Classifies the character at p (the bytes up to `ende` may belong to it); its length.
+    int zeichen(const unsigned char* p, const unsigned char* ende) {
+        if (*p < 0xC2) {  // always a single byte: control, ASCII, C0/C1 or stray byte
+            Zeichen& z = einzeln_[*p];
+            if (++z.anzahl <= kBeispiele) beispiel(&z);
+            return 1;
+        }
+        int n = zeichen_laenge(p, ende);
+        Zeichen* z;
+        if (n == 1) {
+            z = &einzeln_[*p];
+        } else {
+            uint64_t key = 0;
+            for (int k = 0; k < n; ++k) key = key << 8 | p[k];
+            bool neu;
+            uint32_t nr = index_.nummer(key, &neu);
+            if (neu) {
+                mehrbyte_.emplace_back();
+                std::copy(p, p + n, mehrbyte_.back().bytes);
+                mehrbyte_.back().laenge = static_cast<uint8_t>(n);
+            }
+            z = &mehrbyte_[nr];
+        }
+        if (++z->anzahl <= kBeispiele) beispiel(z);
+        return n;
+    }
 
     // Stores the current line as the next example of `z`; the line goes into the pool once.
     void beispiel(Zeichen* z) {

@@ -10,7 +10,12 @@
 // Keys: args (split at blanks; '...' keeps blanks; no escapes), stdin (fed through a pipe),
 // file NAME (created in the case's fresh working directory), stdout, stderr (exact),
 // stdout~, stderr~ (must occur), expect NAME (file content after the run), absent NAME,
-// status, env (NAME=VALUE set for the run). Values other than args decode \n \r \t \\ \0 and \xHH; a repeated key appends.
+// symlink NAME: TARGET, hardlink NAME: TARGET, fifo: NAME (made before the run), islink NAME: TARGET
+// (after the run NAME is still a symbolic link to TARGET),
+// status, env (NAME=VALUE set for the run), fsize (a file-size limit in bytes for the run,
+// as "ulimit -f" sets it). Values other than args decode \n \r \t \\ \0 and \xHH; a
+// repeated key appends. A key the runner does not know fails the case, so a typo cannot drop
+// an expectation. A case is named after its table and its title, which must be unique there.
 //
 // reca programs under tests/cli/reca/<theme>/<case>.reca are cases too: the file is the
 // program (run with sf=), and its comment lines state the expectation:
@@ -25,12 +30,16 @@
 //   // datei NAME: LINE  a further file in the working directory (a "\n" is added)
 //   // erwartet NAME: LINE  expected content of a file after the run (a "\n" is added)
 //   // dialog: WORDS   runs "zebo reca -d" with these words on stdin instead
+// A comment line "// KEY: ..." whose KEY is one word the runner does not know fails the case;
+// comments with blanks before their colon are prose.
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -56,7 +65,12 @@ struct Fall {
     std::vector<std::pair<std::string, std::string>> erwartete_dateien;
     std::vector<std::string> fehlende_dateien;
     std::vector<std::string> umgebung;  // NAME=VALUE
+    std::vector<std::pair<std::string, std::string>> symlinks, hardlinks;  // name, target
+    std::vector<std::string> fifos;
+    std::vector<std::pair<std::string, std::string>> links_danach;
+    long long fsize = -1;               // file-size limit for the run, -1 none
     int status = 0;
+    std::string fehler;  // a fault of the case itself (unknown key, repeated title)
 };
 
 std::string dekodiere(const std::string& s) {
@@ -140,6 +154,8 @@ Fall lade_reca(const fs::path& datei) {
             std::string n = key.substr(6);
             if (!f.dateien.empty() && f.dateien.back().first == n) f.dateien.back().second += wert + "\n";
             else f.dateien.push_back({n, wert + "\n"});
+        } else if (key.find(' ') == std::string::npos) {
+            f.fehler += "unknown key '" + key + "' in " + f.quelle + "\n";
         }
     }
     if (!dialog.empty()) {
@@ -177,14 +193,19 @@ std::vector<Fall> lade_faelle() {
         while (std::getline(in, zeile)) {
             ++nr;
             if (zeile.empty() || zeile[0] == '#') continue;
+            const std::string ort = t.filename().string() + ":" + std::to_string(nr);
             if (zeile.rfind("== ", 0) == 0) {
                 Fall f;
-                f.name = zeile.substr(3);
-                f.quelle = t.filename().string() + ":" + std::to_string(nr);
+                f.name = fs::relative(t, ZEBO_CASES).replace_extension().string() + " " +
+                         zeile.substr(3);
+                f.quelle = ort;
                 faelle.push_back(f);
                 continue;
             }
-            if (faelle.empty()) continue;
+            if (faelle.empty() || faelle.back().quelle.rfind(t.filename().string() + ":", 0) != 0) {
+                ADD_FAILURE() << ort << ": a line before the first case: " << zeile;
+                continue;
+            }
             Fall& f = faelle.back();
             size_t dp = zeile.find(": ");
             std::string key = dp == std::string::npos ? zeile.substr(0, zeile.size() - 1) : zeile.substr(0, dp);
@@ -193,6 +214,11 @@ std::vector<Fall> lade_faelle() {
             else if (key == "stdin") f.stdin_text += dekodiere(wert);
             else if (key == "status") f.status = std::stoi(wert);
             else if (key == "env") f.umgebung.push_back(wert);
+            else if (key == "fsize") f.fsize = std::stoll(wert);
+            else if (key == "fifo") f.fifos.push_back(wert);
+            else if (key.rfind("islink ", 0) == 0) f.links_danach.push_back({key.substr(7), wert});
+            else if (key.rfind("symlink ", 0) == 0) f.symlinks.push_back({key.substr(8), wert});
+            else if (key.rfind("hardlink ", 0) == 0) f.hardlinks.push_back({key.substr(9), wert});
             else if (key.rfind("file ", 0) == 0) {
                 std::string n = key.substr(5);
                 if (!f.dateien.empty() && f.dateien.back().first == n) f.dateien.back().second += dekodiere(wert);
@@ -204,9 +230,24 @@ std::vector<Fall> lade_faelle() {
                 else f.erwartete_dateien.push_back({n, dekodiere(wert)});
             } else if (key.rfind("absent ", 0) == 0) f.fehlende_dateien.push_back(key.substr(7));
             else if (key == "absent") f.fehlende_dateien.push_back(wert);
-            else if (key.back() == '~') f.enthalten.push_back({key, dekodiere(wert)});
-            else f.erwartet[key] += dekodiere(wert);
+            else if (key == "stdout~" || key == "stderr~") f.enthalten.push_back({key, dekodiere(wert)});
+            else if (key == "stdout" || key == "stderr") f.erwartet[key] += dekodiere(wert);
+            else f.fehler += ort + ": unknown key '" + key + "'\n";
         }
+    }
+    // Names come from the content, so inserting a case renames no other; a repeated name
+    // is a fault of the table.
+    std::map<std::string, int> namen;
+    for (Fall& f : faelle) {
+        std::string n;
+        for (char c : f.name) n.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
+        int k = ++namen[n];
+        if (k > 1) {
+            f.fehler += f.quelle + ": a case of the same name comes before\n";
+            n += '_';
+            n += std::to_string(k);
+        }
+        f.name = n;
     }
     return faelle;
 }
@@ -226,6 +267,7 @@ class Cli : public ::testing::TestWithParam<Fall> {};
 TEST_P(Cli, Lauf) {
     const Fall& f = GetParam();
     SCOPED_TRACE(f.quelle);
+    ASSERT_TRUE(f.fehler.empty()) << f.fehler;
     std::signal(SIGPIPE, SIG_IGN);
     char muster[] = "/tmp/zebo-cli-XXXXXX";
     ASSERT_NE(mkdtemp(muster), nullptr);
@@ -236,6 +278,10 @@ TEST_P(Cli, Lauf) {
         std::ofstream o(arbeit / name, std::ios::binary);
         o << inhalt;
     }
+    for (auto& [name, ziel] : f.symlinks) ASSERT_EQ(symlink(ziel.c_str(), (arbeit / name).c_str()), 0);
+    for (auto& [name, ziel] : f.hardlinks)
+        ASSERT_EQ(link((arbeit / ziel).c_str(), (arbeit / name).c_str()), 0);
+    for (auto& name : f.fifos) ASSERT_EQ(mkfifo((arbeit / name).c_str(), 0600), 0);
     int rohr[2];
     ASSERT_EQ(pipe(rohr), 0);
     pid_t pid = fork();
@@ -250,6 +296,10 @@ TEST_P(Cli, Lauf) {
         dup2(o, 1);
         dup2(e, 2);
         for (auto& u : f.umgebung) putenv(const_cast<char*>(u.c_str()));
+        if (f.fsize >= 0) {
+            rlimit grenze{static_cast<rlim_t>(f.fsize), static_cast<rlim_t>(f.fsize)};
+            if (setrlimit(RLIMIT_FSIZE, &grenze) != 0) _exit(122);
+        }
         std::vector<char*> argv;
         std::string exe = ZEBO_EXE;
         argv.push_back(exe.data());
@@ -286,6 +336,12 @@ TEST_P(Cli, Lauf) {
         EXPECT_TRUE(fs::exists(arbeit / name)) << name;
         EXPECT_EQ(lies(arbeit / name), inhalt) << name;
     }
+    for (auto& [name, ziel] : f.links_danach) {
+        EXPECT_TRUE(fs::is_symlink(arbeit / name)) << name;
+        if (fs::is_symlink(arbeit / name)) {
+            EXPECT_EQ(fs::read_symlink(arbeit / name).string(), ziel);
+        }
+    }
     for (auto& name : f.fehlende_dateien) EXPECT_FALSE(fs::exists(arbeit / name)) << name;
     // No temporary file may be left behind in the working directory.
     for (auto& e : fs::directory_iterator(arbeit))
@@ -293,11 +349,7 @@ TEST_P(Cli, Lauf) {
     fs::remove_all(basis);
 }
 
-std::string testname(const ::testing::TestParamInfo<Fall>& info) {
-    std::string n = std::to_string(info.index) + "_";
-    for (char c : info.param.name) n.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-    return n;
-}
+std::string testname(const ::testing::TestParamInfo<Fall>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Cli, ::testing::ValuesIn(lade_faelle()), testname);
 

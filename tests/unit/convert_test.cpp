@@ -7,6 +7,7 @@
 #include <string>
 
 #include "modules/convert.h"
+#include "zufall.h"
 
 namespace zebo {
 namespace {
@@ -18,7 +19,7 @@ struct Ergebnis {
 };
 
 Ergebnis fuehre_aus(uint32_t modul, const std::string& steuerung, const std::string& ein,
-                    std::time_t jetzt = 0) {
+                    std::time_t jetzt = 0, size_t suche_ab = 8) {
     FILE* f = std::tmpfile();
     std::fwrite(ein.data(), 1, ein.size(), f);
     std::rewind(f);
@@ -29,6 +30,7 @@ Ergebnis fuehre_aus(uint32_t modul, const std::string& steuerung, const std::str
     a.meldungen = &m;
     a.steuerung = steuerung.c_str();
     Convert c(jetzt);
+    c.suche_ab = suche_ab;
     int status = modul == RECCON ? c.reccon(&a) : c.muscon(&a);
     std::fclose(f);
     return {status, aus.str(), m.str()};
@@ -133,6 +135,31 @@ TEST(Convert, LangeEingabeOhneTreffer) {
     std::string ein(1 << 20, 'x');
     Ergebnis e = fuehre_aus(MUSCON, "[a]'#'=X;[b]['0-9']=Y", ein);
     EXPECT_EQ(e.aus, ein);
+}
+
+// Many statements with overlapping leading constants: finding the candidates with the
+// automaton gives the same output as trying every statement at every position.
+TEST(Convert, VieleMusterGleicheAusgabe) {
+    Zufall z{0x9e3779b97f4a7c15u};
+    for (int runde = 0; runde < 40; ++runde) {
+        std::string steuerung;
+        const int anzahl = 1 + static_cast<int>(z(30));
+        for (int i = 0; i < anzahl; ++i) {
+            const uint32_t art = z(6);
+            std::string k;
+            for (uint32_t n = 1 + z(4); n > 0; --n) k += "ab\n"[z(3)] == '\n' ? "\\n" : std::string(1, "ab"[z(2)]);
+            if (art == 0) steuerung += "[x,'a']=<A>;";
+            else if (art == 1) steuerung += "'" + k + "'[x]'b'=<" + std::to_string(i) + "[x]>;";
+            else steuerung += "'" + k + "'=" + std::to_string(i) + ";";
+        }
+        std::string ein;
+        for (uint32_t n = z(400); n > 0; --n) ein += "aab\n"[z(4)];
+        Ergebnis alle = fuehre_aus(MUSCON, steuerung, ein, 0, SIZE_MAX);
+        Ergebnis gesucht = fuehre_aus(MUSCON, steuerung, ein, 0, 1);
+        ASSERT_EQ(alle.status, 0) << steuerung << alle.meldungen;
+        EXPECT_EQ(gesucht.aus, alle.aus) << steuerung;
+        EXPECT_EQ(gesucht.meldungen, alle.meldungen) << steuerung;
+    }
 }
 
 struct Fehler {

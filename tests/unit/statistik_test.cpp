@@ -157,18 +157,45 @@ TEST(Utfsta, VieleVerschiedeneZeichen) {
     EXPECT_EQ(e.aus.substr(letzte + 27, 12), "1 e587a7 " + utf8(0x4E00 + 999));
 }
 
-// A line longer than any read buffer is one line, and no character of it is lost.
-TEST(Utfsta, LangeZeileBleibtEineZeile) {
-    std::string ein = std::string(5000, 'a') + "\xc3\xa4\r\nb\n";
-    Ergebnis e = lauf(utfsta, ein);
-    ASSERT_EQ(e.status, 0) << e.meldungen;
-    EXPECT_EQ(e.meldungen.rfind("zeile_anz          2\nlaengste        5004\nchar _anz       5006\n"
-                                "ascii_ges       5001\nlatin_ges          0\nutf81_ges          0\n"
-                                "utf82_ges          1\n",
-                                0),
-              0u)
-        << e.meldungen;
-    EXPECT_EQ(e.aus.rfind("--------------------------\n5000 61 a\n1 aaa", 0), 0u);
+// A long line is counted in pieces of at most 4095 bytes, and a piece is what an example
+// stores; a character across the cut between two pieces is classified once, whole, with the
+// piece it begins in.
+TEST(Utfsta, LangeZeileInStuecken) {
+    struct Fall {
+        std::string ein;
+        const char* meldungen;  // the start of the totals
+        const char* aus;        // the start of the listing
+    };
+    const std::string a4094(4094, 'a');
+    const Fall faelle[] = {
+        {std::string(5000, 'a') + "\n",
+         "zeile_anz          2\nlaengste        4095\nchar _anz       5001\nascii_ges       5000\n",
+         "--------------------------\n5000 61 a\n1 aaa"},
+        {a4094 + "\xc3\xa4" "b\n",
+         "zeile_anz          2\nlaengste        4095\nchar _anz       4098\nascii_ges       4095\n"
+         "latin_ges          0\nutf81_ges          0\nutf82_ges          1\n",
+         nullptr},
+        {std::string(8190, 'a') + "\r\n",
+         "zeile_anz          3\nlaengste        4095\nchar _anz       8192\nascii_ges       8190\n"
+         "latin_ges          0\nutf81_ges          0\nutf82_ges          0\nutf83_ges          0\n"
+         "utf84_ges          0\nstz  _ges          0\n",
+         nullptr},
+    };
+    for (const Fall& f : faelle) {
+        Ergebnis e = lauf(utfsta, f.ein);
+        ASSERT_EQ(e.status, 0) << e.meldungen;
+        EXPECT_EQ(e.meldungen.rfind(f.meldungen, 0), 0u) << e.meldungen;
+        if (f.aus) {
+            EXPECT_EQ(e.aus.rfind(f.aus, 0), 0u);
+        }
+    }
+    // The straddling character's example is the first piece (line 1), whole.
+    Ergebnis e = lauf(utfsta, a4094 + "\xc3\xa4" "b\n");
+    EXPECT_NE(e.aus.find("1 c3a4 \xc3\xa4\n1 " + a4094 + "\xc3\n"), std::string::npos);
+    EXPECT_NE(e.aus.find("1 62 b\n2 \xa4" "b\n"), std::string::npos);
+    // Examples are pieces: the listing stays small for a very long line.
+    e = lauf(utfsta, std::string(1 << 20, 'x') + "\n");
+    EXPECT_LT(e.aus.size(), 4 * 4096u + 100);
 }
 
 // More than a thousand categories: all are counted and written in order.

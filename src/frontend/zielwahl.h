@@ -1,0 +1,28 @@
+// Where the result of a run goes when the output is also a file the module reads (the input
+// or the second file of "zwei="): the run frame's same-file, link and special-file decisions.
+#pragma once
+
+#include <string>
+
+namespace zebo {
+
+enum class Zielart {
+    NORMAL,     // the output is opened as named
+    ERSETZEN,   // the result goes to a temporary file that replaces `ziel` after success
+    DIREKT,     // one special file (a device) read and written as it is
+    ABGELEHNT,  // one named pipe as input and output: one run cannot both read and write it
+};
+
+struct Zielwahl {
+    Zielart art = Zielart::NORMAL;
+    // ERSETZEN: the regular file the result replaces, symbolic links followed, so that a link
+    // stays a link and its target gets the result. ABGELEHNT: the pipe's name.
+    std::string ziel;
+    std::string name;  // ERSETZEN: that file as the command line named it, for messages
+};
+
+// `ein` and `zwei` are null when not given, `ein` empty for standard input; `aus` empty for
+// standard output. Looks only at names and file status: nothing is opened.
+Zielwahl waehle_ziel(const std::string* ein, const std::string& aus, const std::string* zwei);
+
+}  // namespace zebo
