@@ -223,6 +223,16 @@ int zebo_main(int argc, char** argv) {
         drucke_kompiliert(stdout);
         return 0;
     }
+    // The two long options users expect of an installed command.
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        drucke_hilfe(Help_zebo, stdout);
+        drucke_kompiliert(stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zebo %s\n", versionstext().c_str());
+        return 0;
+    }
     const Modul* modul = finde_modul(argv[1]);
     if (!modul) {
         std::fprintf(stderr, "Modul %s undefiniert (Siehe folgende Hilfe)\n", argv[1]);
