@@ -19,6 +19,7 @@
 #include "frontend/hilfe.h"
 #include "frontend/kommandozeile.h"
 #include "frontend/module_table.h"
+#include "frontend/statuszeile.h"
 
 namespace zebo {
 namespace {
@@ -141,12 +142,14 @@ int lauf(const Aufruf& r) {
     if (status == 0) {
         FILE* original = a.ein_datei;
         if (gespult) a.ein_datei = gespult;
+        Statuszeile statuszeile(gespult ? nullptr : original, r.modul->name);
         try {
             status = r.modul->eintritt(&a);
         } catch (const std::bad_alloc&) {
             meldungen << kTag << "590 zu wenig speicher\n";
             status = 1;
         }
+        statuszeile.beende();
         a.ein_datei = original;
     }
     if (gespult) std::fclose(gespult);
