@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The status line of long runs, seen as a user sees it: zebo runs under a pseudo-terminal.
 
-A reca run of about two seconds (the input is sized by a timed short run first) shows the
-line and erases it before its messages; with standard error to a file, with ZEBO_PROGRESS=0 or
+A reca run of about two seconds on a 10 MB input (the work per line is set by a timed short
+run first, so that a sanitizer build takes as long) shows the line and erases it before its
+messages; a short run shows none; with standard error to a file, with ZEBO_PROGRESS=0 or
 with the input from a pipe the messages are byte for byte what they were without the line.
     statuszeile.py ZEBO
 """
@@ -14,8 +15,12 @@ import tempfile
 import time
 
 ZEBO = os.path.abspath(sys.argv[1])
-PROGRAMM = "s = 0; for (i = 0; i < 100; i++) s += i; $ = &;"
 ZIEL_SEKUNDEN = 2.0
+ZEILEN = 200_000
+
+
+def programm(runden):
+    return f"s = 0; for (i = 0; i < {runden}; i++) s += i; $ = &;"
 fehler = []
 
 
@@ -60,17 +65,20 @@ with tempfile.TemporaryDirectory() as tmp:
     klein = os.path.join(tmp, "klein.txt")
     gross = os.path.join(tmp, "gross.txt")
     aus = os.path.join(tmp, "aus.txt")
-    probe = 20000
+    probe = 2000
     schreibe_eingabe(klein, probe)
 
     # A short run under the terminal: no line, the messages alone (the terminal turns each
     # line feed into CR LF).
-    t0 = time.monotonic()
-    status, text = unter_pty([ZEBO, "reca", klein, aus, PROGRAMM], umgebung())
-    dauer = time.monotonic() - t0
+    status, text = unter_pty([ZEBO, "reca", klein, aus, "$ = &;"], umgebung())
     pruefe("kurzer Lauf", status == 0 and text == f"{probe} Zeilen bearbeitet\r\n\r\n".encode(), text)
 
-    zeilen = max(probe, min(20_000_000, int(probe * ZIEL_SEKUNDEN / max(dauer, 1e-3))))
+    t0 = time.monotonic()
+    subprocess.run([ZEBO, "reca", klein, aus, programm(100)], stderr=subprocess.DEVNULL, check=True)
+    dauer = time.monotonic() - t0
+    runden = max(1, min(100_000, int(100 * ZIEL_SEKUNDEN / max(dauer, 1e-3) * probe / ZEILEN)))
+    PROGRAMM = programm(runden)
+    zeilen = ZEILEN
     schreibe_eingabe(gross, zeilen)
     meldung = f"{zeilen} Zeilen bearbeitet\n\n".encode()
     meldung_tty = meldung.replace(b"\n", b"\r\n")
