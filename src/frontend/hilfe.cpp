@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "zebo_version.h"
+
 namespace zebo {
 
 void drucke_hilfe(HilfeTabelle tabelle, FILE* f) {
@@ -21,6 +23,12 @@ void drucke_kompiliert(FILE* f) {
     int monat = p ? static_cast<int>(p - monate) / 3 + 1 : 0;
     int tag = (datum[4] == ' ' ? 0 : datum[4] - '0') * 10 + (datum[5] - '0');
     std::fprintf(f, "   Kompiliert: %.4s-%02d-%02d %s\n", datum + 7, monat, tag, __TIME__);
+}
+
+std::string versionstext() {
+    std::string text = ZEBO_VERSION;
+    if (*ZEBO_COMMIT) text = text + " (commit " + ZEBO_COMMIT + ")";
+    return text;
 }
 
 }  // namespace zebo

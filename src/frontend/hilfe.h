@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
+#include <string>
 
 #include "frontend/module_table.h"
 
@@ -51,5 +53,16 @@ void drucke_hilfe(HilfeTabelle tabelle, FILE* f);
 
 // "   Kompiliert: YYYY-MM-DD HH:MM:SS\n" from the compiler's build date and time.
 void drucke_kompiliert(FILE* f);
+
+// The version from CMakeLists.txt, with " (commit 1a2b3c4d5e6f)" when built from a git
+// checkout; "zebo --version" prints "zebo " and this text.
+std::string versionstext();
+
+// An environment variable the program reads and what it does, for the man page.
+struct Umgebungsvariable {
+    const char* name;
+    const char* text;
+};
+std::span<const Umgebungsvariable> umgebungsvariablen();
 
 }  // namespace zebo

@@ -100,6 +100,13 @@ bool ist_stdout(const std::string& s) {
 
 }  // namespace
 
+std::span<const std::string_view> typ_werte() {
+    static constexpr std::string_view kWerte[] = {"dos2win", "win2dos", "utf2dos", "utf2win",
+                                                  "utf2iso", "dos2utf", "win2utf", "iso2utf",
+                                                  "trim",    "latin15_utf8", "test"};
+    return kWerte;
+}
+
 int lies_aufruf(int argc, char** argv, Aufruf* r) {
     std::optional<std::string> slot[ANZAHL_SLOTS];
     std::string positional[3];
@@ -170,12 +177,9 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
         }
         if (beginnt(arg, "-t") || beginnt(arg, "typ=")) {
             std::string_view wert = arg.substr(arg[0] == '-' ? 2 : 4);
-            static constexpr std::string_view kModule[] = {"dos2win", "win2dos", "utf2dos",
-                                                           "utf2win", "utf2iso", "dos2utf",
-                                                           "win2utf", "iso2utf", "trim"};
             const Modul* ersatz = nullptr;
-            for (std::string_view m : kModule)
-                if (beginnt(wert, m)) ersatz = finde_modul(m);
+            for (std::string_view m : typ_werte())
+                if (beginnt(wert, m) && finde_modul(m)) ersatz = finde_modul(m);
             if (ersatz) {
                 r->modul = ersatz;
             } else if (beginnt(wert, "latin15_utf8")) {

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "frontend/module_table.h"
 
@@ -26,6 +28,10 @@ struct Aufruf {
 // Reads argv[2..] into *aufruf (whose modul is already set). Returns 0, or 1 after printing
 // the front end's message.
 int lies_aufruf(int argc, char** argv, Aufruf* aufruf);
+
+// The values "typ=" (or "-t") accepts, each matched as a prefix of the value: the module names
+// it replaces the module with, then the built-in control texts.
+std::span<const std::string_view> typ_werte();
 
 // The built-in control texts selected with "typ=".
 const std::string& latin15_utf8_tabelle();

@@ -20,6 +20,7 @@
 #include "frontend/kommandozeile.h"
 #include "frontend/meldungspuffer.h"
 #include "frontend/module_table.h"
+#include "frontend/statuszeile.h"
 #include "frontend/zielwahl.h"
 
 namespace zebo {
@@ -172,12 +173,14 @@ int lauf(const Aufruf& r) {
     if (status == 0) {
         FILE* original = a.ein_datei;
         if (gespult) a.ein_datei = gespult;
+        Statuszeile statuszeile(gespult ? nullptr : original, r.modul->name);
         try {
             status = r.modul->eintritt(&a);
         } catch (const std::bad_alloc&) {
             meldungen << kTag << "590 zu wenig speicher\n";
             status = 1;
         }
+        statuszeile.beende();
         a.ein_datei = original;
     }
     if (gespult) std::fclose(gespult);
@@ -255,6 +258,16 @@ int zebo_main(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "-H") == 0)) {
         drucke_hilfe(argv[1][1] == 'h' ? help_zebo : Help_zebo, stdout);
         drucke_kompiliert(stdout);
+        return 0;
+    }
+    // The two long options users expect of an installed command.
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        drucke_hilfe(Help_zebo, stdout);
+        drucke_kompiliert(stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zebo %s\n", versionstext().c_str());
         return 0;
     }
     const Modul* modul = finde_modul(argv[1]);

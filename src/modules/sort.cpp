@@ -22,6 +22,7 @@
 
 #include "base/ausgabe.h"
 #include "base/escapes.h"
+#include "base/fortschritt.h"
 #include "base/kalender.h"
 #include "base/meldung.h"
 #include "modules/module.h"
@@ -773,6 +774,7 @@ void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, c
     for (size_t i = 0; i < n; ++i) {
         if (i + 32 < n) vorausladen(sortierer.anfang(folge[i + 32]));
         sortierer.schreibe(aus, ende, folge[i]);
+        melde_fortschritt(aus->geschrieben());  // the output is the input, rearranged
     }
 }
 
@@ -861,6 +863,7 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
             if (k + 16 < lk.e.size()) vorausladen(sortierer.anfang(lk.e[k + 16].off));
             const auto& x = lk.e[k++];
             sortierer.schreibe(aus, ende, x.off);
+            melde_fortschritt(aus->geschrieben());
             if (kontroll_aus && titel) {
                 sortierer.schluessel(x, lk, key.data());
                 schreibe_kontrolle(kontroll_aus.get(), key.data(),

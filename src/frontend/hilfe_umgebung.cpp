@@ -1,0 +1,32 @@
+// The environment variables zebo reads, for the ENVIRONMENT section of the man page. Every
+// variable the program reads belongs here (tests/dist/handbuch.sh checks the sources for it).
+#include "frontend/hilfe.h"
+
+namespace zebo {
+namespace {
+
+constexpr Umgebungsvariable kUmgebung[] = {
+    {"ZEBO_MEM",
+     "Das Speicherbudget eines Laufs: eine ganze Zahl von Bytes, wahlweise mit K, M oder G "
+     "(Potenzen von 1024), zum Beispiel ZEBO_MEM=512M. Ohne die Variable ein Viertel des "
+     "physischen Speichers. Es begrenzt die Daten, die ein Lauf zugleich haelt (Texte, Vektoren "
+     "und Listen eines reca-Programms); ein Lauf, der es ueberschreiten wuerde, endet mit einer "
+     "Meldung und Status 1. Ein unlesbarer Wert beendet zebo, bevor ein Modul laeuft."},
+    {"ZEBO_BEEP",
+     "Wohin die Melodien von reca gehen: ohne die Variable auf das Tongeraet, wenn eines da ist; "
+     "off: still; ein Name, der auf .wav endet: in diese WAV-Datei."},
+    {"ZEBO_PROGRESS",
+     "0 schaltet die Fortschrittsanzeige ab. Sonst zeigt zebo bei langen Laeufen eine "
+     "Statuszeile auf der Standardfehlerausgabe (Prozent der gelesenen Eingabe, MiB/s, "
+     "Restzeit), wenn die Standardfehlerausgabe ein Terminal und die Eingabe eine Datei ist. "
+     "Sie erscheint erst nach etwa einer Sekunde und wird vor den Meldungen des Moduls "
+     "geloescht."},
+    {"TMPDIR",
+     "Ordner fuer die temporaeren Dateien von wortsta; ohne die Variable /tmp."},
+};
+
+}  // namespace
+
+std::span<const Umgebungsvariable> umgebungsvariablen() { return kUmgebung; }
+
+}  // namespace zebo

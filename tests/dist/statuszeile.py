@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The status line of long runs, seen as a user sees it: zebo runs under a pseudo-terminal.
+
+A reca run of about two seconds on a 10 MB input (the work per line is set by a timed short
+run first, so that a sanitizer build takes as long) shows the line and erases it before its
+messages; a short run shows none; with standard error to a file, with ZEBO_PROGRESS=0 or
+with the input from a pipe the messages are byte for byte what they were without the line.
+    statuszeile.py ZEBO
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+ZEBO = os.path.abspath(sys.argv[1])
+ZIEL_SEKUNDEN = 2.0
+ZEILEN = 200_000
+
+
+def programm(runden):
+    return f"s = 0; for (i = 0; i < {runden}; i++) s += i; $ = &;"
+fehler = []
+
+
+def umgebung(**extra):
+    env = {k: v for k, v in os.environ.items() if k != "ZEBO_PROGRESS"}
+    env.update(extra)
+    return env
+
+
+def unter_pty(argv, env, stdin=None):
+    """Runs argv with standard output and error on a new pseudo-terminal; returns (status,
+    everything the terminal received)."""
+    master, slave = os.openpty()
+    p = subprocess.Popen(argv, stdin=stdin if stdin is not None else subprocess.DEVNULL,
+                         stdout=slave, stderr=slave, env=env)
+    os.close(slave)
+    gelesen = bytearray()
+    while True:
+        try:
+            block = os.read(master, 65536)
+        except OSError:  # EIO: the terminal's last writer is gone
+            break
+        if not block:
+            break
+        gelesen += block
+    os.close(master)
+    return p.wait(), bytes(gelesen)
+
+
+def pruefe(was, bedingung, zeige=b""):
+    if not bedingung:
+        fehler.append(f"{was}: {zeige[-400:]!r}")
+
+
+def schreibe_eingabe(pfad, zeilen):
+    with open(pfad, "w") as f:
+        for i in range(zeilen):
+            f.write(f"Zeile {i:08d} Mueller Haus Strasse Land;{i % 97}\n")
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    klein = os.path.join(tmp, "klein.txt")
+    gross = os.path.join(tmp, "gross.txt")
+    aus = os.path.join(tmp, "aus.txt")
+    probe = 2000
+    schreibe_eingabe(klein, probe)
+
+    # A short run under the terminal: no line, the messages alone (the terminal turns each
+    # line feed into CR LF).
+    status, text = unter_pty([ZEBO, "reca", klein, aus, "$ = &;"], umgebung())
+    pruefe("kurzer Lauf", status == 0 and text == f"{probe} Zeilen bearbeitet\r\n\r\n".encode(), text)
+
+    t0 = time.monotonic()
+    subprocess.run([ZEBO, "reca", klein, aus, programm(100)], stderr=subprocess.DEVNULL, check=True)
+    dauer = time.monotonic() - t0
+    runden = max(1, min(100_000, int(100 * ZIEL_SEKUNDEN / max(dauer, 1e-3) * probe / ZEILEN)))
+    PROGRAMM = programm(runden)
+    zeilen = ZEILEN
+    schreibe_eingabe(gross, zeilen)
+    meldung = f"{zeilen} Zeilen bearbeitet\n\n".encode()
+    meldung_tty = meldung.replace(b"\n", b"\r\n")
+
+    # The long run: status lines, each redrawn from the line's start, then erased, then the
+    # messages as before.
+    status, text = unter_pty([ZEBO, "reca", gross, aus, PROGRAMM], umgebung())
+    pruefe("langer Lauf: status", status == 0, text)
+    zeilen_gezeigt = re.findall(rb"\rzebo reca: +(\d+) % der Eingabe, [0-9.]+ MiB/s, noch \d+:\d\d\x1b\[K", text)
+    pruefe("langer Lauf zeigt die Statuszeile", len(zeilen_gezeigt) >= 1, text)
+    pruefe("Prozent steigen bis hoechstens 100",
+           [int(p) for p in zeilen_gezeigt] == sorted(int(p) for p in zeilen_gezeigt)
+           and all(int(p) <= 100 for p in zeilen_gezeigt), text)
+    pruefe("die Zeile ist vor den Meldungen geloescht", text.endswith(b"\r\x1b[K" + meldung_tty), text)
+
+    # Standard error to a file: exactly the messages.
+    with open(os.path.join(tmp, "fehler.txt"), "wb") as f:
+        status = subprocess.run([ZEBO, "reca", gross, aus, PROGRAMM], stderr=f,
+                                stdout=subprocess.DEVNULL, env=umgebung()).returncode
+    with open(os.path.join(tmp, "fehler.txt"), "rb") as f:
+        datei = f.read()
+    pruefe("Standardfehler in eine Datei", status == 0 and datei == meldung, datei)
+
+    # ZEBO_PROGRESS=0 on the terminal, and an input from a pipe: no line.
+    status, text = unter_pty([ZEBO, "reca", gross, aus, PROGRAMM], umgebung(ZEBO_PROGRESS="0"))
+    pruefe("ZEBO_PROGRESS=0", status == 0 and text == meldung_tty, text)
+    with open(gross, "rb") as ein:
+        katze = subprocess.Popen(["cat"], stdin=ein, stdout=subprocess.PIPE)
+        status, text = unter_pty([ZEBO, "reca", "stdin", aus, PROGRAMM], umgebung(),
+                                 stdin=katze.stdout)
+        katze.stdout.close()
+        katze.wait()
+    pruefe("Eingabe aus einer Pipe", status == 0 and text == meldung_tty, text)
+
+for f in fehler:
+    print(f)
+print("Statuszeile in Ordnung" if not fehler else f"{len(fehler)} Fehler")
+sys.exit(1 if fehler else 0)
