@@ -73,13 +73,20 @@ with tempfile.TemporaryDirectory() as tmp:
     status, text = unter_pty([ZEBO, "reca", klein, aus, "$ = &;"], umgebung())
     pruefe("kurzer Lauf", status == 0 and text == f"{probe} Zeilen bearbeitet\r\n\r\n".encode(), text)
 
-    t0 = time.monotonic()
-    subprocess.run([ZEBO, "reca", klein, aus, programm(100)], stderr=subprocess.DEVNULL, check=True)
-    dauer = time.monotonic() - t0
-    runden = max(1, min(100_000, int(100 * ZIEL_SEKUNDEN / max(dauer, 1e-3) * probe / ZEILEN)))
-    PROGRAMM = programm(runden)
     zeilen = ZEILEN
     schreibe_eingabe(gross, zeilen)
+    # The work per line is found by timing the long run itself until it lasts about
+    # ZIEL_SEKUNDEN, however fast this build is.
+    runden = 10
+    for _ in range(8):
+        t0 = time.monotonic()
+        subprocess.run([ZEBO, "reca", gross, aus, programm(runden)],
+                       stderr=subprocess.DEVNULL, check=True)
+        dauer = time.monotonic() - t0
+        if dauer >= 0.75 * ZIEL_SEKUNDEN:
+            break
+        runden = min(10_000_000, int(runden * min(50.0, ZIEL_SEKUNDEN / max(dauer, 1e-3))) + 1)
+    PROGRAMM = programm(runden)
     meldung = f"{zeilen} Zeilen bearbeitet\n\n".encode()
     meldung_tty = meldung.replace(b"\n", b"\r\n")
 
