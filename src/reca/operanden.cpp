@@ -39,4 +39,9 @@ Var* Reca::benannte_variable(Term* t, int nr, std::string_view text) {
     return variable(t);
 }
 
+int Reca::abgeschirmt(int nr) {
+    if (!abschirmung) return 0;
+    return melde(meldungen, kQuelle, nr, " in diesem Lauf abgeschirmt: kein Zugriff nach aussen\n");
+}
+
 }  // namespace zebo

@@ -376,6 +376,11 @@ public:
     Anw* epilog = nullptr;
     std::deque<Var> var;
     std::vector<Anw*> anw_seq;
+    // Set for runs that must not reach outside the interpreter (fuzzing): the builtins that
+    // touch files, processes, the network or the sound device refuse with `abgeschirmt(nr)`.
+    bool abschirmung = false;
+    // At the start of such a builtin: 1 after the message when the run is shielded, else 0.
+    int abgeschirmt(int nr);
     // Appends a global variable (the lexer and the scan patterns do, while parsing).
     Var& neue_globale();
 
