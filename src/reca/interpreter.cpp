@@ -2,12 +2,14 @@
 // epilog), statement execution, term evaluation, user-function calls, and the interactive
 // mode.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "base/meldung.h"
@@ -561,6 +563,43 @@ int Reca::budget_erschoepft() {
                      speichergroesse_text(doppelt) + "\n");
 }
 
+namespace {
+
+// The text of the global variable `name` when it is a text (the prolog's EIN and AUS).
+const Var* globaler_text(const std::deque<Var>& var, std::string_view name) {
+    for (const Var& v : var)
+        if (v.name == name) return v.typ == VTEXT ? &v : nullptr;
+    return nullptr;
+}
+
+bool gleiche_datei(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+// Opening AUS empties its file: it must not be the input that the run reads, whether that
+// is the input given to the run or the one EIN names.
+bool Reca::aus_ist_eingabe() {
+    const Var* aus_var = globaler_text(var, "AUS");
+    if (!aus_var) return false;
+    const std::string aus_name(aus_var->wert.sicht());
+    struct stat ziel {}, quelle {};
+    if (::stat(aus_name.c_str(), &ziel) != 0) return false;  // a new file
+    bool gleich = false;
+    if (const Var* ein_var = globaler_text(var, "EIN")) {
+        const std::string ein_name(ein_var->wert.sicht());
+        gleich = ::stat(ein_name.c_str(), &quelle) == 0 && gleiche_datei(ziel, quelle);
+    } else if (ein) {
+        gleich = ::fstat(::fileno(ein), &quelle) == 0 && gleiche_datei(ziel, quelle);
+    }
+    if (!gleich || !S_ISREG(ziel.st_mode)) return false;
+    melde(meldungen, kQuelle, 291,
+          " AUS nennt die Eingabedatei " + aus_name +
+              ", die beim Oeffnen geleert wuerde: abgelehnt\n");
+    return true;
+}
+
 int Reca::lauf(Argumente* a) {
     if (a->steuerung[0] == '\0')
         return melde(meldungen, kQuelle, 259, "Keine Anweisungen gefunden 1\n");
@@ -586,6 +625,7 @@ int Reca::lauf(Argumente* a) {
     if (prolog) {
         if (work_anw(prolog, &abbruch, &weiter, &zurueck))
             return melde(meldungen, kQuelle, 280, " fehler\n");
+        if (aus_ist_eingabe()) return 1;
         for (const Var& v : var) {
             if (v.name == "EIN") {
                 std::string name = v.typ == VTEXT ? std::string(v.wert.sicht()) : std::string();
@@ -721,8 +761,15 @@ int Reca::dialog() {
                              " fehler bei typ " + std::to_string(w.typ) + "\n");
             }
         } catch (const BudgetErschoepft&) {
+            // The front end shows no messages of this mode: this one goes to the console.
             ausgabe_->leere();
-            return budget_erschoepft();
+            std::ostringstream meldung;
+            std::ostream* m = meldungen;
+            meldungen = &meldung;
+            budget_erschoepft();
+            meldungen = m;
+            std::fputs(meldung.str().c_str(), stderr);
+            return 1;
         } catch (const std::bad_alloc&) {
             ausgabe_->leere();
             if (zu_tief_) {

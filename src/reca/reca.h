@@ -423,6 +423,7 @@ private:
     int lies_satz(int* ende);
     int zeilen_schleife(int* abbruch, int* weiter, int* zurueck);
     int lauf(Argumente* a);
+    bool aus_ist_eingabe();
     int dialog();
     int einbinden(const std::string& name, const char* rest);
     int budget_erschoepft();
