@@ -482,15 +482,15 @@ int Reca::ausgeben(std::string_view s) {
 // Reads the next line or record into "&". 0 a line; 1 end of the loop.
 int Reca::lies_satz(int* ende) {
     *ende = 0;
-    Var& zeile = var[SLOT_ZEILE];
-    Var& rs = var[SLOT_RECSIZE];
+    Var& zeile = *globale_[SLOT_ZEILE];
+    Var& rs = *globale_[SLOT_RECSIZE];
     int64_t laenge = rs.typ == VIZAHL ? rs.wert.izahl : 0;
     recsize = laenge > 0 && laenge <= INT32_MAX ? static_cast<int32_t>(laenge) : 0;
     // The line is read into the text of "&" itself, unless a value still shares it.
     if (zeile.typ != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
     zeile.typ = VTEXT;
     Text& text = zeile.text_schreibbar();
-    Var& pos = var[SLOT_POS];
+    Var& pos = *globale_[SLOT_POS];
     pos.typ = VIZAHL;
     int r;
     if (!eingabe_) {

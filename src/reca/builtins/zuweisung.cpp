@@ -58,7 +58,7 @@ int Reca::weise_pos_zu(const Wert& w) {
     if (!kZahlen.hat(w.typ)) return melde(meldungen, kQuelle, 2175, " POS braucht eine Zahl\n");
     Wert t = w;
     to_izahl(&t);
-    Var& pos = var[SLOT_POS];
+    Var& pos = *globale_[SLOT_POS];
     pos.typ = VIZAHL;
     pos.wert.setze_izahl(t.izahl);
     if (!ein || !eingabe_) return melde(meldungen, kQuelle, 2176, " zuweisung fseek fehler\n");
@@ -69,7 +69,7 @@ int Reca::weise_pos_zu(const Wert& w) {
     int r = eingabe_->zeile(&neu.text_schreibbar());
     if (r < 0) return melde_lesefehler(meldungen, kQuelle, 2180);
     if (r == 1) return melde(meldungen, kQuelle, 2182, " pos auf dateiende\n");
-    Var& zeile = var[SLOT_ZEILE];
+    Var& zeile = *globale_[SLOT_ZEILE];
     zeile.typ = VTEXT;
     zeile.wert = std::move(neu);
     return 0;
