@@ -191,25 +191,19 @@ struct Wert {
     Wert(Wert&& w) noexcept : typ(w.typ), bytewert(w.bytewert), byte(w.byte), izahl(w.izahl) {
         w.typ = NONE;
     }
+    // The fields are taken before the old object goes: `w` may live inside it (an element
+    // of a list that only this value held).
     Wert& operator=(const Wert& w) {
         if (this != &w) {
-            if (hat_objekt(w.typ)) ++w.obj->refs;
-            loese();
-            typ = w.typ;
-            bytewert = w.bytewert;
-            byte = w.byte;
-            izahl = w.izahl;
+            Wert kopie(w);
+            tausche(kopie);
         }
         return *this;
     }
     Wert& operator=(Wert&& w) noexcept {
         if (this != &w) {
-            loese();
-            typ = w.typ;
-            bytewert = w.bytewert;
-            byte = w.byte;
-            izahl = w.izahl;
-            w.typ = NONE;
+            Wert neu(std::move(w));
+            tausche(neu);
         }
         return *this;
     }
@@ -275,6 +269,13 @@ struct Wert {
     Text& text_schreibbar();
 
 private:
+    // Swaps the contents; the old ones leave with the other value.
+    void tausche(Wert& w) noexcept {
+        std::swap(typ, w.typ);
+        std::swap(bytewert, w.bytewert);
+        std::swap(byte, w.byte);
+        std::swap(izahl, w.izahl);
+    }
     void setze_zahl(uint32_t t, int64_t n) {
         loese();
         typ = t;
