@@ -13,8 +13,11 @@ constexpr Umgebungsvariable kUmgebung[] = {
      "und Listen eines reca-Programms); ein Lauf, der es ueberschreiten wuerde, endet mit einer "
      "Meldung und Status 1. Ein unlesbarer Wert beendet zebo, bevor ein Modul laeuft."},
     {"ZEBO_BEEP",
-     "Wohin die Melodien von reca gehen: ohne die Variable auf das Tongeraet, wenn eines da ist; "
-     "off: still; ein Name, der auf .wav endet: in diese WAV-Datei."},
+     "Wohin die Melodien von reca (melodie, melodie1) gehen: ohne die Variable auf das "
+     "Tongeraet (ALSA), wenn eines da ist, sonst still und ohne Warten; off: still und ohne "
+     "Warten; ein Name, der auf .wav endet: in diese WAV-Datei (16 Bit mono, 44100 Hz), die die "
+     "erste Melodie eines Laufs anlegt und jede weitere verlaengert. Jeder andere Wert gilt wie "
+     "keiner. Die Meldungszeilen der Noten sind in jedem Fall dieselben."},
     {"ZEBO_PROGRESS",
      "0 schaltet die Fortschrittsanzeige ab. Sonst zeigt zebo bei langen Laeufen eine "
      "Statuszeile auf der Standardfehlerausgabe (Prozent der gelesenen Eingabe, MiB/s, "

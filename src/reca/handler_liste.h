@@ -106,15 +106,15 @@ ZEBO_AUSSTEHEND(svg_kurve)
 ZEBO_AUSSTEHEND(svg_fieber)
 ZEBO_AUSSTEHEND(svg_text)
 // builtins/melodie.cpp
-ZEBO_AUSSTEHEND(melodie)
-ZEBO_AUSSTEHEND(melodie1)
+ZEBO_FERTIG(melodie)
+ZEBO_FERTIG(melodie1)
 // builtins/veko.cpp
-ZEBO_AUSSTEHEND(VEko)
-ZEBO_AUSSTEHEND(veko)
-ZEBO_AUSSTEHEND(vkinit)
-ZEBO_AUSSTEHEND(vkname)
+ZEBO_FERTIG(VEko)
+ZEBO_FERTIG(veko)
+ZEBO_FERTIG(vkinit)
+ZEBO_FERTIG(vkname)
 // builtins/zins.cpp
-ZEBO_AUSSTEHEND(zins)
+ZEBO_FERTIG(zins)
 // builtins/logo.cpp
 ZEBO_AUSSTEHEND(sign)
 ZEBO_AUSSTEHEND(logo_start)

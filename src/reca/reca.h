@@ -24,6 +24,7 @@ namespace zebo {
 
 class Reca;
 struct Term;
+class Tonausgabe;
 
 // Every operator and builtin: operands unevaluated, the node's selector in ergebnis->izahl on
 // entry (the result is NONE otherwise).
@@ -379,6 +380,8 @@ public:
     // Set for runs that must not reach outside the interpreter (fuzzing): the builtins that
     // touch files, processes, the network or the sound device refuse with `abgeschirmt(nr)`.
     bool abschirmung = false;
+    // Where the run's melodies sound (reca/ton.h), made by the first one.
+    std::shared_ptr<Tonausgabe> ton;
     // At the start of such a builtin: 1 after the message when the run is shielded, else 0.
     int abgeschirmt(int nr);
     // Appends a global variable (the lexer and the scan patterns do, while parsing).

@@ -82,9 +82,11 @@ struct Gezaehlt {
         Konto::belaste(n * sizeof(T));
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
+    // Books the release before it happens: freeing first makes g++ 12 take the size, computed
+    // from the pointers before the call, for a use after the free (-Wuse-after-free).
     void deallocate(T* p, size_t n) {
-        ::operator delete(p);
         Konto::entlaste(n * sizeof(T));
+        ::operator delete(p);
     }
     template <class U>
     bool operator==(const Gezaehlt<U>&) const {
