@@ -5,6 +5,7 @@
 #include "modules/sort.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -494,7 +495,8 @@ public:
             if (titel_) {
                 std::vector<std::string_view> zeilen;
                 jeder_titel(basis_, p, e, &zeilen,
-                            [&](uint64_t off, const std::vector<std::string_view>& z, uint64_t roh) {
+                            [&](uint64_t off, const std::vector<std::string_view>& z,
+                                uint64_t roh) {
                                 titel_schluessel(s_, z, key.data(), breite_);
                                 neu(ref(off, roh), key.data(), lauf);
                             });
@@ -874,7 +876,10 @@ public:
         int fd = ::fileno(f);
         if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
             off_t pos = ::lseek(fd, 0, SEEK_CUR);
-            if (pos >= 0 && st.st_size >= pos) erwartet_ = static_cast<uint64_t>(st.st_size - pos);
+            if (pos >= 0 && st.st_size >= pos) {
+                erwartet_ = static_cast<uint64_t>(st.st_size - pos);
+                groesse_ = st.st_size;
+            }
         }
     }
     // Reads until the window holds `bis` bytes or the input ends; false on a read error.
@@ -903,29 +908,46 @@ public:
     bool ende() const { return eof_; }
     // The bytes still to come as the file's size promised at the start, or UINT64_MAX.
     uint64_t erwartet() const { return erwartet_; }
-    bool gekuerzt() const { return eof_ && erwartet_ != UINT64_MAX && gelesen_ < erwartet_; }
+    // True when the input ended early because the file was cut meanwhile (some files of the
+    // kernel promise more than they hold; they have not shrunk).
+    bool gekuerzt() const {
+        struct stat st;
+        return eof_ && erwartet_ != UINT64_MAX && gelesen_ < erwartet_ &&
+               ::fstat(::fileno(f_), &st) == 0 && st.st_size < groesse_;
+    }
 
 private:
+    // Large windows come straight from the kernel and ask for huge pages: faulting in the
+    // pages one by one would cost more than the reading.
+    struct Frei {
+        size_t kap;
+        void operator()(char* p) const { ::munmap(p, kap); }
+    };
+    using Block = std::unique_ptr<char, Frei>;
     void wachse(size_t kap) {
-        std::unique_ptr<char[]> b(new char[kap]);
+        void* m = ::mmap(nullptr, kap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) throw std::bad_alloc();
+        ::madvise(m, kap, MADV_HUGEPAGE);
+        Block b(static_cast<char*>(m), Frei{kap});
         if (n_ > 0) std::memcpy(b.get(), buf_.get(), n_);
         buf_ = std::move(b);
         kap_ = kap;
     }
 
     FILE* f_;
-    std::unique_ptr<char[]> buf_;
+    Block buf_{nullptr, Frei{0}};
     size_t kap_ = 0, n_ = 0;
     uint64_t gelesen_ = 0;
     uint64_t erwartet_ = UINT64_MAX;
+    off_t groesse_ = 0;  // the file's size at the start
     bool eof_ = false;
 };
 
 // The whole records at the start of [p, e), at most `hoechstens` of them: their length in
 // bytes (with the empty lines around titles), their number in *anzahl. A record that the
 // window cuts is not whole unless the input ends there.
-size_t schnitt(const char* p, const char* e, bool ende, uint64_t hoechstens, bool titel,
-               uint64_t* anzahl) {
+size_t schnitt_einzeln(const char* p, const char* e, bool ende, uint64_t hoechstens, bool titel,
+                       uint64_t* anzahl) {
     const char* anfang = p;
     const char* fertig = p;
     *anzahl = 0;
@@ -964,6 +986,24 @@ size_t schnitt(const char* p, const char* e, bool ende, uint64_t hoechstens, boo
     return static_cast<size_t>(fertig - anfang);
 }
 
+// The same, quicker where every line of the window may be a record of its own: then only the
+// end of the last whole record is looked for. *anzahl is then at least 1, not the number.
+size_t schnitt(const char* p, size_t n, bool ende, uint64_t hoechstens, bool titel,
+               uint64_t* anzahl) {
+    if (n > 0 && static_cast<uint64_t>(std::count(p, p + n, '\n')) < hoechstens) {
+        if (ende) {
+            *anzahl = 1;
+            return n;
+        }
+        if (!titel) {
+            const void* lf = ::memrchr(p, '\n', n);
+            *anzahl = lf ? 1 : 0;
+            return lf ? static_cast<size_t>(static_cast<const char*>(lf) - p) + 1 : 0;
+        }
+    }
+    return schnitt_einzeln(p, p + n, ende, hoechstens, titel, anzahl);
+}
+
 // A sorted run in the temporary file: its records in output form, from `von` to `bis`.
 struct Abschnitt {
     uint64_t von, bis;
@@ -993,7 +1033,7 @@ public:
             std::memmove(buf_.data(), p, end_ - beg_);
             end_ -= beg_;
             beg_ = 0;
-            if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);  // a record longer than the block
+            if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);  // a record beyond the block
             size_t n = static_cast<size_t>(std::min<uint64_t>(buf_.size() - end_, bis_ - pos_));
             ssize_t r;
             do {
@@ -1105,6 +1145,10 @@ struct Laufdatei {
     }
 };
 
+int melde_speicher(std::ostream* m) {
+    return melde(m, kQuelle, 234, " zu wenig speicher fuer die schluessel\n");
+}
+
 // The messages of the temporary files; each returns 1.
 int melde_temp(std::ostream* m, int nr, const char* was) {
     int e = errno;
@@ -1136,7 +1180,7 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
                          " lesefehler eingabe: die datei wurde beim lesen kuerzer\n");
         uint64_t n = 0;
         const char* p = ein.daten();
-        size_t g = schnitt(p, p + ein.groesse(), ein.ende(), hoechstens, titel, &n);
+        size_t g = schnitt(p, ein.groesse(), ein.ende(), hoechstens, titel, &n);
         if (n == 0) {
             if (g > 0) {  // empty lines between titles
                 ein.verwerfe(g);
@@ -1146,17 +1190,18 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
             ziel = std::max(ziel, ein.groesse() * 2);  // a record larger than the window
             continue;
         }
-        *anzahl += n;
         bool alles = ein.ende() && g == ein.groesse();
         if (alles && teile.empty()) {  // everything fits: sorted in memory straight to the output
             Ergebnis r = sortiere_alle(s, p, g, aus, kontrolle, titel);
-            if (r.status == 3) return melde(m, kQuelle, 234, " zu wenig speicher fuer die schluessel\n");
+            *anzahl += r.anzahl;
+            if (r.status == 3) return melde_speicher(m);
             return 0;
         }
         if (!laeufe.f && !laeufe.oeffne()) return melde_temp(m, 235, "nicht anlegbare");
         uint64_t von = laeufe.aus->geschrieben();
         Ergebnis r = sortiere_alle(s, p, g, laeufe.aus.get(), titel ? nullptr : kontrolle, titel);
-        if (r.status == 3) return melde(m, kQuelle, 234, " zu wenig speicher fuer die schluessel\n");
+        *anzahl += r.anzahl;
+        if (r.status == 3) return melde_speicher(m);
         if (laeufe.aus->fehler()) return melde_temp(m, 236, "schreibfehler");
         teile.push_back({von, laeufe.aus->geschrieben()});
         ein.verwerfe(g);
