@@ -1,7 +1,8 @@
 // recsort and titsort: sort the lines or the title records of a file by composite keys. Each
 // record's key is built once into a fixed width; the sort sees only (key, offset) entries, and
-// the records are written from a mapping of the input in key order. The sort is stable: equal
-// keys keep the input order, in both directions.
+// the records are written from the window of the input that holds them, in key order. An input
+// larger than the memory budget is sorted window by window into runs of a temporary file, which
+// are then merged. The sort is stable: equal keys keep the input order, in both directions.
 #include "modules/sort.h"
 
 #include <fcntl.h>
@@ -394,7 +395,7 @@ void jeder_titel(const char* basis, const char* p, const char* e,
     }
 }
 
-// Writes one record from the mapped input: a line, or a title and its closing empty line.
+// Writes one record from the input window: a line, or a title and its closing empty line.
 inline void schreibe_satz(Ausgabe* aus, const char* basis, const char* ende, uint64_t off,
                           bool titel) {
     const char* p = basis + off;
