@@ -37,6 +37,7 @@ constexpr std::string_view kQuelle = "src\\sort";
 constexpr int32_t kMaxLen = 100000;           // one field's part of the key
 constexpr int64_t kMaxSchluessel = 1000000;   // the whole key
 constexpr size_t kTeilbar = size_t{4} << 20;  // smaller inputs are not worth a second thread
+constexpr size_t kDirekt = size_t{1} << 20;   // the output's buffer
 
 bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
 bool ist_buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -334,6 +335,17 @@ inline std::string_view zeile_bei(const char* p, const char* e, const char** wei
 // each field's part. A field sees the text followed by two line feeds.
 void zeilen_schluessel(const Sort& s, std::string_view z, std::string* zeile, unsigned char* key,
                        size_t breite) {
+    // Fields that read only bytes at fixed places need no more of a long line than those.
+    size_t reicht = 0;
+    for (const Sortfeld& f : s.felder) {
+        if (f.tab >= 0 || f.zahl || f.datum || f.roem || f.signatur) {
+            reicht = SIZE_MAX;
+            break;
+        }
+        reicht = std::max(reicht, static_cast<size_t>(f.spalte) - 1 + static_cast<size_t>(f.len));
+    }
+    if (z.size() > reicht) z = z.substr(0, reicht);  // the fields end before the line does
+    zeile->reserve(z.size() + 2);
     zeile->assign(z);
     zeile->append("\n\n");
     std::memset(key, 0, breite);
@@ -395,25 +407,32 @@ void jeder_titel(const char* basis, const char* p, const char* e,
     }
 }
 
+// Writes a text and a line feed. A text as long as the output's buffer goes out directly, so
+// that the buffer never grows to the size of one huge record.
+inline void schreibe_mit_lf(Ausgabe* aus, std::string_view z) {
+    if (z.size() >= kDirekt) {
+        aus->schreibe(z);
+        aus->schreibe('\n');
+        return;
+    }
+    char* ziel = aus->platz(z.size() + 1);
+    if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
+    ziel[z.size()] = '\n';
+    aus->gefuellt(z.size() + 1);
+}
+
 // Writes one record from the input window: a line, or a title and its closing empty line.
 inline void schreibe_satz(Ausgabe* aus, const char* basis, const char* ende, uint64_t off,
                           bool titel) {
     const char* p = basis + off;
     const char* weiter;
     if (!titel) {
-        std::string_view z = zeile_bei(p, ende, &weiter);
-        char* ziel = aus->platz(z.size() + 1);
-        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
-        ziel[z.size()] = '\n';
-        aus->gefuellt(z.size() + 1);
+        schreibe_mit_lf(aus, zeile_bei(p, ende, &weiter));
         return;
     }
     for (;;) {
         std::string_view z = p < ende ? zeile_bei(p, ende, &weiter) : std::string_view();
-        char* ziel = aus->platz(z.size() + 1);
-        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
-        ziel[z.size()] = '\n';
-        aus->gefuellt(z.size() + 1);
+        schreibe_mit_lf(aus, z);
         if (z.empty()) return;
         p = weiter;
     }
@@ -607,10 +626,7 @@ public:
             size_t roh = static_cast<size_t>(off & ((uint64_t{1} << kLaengenBits) - 1));
             off >>= kLaengenBits;
             if (roh > 0) {  // the title as it stands, and its closing empty line
-                char* ziel = aus->platz(roh + 1);
-                std::memcpy(ziel, basis_ + off, roh);
-                ziel[roh] = '\n';
-                aus->gefuellt(roh + 1);
+                schreibe_mit_lf(aus, std::string_view(basis_ + off, roh));
                 return;
             }
         }
@@ -868,6 +884,44 @@ size_t bedarf_je_satz(const Sort& s) {
     return eintrag + 16 + (len > 32 ? len - 32 : 0);
 }
 
+// Memory for a window that may grow to the size of one huge record: taken straight from the
+// kernel with huge pages asked for (faulting pages in one by one costs more than the reading),
+// and grown by remapping, so that growing copies nothing and never holds two blocks at once.
+class Speicherblock {
+public:
+    Speicherblock() = default;
+    Speicherblock(const Speicherblock&) = delete;
+    Speicherblock& operator=(const Speicherblock&) = delete;
+    ~Speicherblock() { gib_frei(); }
+
+    // Room for n bytes; the bytes held stay. A smaller n gives the memory behind it back.
+    // Throws std::bad_alloc.
+    void setze(size_t n) {
+        if (n == kap_ || n == 0) return;
+        void* m = p_ ? ::mremap(p_, kap_, n, MREMAP_MAYMOVE)
+                     : ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                              -1, 0);
+        if (m == MAP_FAILED) {
+            if (n < kap_) return;  // the larger block stays
+            throw std::bad_alloc();
+        }
+        ::madvise(m, n, MADV_HUGEPAGE);
+        p_ = static_cast<char*>(m);
+        kap_ = n;
+    }
+    void gib_frei() {
+        if (p_) ::munmap(p_, kap_);
+        p_ = nullptr;
+        kap_ = 0;
+    }
+    char* daten() const { return p_; }
+    size_t groesse() const { return kap_; }
+
+private:
+    char* p_ = nullptr;
+    size_t kap_ = 0;
+};
+
 // The input, read forward in windows; nothing is mapped or read twice, so a pipe serves as
 // well as a file, and a file that shrinks meanwhile is noticed instead of faulting.
 class Fenster {
@@ -891,20 +945,28 @@ public:
             size_t stueck = erwartet_ != UINT64_MAX
                                 ? bis - n_
                                 : std::min(bis - n_, std::max<size_t>(n_, size_t{1} << 20));
-            if (n_ + stueck > kap_) wachse(std::max(n_ + stueck, std::min(bis, kap_ * 2)));
-            size_t k = lies_block(f_, buf_.get() + n_, stueck, &eof_, &fehler);
+            if (n_ + stueck > buf_.groesse())
+                buf_.setze(std::max(n_ + stueck, std::min(bis, buf_.groesse() * 2)));
+            size_t k = lies_block(f_, buf_.daten() + n_, stueck, &eof_, &fehler);
             n_ += k;
             gelesen_ += k;
             if (fehler) return false;
         }
         return true;
     }
-    // Drops the first n bytes (the records done); the rest moves to the front.
-    void verwerfe(size_t n) {
-        std::memmove(buf_.get(), buf_.get() + n, n_ - n);
+    // Drops the first n bytes (the records done); the rest moves to the front. The memory
+    // beyond `behalte` bytes (or the rest, if longer) goes back: a huge record has passed.
+    void verwerfe(size_t n, size_t behalte) {
+        std::memmove(buf_.daten(), buf_.daten() + n, n_ - n);
         n_ -= n;
+        if (buf_.groesse() > std::max(behalte, n_)) buf_.setze(std::max(behalte, n_));
     }
-    const char* daten() const { return buf_.get(); }
+    // Returns the window's memory (for the merge, which reads no more input).
+    void gib_frei() {
+        buf_.gib_frei();
+        n_ = 0;
+    }
+    const char* daten() const { return buf_.daten(); }
     size_t groesse() const { return n_; }
     bool ende() const { return eof_; }
     // The bytes still to come as the file's size promised at the start, or UINT64_MAX.
@@ -918,26 +980,9 @@ public:
     }
 
 private:
-    // Large windows come straight from the kernel and ask for huge pages: faulting in the
-    // pages one by one would cost more than the reading.
-    struct Frei {
-        size_t kap;
-        void operator()(char* p) const { ::munmap(p, kap); }
-    };
-    using Block = std::unique_ptr<char, Frei>;
-    void wachse(size_t kap) {
-        void* m = ::mmap(nullptr, kap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (m == MAP_FAILED) throw std::bad_alloc();
-        ::madvise(m, kap, MADV_HUGEPAGE);
-        Block b(static_cast<char*>(m), Frei{kap});
-        if (n_ > 0) std::memcpy(b.get(), buf_.get(), n_);
-        buf_ = std::move(b);
-        kap_ = kap;
-    }
-
     FILE* f_;
-    Block buf_{nullptr, Frei{0}};
-    size_t kap_ = 0, n_ = 0;
+    Speicherblock buf_;
+    size_t n_ = 0;
     uint64_t gelesen_ = 0;
     uint64_t erwartet_ = UINT64_MAX;
     off_t groesse_ = 0;  // the file's size at the start
@@ -1014,31 +1059,36 @@ struct Abschnitt {
 class Laufleser {
 public:
     Laufleser(int fd, Abschnitt a, size_t block, size_t breite)
-        : fd_(fd), pos_(a.von), bis_(a.bis), buf_(block), key_(breite) {}
+        : fd_(fd), pos_(a.von), bis_(a.bis), key_(breite) {
+        buf_.setze(block);
+    }
 
     // 1: the next record in satz() and its key in key(); 0: the run is done; -1: read error.
     int naechster(const Sort& s, bool titel) {
+        size_t gesucht = 0;  // bytes of a long record already searched for its end
         for (;;) {
-            const char* p = buf_.data() + beg_;
-            const char* e = buf_.data() + end_;
-            const char* ende = titel ? titel_ende(p, e) : finde_lf(p, e);
+            const char* p = buf_.daten() + beg_;
+            const char* e = buf_.daten() + end_;
+            const char* von = p + (gesucht > 0 ? gesucht - 1 : 0);  // "\n\n" may straddle
+            const char* ende = titel ? titel_ende(von, e) : finde_lf(von, e);
             if (ende && !titel) ++ende;
             if (!ende && pos_ == bis_ && p < e) ende = e;  // cannot happen with runs we wrote
             if (ende) {
                 satz_ = std::string_view(p, static_cast<size_t>(ende - p));
-                beg_ = static_cast<size_t>(ende - buf_.data());
+                beg_ = static_cast<size_t>(ende - buf_.daten());
                 bilde_schluessel(s, titel);
                 return 1;
             }
             if (pos_ == bis_) return 0;
-            std::memmove(buf_.data(), p, end_ - beg_);
+            gesucht = end_ - beg_;
+            std::memmove(buf_.daten(), p, end_ - beg_);
             end_ -= beg_;
             beg_ = 0;
-            if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);  // a record beyond the block
-            size_t n = static_cast<size_t>(std::min<uint64_t>(buf_.size() - end_, bis_ - pos_));
+            if (end_ == buf_.groesse()) buf_.setze(end_ + end_ / 4);  // a record beyond the block
+            size_t n = static_cast<size_t>(std::min<uint64_t>(buf_.groesse() - end_, bis_ - pos_));
             ssize_t r;
             do {
-                r = ::pread(fd_, buf_.data() + end_, n, static_cast<off_t>(pos_));
+                r = ::pread(fd_, buf_.daten() + end_, n, static_cast<off_t>(pos_));
             } while (r < 0 && errno == EINTR);
             if (r <= 0) {
                 if (r == 0) errno = EIO;
@@ -1079,7 +1129,7 @@ private:
 
     int fd_;
     uint64_t pos_, bis_;
-    std::vector<char> buf_;
+    Speicherblock buf_;
     size_t beg_ = 0, end_ = 0;
     std::string_view satz_;
     std::vector<unsigned char> key_;
@@ -1174,6 +1224,7 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
     if (ein.erwartet() < ziel) ziel = static_cast<size_t>(ein.erwartet()) + 1;  // to see the end
     Laufdatei laeufe;
     std::vector<Abschnitt> teile;
+    size_t ohne_lf = 0;  // a line longer than the window: how far it has been searched
     for (;;) {
         if (!ein.fuelle(ziel)) return melde_lesefehler(m, kQuelle, nr_lesen);
         if (ein.gekuerzt())
@@ -1181,14 +1232,24 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
                          " lesefehler eingabe: die datei wurde beim lesen kuerzer\n");
         uint64_t n = 0;
         const char* p = ein.daten();
+        if (ohne_lf > 0 && !ein.ende() &&
+            !std::memchr(p + ohne_lf, '\n', ein.groesse() - ohne_lf)) {
+            ohne_lf = ein.groesse();
+            ziel = ein.groesse() + ein.groesse() / 4 + 1;
+            continue;
+        }
+        ohne_lf = 0;
         size_t g = schnitt(p, ein.groesse(), ein.ende(), hoechstens, titel, &n);
         if (n == 0) {
             if (g > 0) {  // empty lines between titles
-                ein.verwerfe(g);
+                ein.verwerfe(g, fenster);
                 continue;
             }
             if (ein.ende()) break;
-            ziel = std::max(ziel, ein.groesse() * 2);  // a record larger than the window
+            // A record larger than the window: it grows by a quarter, so that the record
+            // takes not much more than its own size.
+            ziel = std::max(ziel, ein.groesse() + ein.groesse() / 4 + 1);
+            if (!titel) ohne_lf = ein.groesse();
             continue;
         }
         bool alles = ein.ende() && g == ein.groesse();
@@ -1205,10 +1266,11 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
         if (r.status == 3) return melde_speicher(m);
         if (laeufe.aus->fehler()) return melde_temp(m, 236, "schreibfehler");
         teile.push_back({von, laeufe.aus->geschrieben()});
-        ein.verwerfe(g);
+        ein.verwerfe(g, fenster);
         ziel = std::max(fenster, ein.groesse() + 1);
         if (alles) break;
     }
+    ein.gib_frei();
     if (teile.empty()) return 0;
     if (!laeufe.aus->leere()) return melde_temp(m, 236, "schreibfehler");
 
