@@ -331,20 +331,35 @@ inline std::string_view zeile_bei(const char* p, const char* e, const char** wei
     return std::string_view(p, n);
 }
 
+constexpr size_t kLangeZeile = size_t{1} << 16;
+
+// How much of a long line the fields read: up to the end of each field's text, where that is
+// known without reading on (plain text at a byte position or in a cell that goes on behind
+// it); the whole line where a conversion reads as far as the text goes.
+size_t gelesener_teil(const Sort& s, std::string_view z) {
+    size_t reicht = 0;
+    for (const Sortfeld& f : s.felder) {
+        if (f.zahl || f.datum || f.roem || f.signatur || f.tab == '\n') return z.size();
+        size_t anfang = static_cast<size_t>(f.spalte) - 1;
+        if (f.tab >= 0) {
+            anfang = 0;
+            for (int32_t k = 1; k < f.spalte; ++k) {
+                size_t t = z.find(static_cast<char>(f.tab), anfang);
+                if (t == std::string_view::npos) return z.size();  // fewer cells: searched it all
+                anfang = t + 1;
+            }
+        }
+        reicht = std::max(reicht, anfang + static_cast<size_t>(f.len));
+        if (reicht >= z.size()) return z.size();
+    }
+    return reicht;
+}
+
 // The key of a line (its text without the line end) into key[0, breite): the fill 0x00, then
 // each field's part. A field sees the text followed by two line feeds.
 void zeilen_schluessel(const Sort& s, std::string_view z, std::string* zeile, unsigned char* key,
                        size_t breite) {
-    // Fields that read only bytes at fixed places need no more of a long line than those.
-    size_t reicht = 0;
-    for (const Sortfeld& f : s.felder) {
-        if (f.tab >= 0 || f.zahl || f.datum || f.roem || f.signatur) {
-            reicht = SIZE_MAX;
-            break;
-        }
-        reicht = std::max(reicht, static_cast<size_t>(f.spalte) - 1 + static_cast<size_t>(f.len));
-    }
-    if (z.size() > reicht) z = z.substr(0, reicht);  // the fields end before the line does
+    if (z.size() > kLangeZeile) z = z.substr(0, gelesener_teil(s, z));
     zeile->reserve(z.size() + 2);
     zeile->assign(z);
     zeile->append("\n\n");

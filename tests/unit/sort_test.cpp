@@ -252,6 +252,11 @@ TEST(Sort, SatzGroesserAlsDasBudget) {
     EXPECT_EQ(sortiere("z\n" + lang + "\na\nb\n", "l=3", false, &status),
               "a\nb\n" + lang + "\nz\n");
     EXPECT_EQ(status, 0);
+    // Keys from cells of a long line: behind the line's bytes, at its end, and beyond it.
+    const std::string zellen = lang + ";b;z\n" + "y;c\n" + lang + ";a\n" + "q;a \n" + lang + "\n";
+    EXPECT_EQ(sortiere(zellen, "s=2,l=3,t=\\;", false, &status),
+              lang + "\n" + lang + ";a\n" + "q;a \n" + lang + ";b;z\n" + "y;c\n");
+    EXPECT_EQ(status, 0);
     std::string titel = "0 t\n1 " + lang + "\n\n0 a\n\n\n0 m\n1 x\n";
     EXPECT_EQ(sortiere(titel, "l=3,ab", true, &status),
               "0 t\n1 " + lang + "\n\n0 m\n1 x\n\n0 a\n\n");
