@@ -305,6 +305,45 @@ TEST(SortDeathTest, VollePlatteBeimSchreibenDerLaeufe) {
     ::rmdir(ordner.c_str());
 }
 
+// Whether this process has a file in `ordner` open (a run file: named or not).
+bool offen_in(const std::string& ordner) {
+    DIR* d = ::opendir("/proc/self/fd");
+    if (!d) return false;
+    bool gefunden = false;
+    while (dirent* e = ::readdir(d)) {
+        char ziel[4096];
+        std::string pfad = std::string("/proc/self/fd/") + e->d_name;
+        ssize_t n = ::readlink(pfad.c_str(), ziel, sizeof ziel - 1);
+        if (n > 0 && std::string_view(ziel, static_cast<size_t>(n)).starts_with(ordner + "/"))
+            gefunden = true;
+    }
+    ::closedir(d);
+    return gefunden;
+}
+
+// In a child of the death test: sorts into runs in `ordner` and is ended by SIGTERM as soon
+// as a run file is open.
+[[noreturn]] void sortiere_bis_sigterm(const std::string& ein, const std::string& ordner) {
+    ::setenv("TMPDIR", ordner.c_str(), 1);
+    Budget budget(16384);
+    std::thread([ordner] {
+        while (!offen_in(ordner)) std::this_thread::yield();
+        ::kill(::getpid(), SIGTERM);
+    }).detach();
+    starte_modul(recsort, ein, "l=8");
+    std::exit(3);  // done before the signal came: the test fails instead of waiting
+}
+
+TEST(SortDeathTest, SigtermLaesstKeineLaeufeZurueck) {
+    char muster[] = "/tmp/zebo-sort-test-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(muster));
+    const std::string ordner = muster;
+    const std::string ein = viele_zeilen(size_t{4} << 20);
+    EXPECT_EXIT(sortiere_bis_sigterm(ein, ordner), ::testing::KilledBySignal(SIGTERM), "");
+    EXPECT_TRUE(ordner_leer(ordner));
+    ::rmdir(ordner.c_str());
+}
+
 TEST(Sort, EingabeWirdBeimLesenGekuerzt) {
     // A file cut while it is read in windows is a read error, not a short result.
     Budget budget(16384);
