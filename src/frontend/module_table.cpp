@@ -17,8 +17,8 @@ namespace {
 constexpr Modul kModule[] = {
     {"reca",    RECA,    reca,             help_reca,     Help_reca,     KEINE_FLAGS},
     {"recapis", RECA,    reca,             help_reca,     Help_reca,     KEINE_FLAGS},
-    {"recsort", RECSORT, recsort,          help_recsort,  Help_recsort,  LIEST_ZWEIMAL},
-    {"titsort", TITSORT, titsort,          help_titsort,  Help_titsort,  LIEST_ZWEIMAL},
+    {"recsort", RECSORT, recsort,          help_recsort,  Help_recsort,  KEINE_FLAGS},
+    {"titsort", TITSORT, titsort,          help_titsort,  Help_titsort,  KEINE_FLAGS},
     {"recsel",  RECSEL,  recsel,           help_recsel,   Help_recsel,   KEINE_FLAGS},
     {"titsel",  TITSEL,  titsel,           help_titsel,   Help_titsel,   KEINE_FLAGS},
     {"reccon",  RECCON,  reccon,           help_reccon,   Help_reccon,   KEINE_FLAGS},

@@ -1,7 +1,8 @@
 // recsort and titsort: sort the lines or the title records of a file by composite keys. Each
 // record's key is built once into a fixed width; the sort sees only (key, offset) entries, and
-// the records are written from a mapping of the input in key order. The sort is stable: equal
-// keys keep the input order, in both directions.
+// the records are written from the window of the input that holds them, in key order. An input
+// larger than the memory budget is sorted window by window into runs of a temporary file, which
+// are then merged. The sort is stable: equal keys keep the input order, in both directions.
 #include "modules/sort.h"
 
 #include <fcntl.h>
@@ -25,6 +26,9 @@
 #include "base/fortschritt.h"
 #include "base/kalender.h"
 #include "base/meldung.h"
+#include "base/speicher.h"
+#include "base/temporaer.h"
+#include "base/zeilen.h"
 #include "modules/module.h"
 
 namespace zebo {
@@ -34,6 +38,7 @@ constexpr std::string_view kQuelle = "src\\sort";
 constexpr int32_t kMaxLen = 100000;           // one field's part of the key
 constexpr int64_t kMaxSchluessel = 1000000;   // the whole key
 constexpr size_t kTeilbar = size_t{4} << 20;  // smaller inputs are not worth a second thread
+constexpr size_t kDirekt = size_t{1} << 20;   // the output's buffer
 
 bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
 bool ist_buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -295,47 +300,6 @@ int Sort::init(const char* text) {
 
 namespace {
 
-// The whole input, mapped, or read into memory where it cannot be mapped.
-class Eingabe {
-public:
-    ~Eingabe() {
-        if (map_) ::munmap(map_, groesse_);
-    }
-    // 0, or 1 after a read error (errno set).
-    int lade(FILE* f) {
-        int fd = ::fileno(f);
-        struct stat st;
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-            size_t n = static_cast<size_t>(st.st_size);
-            void* m = ::mmap(nullptr, n, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            if (m != MAP_FAILED) {
-                map_ = m;
-                groesse_ = n;
-                daten_ = static_cast<const char*>(m);
-                return 0;
-            }
-        }
-        if (std::fseek(f, 0, SEEK_SET) != 0) std::clearerr(f);
-        kopie_.clear();
-        char block[1 << 16];
-        size_t n;
-        while ((n = std::fread(block, 1, sizeof block, f)) > 0)
-            kopie_.insert(kopie_.end(), block, block + n);
-        if (std::ferror(f)) return 1;
-        daten_ = kopie_.data();
-        groesse_ = kopie_.size();
-        return 0;
-    }
-    const char* daten() const { return daten_; }
-    size_t groesse() const { return groesse_; }
-
-private:
-    void* map_ = nullptr;
-    size_t groesse_ = 0;
-    const char* daten_ = nullptr;
-    std::vector<char> kopie_;
-};
-
 // One line at p (end e): its text without the line feed and one CR before it, and where the
 // next line begins.
 // The first line feed in [p, e), or null. Most lines are short: eight bytes at a time find
@@ -368,6 +332,68 @@ inline std::string_view zeile_bei(const char* p, const char* e, const char** wei
     return std::string_view(p, n);
 }
 
+constexpr size_t kLangeZeile = size_t{1} << 16;
+
+// How much of a long line the fields read: up to the end of each field's text, where that is
+// known without reading on (plain text at a byte position or in a cell that goes on behind
+// it); the whole line where a conversion reads as far as the text goes.
+size_t gelesener_teil(const Sort& s, std::string_view z) {
+    size_t reicht = 0;
+    for (const Sortfeld& f : s.felder) {
+        if (f.zahl || f.datum || f.roem || f.signatur || f.tab == '\n') return z.size();
+        size_t anfang = static_cast<size_t>(f.spalte) - 1;
+        if (f.tab >= 0) {
+            anfang = 0;
+            for (int32_t k = 1; k < f.spalte; ++k) {
+                size_t t = z.find(static_cast<char>(f.tab), anfang);
+                if (t == std::string_view::npos) return z.size();  // fewer cells: searched it all
+                anfang = t + 1;
+            }
+        }
+        reicht = std::max(reicht, anfang + static_cast<size_t>(f.len));
+        if (reicht >= z.size()) return z.size();
+    }
+    return reicht;
+}
+
+// The key of a line (its text without the line end) into key[0, breite): the fill 0x00, then
+// each field's part. A field sees the text followed by two line feeds.
+void zeilen_schluessel(const Sort& s, std::string_view z, std::string* zeile, unsigned char* key,
+                       size_t breite) {
+    if (z.size() > kLangeZeile) z = z.substr(0, gelesener_teil(s, z));
+    zeile->reserve(z.size() + 2);
+    zeile->assign(z);
+    zeile->append("\n\n");
+    std::memset(key, 0, breite);
+    size_t pos = 0;
+    for (const Sortfeld& f : s.felder) {
+        s.bilde_teil(f, *zeile, key + pos);
+        pos += static_cast<size_t>(f.len);
+    }
+}
+
+// The key of a title from its lines: the fill is blank; a field with `kat` reads the first line
+// beginning with it (and stays blank without one), a field without reads the first line.
+void titel_schluessel(const Sort& s, const std::vector<std::string_view>& z, unsigned char* key,
+                      size_t breite) {
+    std::memset(key, ' ', breite);
+    size_t pos = 0;
+    for (const Sortfeld& f : s.felder) {
+        const std::string_view* zeile = nullptr;
+        if (f.kat.empty()) {
+            zeile = &z[0];
+        } else {
+            for (const std::string_view& kz : z)
+                if (kz.starts_with(f.kat)) {
+                    zeile = &kz;
+                    break;
+                }
+        }
+        if (zeile) s.bilde_teil(f, *zeile, key + pos);
+        pos += static_cast<size_t>(f.len);
+    }
+}
+
 // Titles are runs of non-empty lines; any number of empty lines (a line of only CR is empty)
 // separates two of them. Calls f(offset, lines, roh) for each title in [p, e); `roh` is the
 // title's length in the file when its bytes are already what the output holds (every line
@@ -397,25 +423,32 @@ void jeder_titel(const char* basis, const char* p, const char* e,
     }
 }
 
-// Writes one record from the mapped input: a line, or a title and its closing empty line.
+// Writes a text and a line feed. A text as long as the output's buffer goes out directly, so
+// that the buffer never grows to the size of one huge record.
+inline void schreibe_mit_lf(Ausgabe* aus, std::string_view z) {
+    if (z.size() >= kDirekt) {
+        aus->schreibe(z);
+        aus->schreibe('\n');
+        return;
+    }
+    char* ziel = aus->platz(z.size() + 1);
+    if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
+    ziel[z.size()] = '\n';
+    aus->gefuellt(z.size() + 1);
+}
+
+// Writes one record from the input window: a line, or a title and its closing empty line.
 inline void schreibe_satz(Ausgabe* aus, const char* basis, const char* ende, uint64_t off,
                           bool titel) {
     const char* p = basis + off;
     const char* weiter;
     if (!titel) {
-        std::string_view z = zeile_bei(p, ende, &weiter);
-        char* ziel = aus->platz(z.size() + 1);
-        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
-        ziel[z.size()] = '\n';
-        aus->gefuellt(z.size() + 1);
+        schreibe_mit_lf(aus, zeile_bei(p, ende, &weiter));
         return;
     }
     for (;;) {
         std::string_view z = p < ende ? zeile_bei(p, ende, &weiter) : std::string_view();
-        char* ziel = aus->platz(z.size() + 1);
-        if (!z.empty()) std::memcpy(ziel, z.data(), z.size());
-        ziel[z.size()] = '\n';
-        aus->gefuellt(z.size() + 1);
+        schreibe_mit_lf(aus, z);
         if (z.empty()) return;
         p = weiter;
     }
@@ -495,45 +528,23 @@ public:
     void baue(const char* p, const char* e, Lauf<K, L>* lauf, bool sortieren) {
         try {
             std::vector<unsigned char> key(breite_);
-            const unsigned char fuell = titel_ ? ' ' : 0;
             if (titel_) {
                 std::vector<std::string_view> zeilen;
                 jeder_titel(basis_, p, e, &zeilen,
-                            [&](uint64_t off, const std::vector<std::string_view>& z, uint64_t roh) {
-                                std::memset(key.data(), fuell, breite_);
-                                size_t pos = 0;
-                                for (const Sortfeld& f : s_.felder) {
-                                    const std::string_view* zeile = nullptr;
-                                    if (f.kat.empty()) {
-                                        zeile = &z[0];
-                                    } else {
-                                        for (const std::string_view& kz : z)
-                                            if (kz.starts_with(f.kat)) {
-                                                zeile = &kz;
-                                                break;
-                                            }
-                                    }
-                                    if (zeile) s_.bilde_teil(f, *zeile, key.data() + pos);
-                                    pos += static_cast<size_t>(f.len);
-                                }
+                            [&](uint64_t off, const std::vector<std::string_view>& z,
+                                uint64_t roh) {
+                                titel_schluessel(s_, z, key.data(), breite_);
                                 neu(ref(off, roh), key.data(), lauf);
                             });
             } else {
                 size_t zeilen = static_cast<size_t>(std::count(p, e, '\n'));
                 if (p < e && e[-1] != '\n') ++zeilen;
                 lauf->e.reserve(zeilen);
-                std::string zeile;  // the line as the keys see it: its text and two line feeds
+                std::string zeile;
                 while (p < e) {
                     const char* weiter;
                     std::string_view z = zeile_bei(p, e, &weiter);
-                    zeile.assign(z);
-                    zeile.append("\n\n");
-                    std::memset(key.data(), fuell, breite_);
-                    size_t pos = 0;
-                    for (const Sortfeld& f : s_.felder) {
-                        s_.bilde_teil(f, zeile, key.data() + pos);
-                        pos += static_cast<size_t>(f.len);
-                    }
+                    zeilen_schluessel(s_, z, &zeile, key.data(), breite_);
                     neu(static_cast<uint64_t>(p - basis_), key.data(), lauf);
                     p = weiter;
                 }
@@ -631,10 +642,7 @@ public:
             size_t roh = static_cast<size_t>(off & ((uint64_t{1} << kLaengenBits) - 1));
             off >>= kLaengenBits;
             if (roh > 0) {  // the title as it stands, and its closing empty line
-                char* ziel = aus->platz(roh + 1);
-                std::memcpy(ziel, basis_ + off, roh);
-                ziel[roh] = '\n';
-                aus->gefuellt(roh + 1);
+                schreibe_mit_lf(aus, std::string_view(basis_ + off, roh));
                 return;
             }
         }
@@ -780,21 +788,23 @@ void platziere(const Sortierer<K, L>& sortierer, Lauf<K, L>* lauf, int laeufe, c
 
 struct Ergebnis {
     uint64_t anzahl = 0;
-    int status = 0;  // 2: the key file could not be written; 3: too little memory for the keys
+    int status = 0;  // 3: too little memory for the keys
 };
 
-// Builds, sorts and writes; the input is split at a record boundary for a second thread when
-// it is large and no key file asks for the input order of the keys.
+// Builds, sorts and writes the records of [basis, basis + groesse); the part is split at a
+// record boundary for a second thread when it is large and no key file asks for the input
+// order of the keys. With `kontrolle` the keys go there as well: in input order for lines,
+// in sorted order for titles.
 template <int K, bool L>
-Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrolle, bool titel) {
+Ergebnis sortiere(const Sort& s, const char* basis, size_t groesse, Ausgabe* aus,
+                  Ausgabe* kontrolle, bool titel) {
     Ergebnis r;
-    Sortierer<K, L> sortierer(s, ein.daten(), ein.groesse(), titel);
-    const char* basis = ein.daten();
-    const char* ende = basis + ein.groesse();
+    Sortierer<K, L> sortierer(s, basis, groesse, titel);
+    const char* ende = basis + groesse;
     const bool kontrolle_vorher = kontrolle && !titel;
     const char* grenze = ende;
-    if (!kontrolle_vorher && ein.groesse() >= kTeilbar && std::thread::hardware_concurrency() > 1) {
-        const char* mitte = basis + ein.groesse() / 2;
+    if (!kontrolle_vorher && groesse >= kTeilbar && std::thread::hardware_concurrency() > 1) {
+        const char* mitte = basis + groesse / 2;
         if (titel) {
             grenze = titel_grenze(mitte, ende);
         } else {
@@ -828,12 +838,11 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
     }
 
     std::vector<unsigned char> key(static_cast<size_t>(s.sortrec_len) + 1);
-    std::unique_ptr<Ausgabe> kontroll_aus;
-    if (kontrolle) kontroll_aus = std::make_unique<Ausgabe>(kontrolle, size_t{1} << 16);
+    Ausgabe* kontroll_aus = kontrolle;
     if (kontrolle_vorher) {
         for (const auto& x : lauf[0].e) {
             sortierer.schluessel(x, lauf[0], key.data());
-            schreibe_kontrolle(kontroll_aus.get(), key.data(), static_cast<size_t>(s.sortrec_len),
+            schreibe_kontrolle(kontroll_aus, key.data(), static_cast<size_t>(s.sortrec_len),
                                false);
         }
         sortierer.ordne(&lauf[0]);
@@ -866,30 +875,451 @@ Ergebnis sortiere(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrol
             melde_fortschritt(aus->geschrieben());
             if (kontroll_aus && titel) {
                 sortierer.schluessel(x, lk, key.data());
-                schreibe_kontrolle(kontroll_aus.get(), key.data(),
+                schreibe_kontrolle(kontroll_aus, key.data(),
                                    static_cast<size_t>(s.sortrec_len), true);
             }
         }
     }
-    if (kontroll_aus && !kontroll_aus->leere()) r.status = 2;
     return r;
 }
 
-Ergebnis sortiere_alle(const Sort& s, const Eingabe& ein, Ausgabe* aus, FILE* kontrolle,
-                       bool titel) {
+Ergebnis sortiere_alle(const Sort& s, const char* basis, size_t groesse, Ausgabe* aus,
+                       Ausgabe* kontrolle, bool titel) {
     const int32_t b = s.sortrec_len;
-    if (b <= 8) return sortiere<1, false>(s, ein, aus, kontrolle, titel);
-    if (b <= 16) return sortiere<2, false>(s, ein, aus, kontrolle, titel);
-    if (b <= 24) return sortiere<3, false>(s, ein, aus, kontrolle, titel);
-    if (b <= 32) return sortiere<4, false>(s, ein, aus, kontrolle, titel);
-    return sortiere<4, true>(s, ein, aus, kontrolle, titel);
+    if (b <= 8) return sortiere<1, false>(s, basis, groesse, aus, kontrolle, titel);
+    if (b <= 16) return sortiere<2, false>(s, basis, groesse, aus, kontrolle, titel);
+    if (b <= 24) return sortiere<3, false>(s, basis, groesse, aus, kontrolle, titel);
+    if (b <= 32) return sortiere<4, false>(s, basis, groesse, aus, kontrolle, titel);
+    return sortiere<4, true>(s, basis, groesse, aus, kontrolle, titel);
 }
 
-// The shared part of both modules once the keys are parsed: load, sort, write, report.
+// What one record costs in memory beside its text while a part is sorted: its entry, the key
+// tail of long keys, and the numbers and places of the counting pass.
+size_t bedarf_je_satz(const Sort& s) {
+    size_t len = static_cast<size_t>(s.sortrec_len);
+    size_t k = std::min<size_t>((len + 7) / 8, 4);
+    size_t eintrag = 8 * std::max<size_t>(k, 1) + 8 + (len > 32 ? 8 : 0);
+    return eintrag + 16 + (len > 32 ? len - 32 : 0);
+}
+
+// Memory for a window that may grow to the size of one huge record: taken straight from the
+// kernel with huge pages asked for (faulting pages in one by one costs more than the reading),
+// and grown by remapping, so that growing copies nothing and never holds two blocks at once.
+class Speicherblock {
+public:
+    Speicherblock() = default;
+    Speicherblock(const Speicherblock&) = delete;
+    Speicherblock& operator=(const Speicherblock&) = delete;
+    ~Speicherblock() { gib_frei(); }
+
+    // Room for n bytes; the bytes held stay. A smaller n gives the memory behind it back.
+    // Throws std::bad_alloc.
+    void setze(size_t n) {
+        if (n == kap_ || n == 0) return;
+        void* m = p_ ? ::mremap(p_, kap_, n, MREMAP_MAYMOVE)
+                     : ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                              -1, 0);
+        if (m == MAP_FAILED) {
+            if (n < kap_) return;  // the larger block stays
+            throw std::bad_alloc();
+        }
+        ::madvise(m, n, MADV_HUGEPAGE);
+        p_ = static_cast<char*>(m);
+        kap_ = n;
+    }
+    void gib_frei() {
+        if (p_) ::munmap(p_, kap_);
+        p_ = nullptr;
+        kap_ = 0;
+    }
+    char* daten() const { return p_; }
+    size_t groesse() const { return kap_; }
+
+private:
+    char* p_ = nullptr;
+    size_t kap_ = 0;
+};
+
+// The input, read forward in windows; nothing is mapped or read twice, so a pipe serves as
+// well as a file, and a file that shrinks meanwhile is noticed instead of faulting.
+class Fenster {
+public:
+    explicit Fenster(FILE* f) : f_(f) {
+        struct stat st;
+        int fd = ::fileno(f);
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            off_t pos = ::lseek(fd, 0, SEEK_CUR);
+            if (pos >= 0 && st.st_size >= pos) {
+                erwartet_ = static_cast<uint64_t>(st.st_size - pos);
+                groesse_ = st.st_size;
+            }
+        }
+    }
+    // Reads until the window holds `bis` bytes or the input ends; false on a read error.
+    bool fuelle(size_t bis) {
+        bool fehler = false;
+        while (n_ < bis && !eof_) {
+            // A file of known size gets its window at once; a pipe's grows with what came.
+            size_t stueck = erwartet_ != UINT64_MAX
+                                ? bis - n_
+                                : std::min(bis - n_, std::max<size_t>(n_, size_t{1} << 20));
+            if (n_ + stueck > buf_.groesse())
+                buf_.setze(std::max(n_ + stueck, std::min(bis, buf_.groesse() * 2)));
+            size_t k = lies_block(f_, buf_.daten() + n_, stueck, &eof_, &fehler);
+            n_ += k;
+            gelesen_ += k;
+            if (fehler) return false;
+        }
+        return true;
+    }
+    // Drops the first n bytes (the records done); the rest moves to the front. The memory
+    // beyond `behalte` bytes (or the rest, if longer) goes back: a huge record has passed.
+    void verwerfe(size_t n, size_t behalte) {
+        std::memmove(buf_.daten(), buf_.daten() + n, n_ - n);
+        n_ -= n;
+        if (buf_.groesse() > std::max(behalte, n_)) buf_.setze(std::max(behalte, n_));
+    }
+    // Returns the window's memory (for the merge, which reads no more input).
+    void gib_frei() {
+        buf_.gib_frei();
+        n_ = 0;
+    }
+    const char* daten() const { return buf_.daten(); }
+    size_t groesse() const { return n_; }
+    bool ende() const { return eof_; }
+    // The bytes still to come as the file's size promised at the start, or UINT64_MAX.
+    uint64_t erwartet() const { return erwartet_; }
+    // True when the input ended early because the file was cut meanwhile (some files of the
+    // kernel promise more than they hold; they have not shrunk).
+    bool gekuerzt() const {
+        struct stat st;
+        return eof_ && erwartet_ != UINT64_MAX && gelesen_ < erwartet_ &&
+               ::fstat(::fileno(f_), &st) == 0 && st.st_size < groesse_;
+    }
+
+private:
+    FILE* f_;
+    Speicherblock buf_;
+    size_t n_ = 0;
+    uint64_t gelesen_ = 0;
+    uint64_t erwartet_ = UINT64_MAX;
+    off_t groesse_ = 0;  // the file's size at the start
+    bool eof_ = false;
+};
+
+// The whole records at the start of [p, e), at most `hoechstens` of them: their length in
+// bytes (with the empty lines around titles), their number in *anzahl. A record that the
+// window cuts is not whole unless the input ends there.
+size_t schnitt_einzeln(const char* p, const char* e, bool ende, uint64_t hoechstens, bool titel,
+                       uint64_t* anzahl) {
+    const char* anfang = p;
+    const char* fertig = p;
+    *anzahl = 0;
+    while (p < e && *anzahl < hoechstens) {
+        const char* lf = finde_lf(p, e);
+        if (!titel) {
+            if (!lf && !ende) break;
+            p = fertig = lf ? lf + 1 : e;
+            ++*anzahl;
+            continue;
+        }
+        // A title: empty lines before it, then lines up to an empty one or the end.
+        const char* weiter;
+        if (!lf && !ende) break;
+        std::string_view z = zeile_bei(p, e, &weiter);
+        if (z.empty()) {
+            p = fertig = weiter;
+            continue;
+        }
+        for (;;) {
+            p = weiter;
+            if (p >= e) {
+                if (!ende) return static_cast<size_t>(fertig - anfang);
+                break;
+            }
+            if (!finde_lf(p, e) && !ende) return static_cast<size_t>(fertig - anfang);
+            z = zeile_bei(p, e, &weiter);
+            if (z.empty()) {
+                p = weiter;
+                break;
+            }
+        }
+        fertig = p;
+        ++*anzahl;
+    }
+    return static_cast<size_t>(fertig - anfang);
+}
+
+// The same, quicker where every line of the window may be a record of its own: then only the
+// end of the last whole record is looked for. *anzahl is then at least 1, not the number.
+size_t schnitt(const char* p, size_t n, bool ende, uint64_t hoechstens, bool titel,
+               uint64_t* anzahl) {
+    if (n > 0 && static_cast<uint64_t>(std::count(p, p + n, '\n')) < hoechstens) {
+        if (ende) {
+            *anzahl = 1;
+            return n;
+        }
+        if (!titel) {
+            const void* lf = ::memrchr(p, '\n', n);
+            *anzahl = lf ? 1 : 0;
+            return lf ? static_cast<size_t>(static_cast<const char*>(lf) - p) + 1 : 0;
+        }
+    }
+    return schnitt_einzeln(p, p + n, ende, hoechstens, titel, anzahl);
+}
+
+// A sorted run in the temporary file: its records in output form, from `von` to `bis`.
+struct Abschnitt {
+    uint64_t von, bis;
+};
+
+// Reads one run back, a record at a time, and holds the key of the record in hand.
+class Laufleser {
+public:
+    Laufleser(int fd, Abschnitt a, size_t block, size_t breite)
+        : fd_(fd), pos_(a.von), bis_(a.bis), key_(breite) {
+        buf_.setze(block);
+    }
+
+    // 1: the next record in satz() and its key in key(); 0: the run is done; -1: read error.
+    int naechster(const Sort& s, bool titel) {
+        size_t gesucht = 0;  // bytes of a long record already searched for its end
+        for (;;) {
+            const char* p = buf_.daten() + beg_;
+            const char* e = buf_.daten() + end_;
+            const char* von = p + (gesucht > 0 ? gesucht - 1 : 0);  // "\n\n" may straddle
+            const char* ende = titel ? titel_ende(von, e) : finde_lf(von, e);
+            if (ende && !titel) ++ende;
+            if (!ende && pos_ == bis_ && p < e) ende = e;  // cannot happen with runs we wrote
+            if (ende) {
+                satz_ = std::string_view(p, static_cast<size_t>(ende - p));
+                beg_ = static_cast<size_t>(ende - buf_.daten());
+                bilde_schluessel(s, titel);
+                return 1;
+            }
+            if (pos_ == bis_) return 0;
+            gesucht = end_ - beg_;
+            std::memmove(buf_.daten(), p, end_ - beg_);
+            end_ -= beg_;
+            beg_ = 0;
+            if (end_ == buf_.groesse()) buf_.setze(end_ + end_ / 4);  // a record beyond the block
+            size_t n = static_cast<size_t>(std::min<uint64_t>(buf_.groesse() - end_, bis_ - pos_));
+            ssize_t r;
+            do {
+                r = ::pread(fd_, buf_.daten() + end_, n, static_cast<off_t>(pos_));
+            } while (r < 0 && errno == EINTR);
+            if (r <= 0) {
+                if (r == 0) errno = EIO;
+                return -1;
+            }
+            end_ += static_cast<size_t>(r);
+            pos_ += static_cast<uint64_t>(r);
+        }
+    }
+    std::string_view satz() const { return satz_; }
+    const unsigned char* key() const { return key_.data(); }
+
+private:
+    // A title in output form ends with its empty line: the first "\n\n".
+    static const char* titel_ende(const char* p, const char* e) {
+        while (const char* lf = finde_lf(p, e)) {
+            if (lf + 1 < e && lf[1] == '\n') return lf + 2;
+            p = lf + 1;
+        }
+        return nullptr;
+    }
+    // The lines of a record in output form are split at each line feed exactly: the output
+    // has dropped the carriage returns that reading drops.
+    void bilde_schluessel(const Sort& s, bool titel) {
+        std::string_view rumpf = satz_.substr(0, satz_.size() - (satz_.back() == '\n' ? 1 : 0));
+        if (!titel) {
+            zeilen_schluessel(s, rumpf, &zeile_, key_.data(), key_.size());
+            return;
+        }
+        zeilen_.clear();
+        while (!rumpf.empty()) {
+            size_t lf = rumpf.find('\n');
+            zeilen_.push_back(rumpf.substr(0, lf));
+            rumpf.remove_prefix(lf == std::string_view::npos ? rumpf.size() : lf + 1);
+        }
+        titel_schluessel(s, zeilen_, key_.data(), key_.size());
+    }
+
+    int fd_;
+    uint64_t pos_, bis_;
+    Speicherblock buf_;
+    size_t beg_ = 0, end_ = 0;
+    std::string_view satz_;
+    std::vector<unsigned char> key_;
+    std::string zeile_;
+    std::vector<std::string_view> zeilen_;
+};
+
+// Merges runs of the file `fd` into `aus`; on equal keys the earlier run comes first, so the
+// merge is stable as the runs are in input order. With `kontrolle`, every record's key goes
+// there too (titsort's key file, right-aligned). 0, or -1 after a read error.
+int mische(const Sort& s, bool titel, int fd, const Abschnitt* teile, size_t n, size_t block,
+           Ausgabe* aus, Ausgabe* kontrolle) {
+    const size_t len = static_cast<size_t>(s.sortrec_len);
+    std::vector<std::unique_ptr<Laufleser>> leser;
+    std::vector<uint32_t> haufen;
+    for (size_t i = 0; i < n; ++i) {
+        leser.push_back(std::make_unique<Laufleser>(fd, teile[i], block, std::max<size_t>(len, 1)));
+        int r = leser.back()->naechster(s, titel);
+        if (r < 0) return -1;
+        if (r > 0) haufen.push_back(static_cast<uint32_t>(i));
+    }
+    // The heap's top is the record that comes first.
+    auto spaeter = [&](uint32_t a, uint32_t b) {
+        int c = std::memcmp(leser[a]->key(), leser[b]->key(), len);
+        if (c != 0) return s.auf == 1 ? c > 0 : c < 0;
+        return a > b;
+    };
+    std::make_heap(haufen.begin(), haufen.end(), spaeter);
+    while (!haufen.empty()) {
+        std::pop_heap(haufen.begin(), haufen.end(), spaeter);
+        Laufleser& l = *leser[haufen.back()];
+        aus->schreibe(l.satz());
+        if (kontrolle) schreibe_kontrolle(kontrolle, l.key(), len, true);
+        int r = l.naechster(s, titel);
+        if (r < 0) return -1;
+        if (r == 0)
+            haufen.pop_back();
+        else
+            std::push_heap(haufen.begin(), haufen.end(), spaeter);
+    }
+    return 0;
+}
+
+constexpr size_t kFaecher = 64;  // runs merged at once
+
+// A temporary file for runs, written through one large buffer and read back by position.
+struct Laufdatei {
+    FILE* f = nullptr;
+    std::unique_ptr<Ausgabe> aus;
+    ~Laufdatei() {
+        aus.reset();
+        if (f) std::fclose(f);
+    }
+    bool oeffne() {
+        int fd = anonyme_temp_datei();
+        if (fd < 0) return false;
+        f = ::fdopen(fd, "w+b");
+        if (!f) {
+            ::close(fd);
+            return false;
+        }
+        aus = std::make_unique<Ausgabe>(f);
+        return true;
+    }
+};
+
+int melde_speicher(std::ostream* m) {
+    return melde(m, kQuelle, 234, " zu wenig speicher fuer die schluessel\n");
+}
+
+// The messages of the temporary files; each returns 1.
+int melde_temp(std::ostream* m, int nr, const char* was) {
+    int e = errno;
+    *m << kQuelle << nr << " " << was << " temporaere datei: " << std::strerror(e) << "\n";
+    return 1;
+}
+
+// Sorts the whole input into `aus`. When the records and their entries fit in the memory
+// budget, that is one sort in memory; else parts that fit are sorted into runs of a temporary
+// file and merged, in several passes when there are more runs than kFaecher. 0, or 1 after a
+// message.
+int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausgabe* aus,
+                     Ausgabe* kontrolle, uint64_t* anzahl) {
+    std::ostream* m = a->meldungen;
+    const uint64_t budget = speicher_budget();
+    const uint64_t je_satz = bedarf_je_satz(s);
+    // Half the budget for the text of a part, the rest for its entries.
+    const size_t fenster = static_cast<size_t>(std::min<uint64_t>(budget / 2, SIZE_MAX / 4)) + 1;
+    const uint64_t hoechstens = std::max<uint64_t>((budget - budget / 2) / je_satz, 1);
+    Fenster ein(a->ein_datei);
+    size_t ziel = fenster;
+    if (ein.erwartet() < ziel) ziel = static_cast<size_t>(ein.erwartet()) + 1;  // to see the end
+    Laufdatei laeufe;
+    std::vector<Abschnitt> teile;
+    size_t ohne_lf = 0;  // a line longer than the window: how far it has been searched
+    for (;;) {
+        if (!ein.fuelle(ziel)) return melde_lesefehler(m, kQuelle, nr_lesen);
+        if (ein.gekuerzt())
+            return melde(m, kQuelle, nr_lesen,
+                         " lesefehler eingabe: die datei wurde beim lesen kuerzer\n");
+        uint64_t n = 0;
+        const char* p = ein.daten();
+        if (ohne_lf > 0 && !ein.ende() &&
+            !std::memchr(p + ohne_lf, '\n', ein.groesse() - ohne_lf)) {
+            ohne_lf = ein.groesse();
+            ziel = ein.groesse() + ein.groesse() / 4 + 1;
+            continue;
+        }
+        ohne_lf = 0;
+        size_t g = schnitt(p, ein.groesse(), ein.ende(), hoechstens, titel, &n);
+        if (n == 0) {
+            if (g > 0) {  // empty lines between titles
+                ein.verwerfe(g, fenster);
+                continue;
+            }
+            if (ein.ende()) break;
+            // A record larger than the window: it grows by a quarter, so that the record
+            // takes not much more than its own size.
+            ziel = std::max(ziel, ein.groesse() + ein.groesse() / 4 + 1);
+            if (!titel) ohne_lf = ein.groesse();
+            continue;
+        }
+        bool alles = ein.ende() && g == ein.groesse();
+        if (alles && teile.empty()) {  // everything fits: sorted in memory straight to the output
+            Ergebnis r = sortiere_alle(s, p, g, aus, kontrolle, titel);
+            *anzahl += r.anzahl;
+            if (r.status == 3) return melde_speicher(m);
+            return 0;
+        }
+        if (!laeufe.f && !laeufe.oeffne()) return melde_temp(m, 235, "nicht anlegbare");
+        uint64_t von = laeufe.aus->geschrieben();
+        Ergebnis r = sortiere_alle(s, p, g, laeufe.aus.get(), titel ? nullptr : kontrolle, titel);
+        *anzahl += r.anzahl;
+        if (r.status == 3) return melde_speicher(m);
+        if (laeufe.aus->fehler()) return melde_temp(m, 236, "schreibfehler");
+        teile.push_back({von, laeufe.aus->geschrieben()});
+        ein.verwerfe(g, fenster);
+        ziel = std::max(fenster, ein.groesse() + 1);
+        if (alles) break;
+    }
+    ein.gib_frei();
+    if (teile.empty()) return 0;
+    if (!laeufe.aus->leere()) return melde_temp(m, 236, "schreibfehler");
+
+    const size_t block = static_cast<size_t>(
+        std::clamp<uint64_t>(budget / 2 / kFaecher, 4096, size_t{1} << 20));
+    while (teile.size() > kFaecher) {  // a pass: each group of kFaecher runs becomes one
+        Laufdatei neu;
+        if (!neu.oeffne()) return melde_temp(m, 235, "nicht anlegbare");
+        std::vector<Abschnitt> neue;
+        for (size_t i = 0; i < teile.size(); i += kFaecher) {
+            uint64_t von = neu.aus->geschrieben();
+            if (mische(s, titel, ::fileno(laeufe.f), teile.data() + i,
+                       std::min(kFaecher, teile.size() - i), block, neu.aus.get(), nullptr) != 0)
+                return melde_temp(m, 237, "lesefehler");
+            if (neu.aus->fehler()) return melde_temp(m, 236, "schreibfehler");
+            neue.push_back({von, neu.aus->geschrieben()});
+        }
+        if (!neu.aus->leere()) return melde_temp(m, 236, "schreibfehler");
+        std::swap(laeufe.f, neu.f);
+        std::swap(laeufe.aus, neu.aus);
+        teile.swap(neue);
+    }
+    if (mische(s, titel, ::fileno(laeufe.f), teile.data(), teile.size(), block, aus,
+               titel ? kontrolle : nullptr) != 0)
+        return melde_temp(m, 237, "lesefehler");
+    return 0;
+}
+
+// The shared part of both modules once the keys are parsed: sort, write, report.
 int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
     std::ostream* m = a->meldungen;
-    Eingabe ein;
-    if (ein.lade(a->ein_datei) != 0) return melde_lesefehler(m, kQuelle, nr_lesen);
     FILE* kontrolle = nullptr;
     if (!s.sortkontrolle_fn.empty()) {
         // Opening the key file truncates it: it must be neither the input nor the output.
@@ -910,20 +1340,28 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
             return 1;
         }
     }
-    Ausgabe aus(a->aus_datei);
-    Ergebnis r = sortiere_alle(s, ein, &aus, kontrolle, titel);
-    bool aus_ok = aus.leere();
-    if (kontrolle && std::fclose(kontrolle) != 0) r.status = 2;
-    if (r.status == 3) return melde(m, kQuelle, 234, " zu wenig speicher fuer die schluessel\n");
+    uint64_t anzahl = 0;
+    int status;
+    bool aus_ok, kontrolle_ok = true;
+    {
+        Ausgabe aus(a->aus_datei);
+        std::unique_ptr<Ausgabe> kontroll_aus;
+        if (kontrolle) kontroll_aus = std::make_unique<Ausgabe>(kontrolle, size_t{1} << 16);
+        status = sortiere_eingabe(s, a, titel, nr_lesen, &aus, kontroll_aus.get(), &anzahl);
+        aus_ok = aus.leere();
+        if (kontroll_aus) kontrolle_ok = kontroll_aus->leere();
+    }
+    if (kontrolle && std::fclose(kontrolle) != 0) kontrolle_ok = false;
+    if (status != 0) return status;
     if (!aus_ok) return melde_schreibfehler(m, kQuelle, nr_lesen + 1);
-    if (r.status != 0) {
+    if (!kontrolle_ok) {
         *m << kQuelle << 233 << " schreibfehler sortkontrolle-datei " << s.sortkontrolle_fn << "\n";
         return 1;
     }
     if (titel)
-        *m << "TITSORT hat " << r.anzahl << " Titel sortiert \n";
+        *m << "TITSORT hat " << anzahl << " Titel sortiert \n";
     else
-        *m << "RECSORT hat " << r.anzahl << " Zeilen sortiert \n";
+        *m << "RECSORT hat " << anzahl << " Zeilen sortiert \n";
     return 0;
 }
 

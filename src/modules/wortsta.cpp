@@ -1,6 +1,9 @@
-// wortsta: counts how often each word of a file occurs. The words go one per line into a
-// temporary file, which this program's own recsort sorts in a child process; runs of equal
-// lines are then counted. Both temporary files are created uniquely and always removed.
+// wortsta: counts how often each word of a file occurs. The words are counted in a table of
+// the distinct words; those are written one a line into a temporary file, which this
+// program's own recsort sorts in a child process; the counts are then written in that order.
+// The temporary files have no name, so nothing is left behind on any way out.
+#include "modules/wortsta.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,13 +13,13 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <string>
 
 #include "base/ausgabe.h"
 #include "base/meldung.h"
+#include "base/temporaer.h"
 #include "base/zeilen.h"
 #include "modules/module.h"
 
@@ -26,7 +29,9 @@ namespace zebo {
 namespace {
 
 constexpr std::string_view kQuelle = "src\\wortsta";
-constexpr size_t kMaxSchluessel = 100000;  // the widest key recsort takes
+// The child's key covers this many bytes of a word; longer words that agree in them are put
+// in order here, whole.
+constexpr size_t kSchluessel = 64;
 
 // Letters A-Z, a-z and, read as code page 1252, the letters among 8A-9F and C0-FF.
 constexpr std::array<bool, 256> kWortzeichen = [] {
@@ -38,112 +43,137 @@ constexpr std::array<bool, 256> kWortzeichen = [] {
     return t;
 }();
 
-// A file made by mkstemp; removed when the object goes, whatever happened before.
-class Temporaer {
-public:
-    Temporaer() = default;
-    Temporaer(const Temporaer&) = delete;
-    Temporaer& operator=(const Temporaer&) = delete;
-    ~Temporaer() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!name_.empty()) ::unlink(name_.c_str());
-    }
-    bool lege_an() {
-        const char* dir = std::getenv("TMPDIR");
-        std::string muster = std::string(dir && *dir ? dir : "/tmp") + "/zebo-wortsta-XXXXXX";
-        fd_ = ::mkstemp(muster.data());
-        if (fd_ < 0) return false;
-        name_ = muster;
-        return true;
-    }
-    // Hands the open descriptor over (to a stream that closes it).
-    int uebergib() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-    void schliesse() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-    // Removes the file now; false (errno set) when that fails.
-    bool entferne() {
-        if (name_.empty()) return true;
-        int r = ::unlink(name_.c_str());
-        name_.clear();
-        return r == 0;
-    }
-    const std::string& name() const { return name_; }
-
-private:
-    std::string name_;
-    int fd_ = -1;
-};
-
-// Reads the words of `ein` into `aus`, one a line. Returns 0, or 1 on a read error.
-int schreibe_woerter(FILE* ein, Ausgabe* aus, uint64_t* anzahl, size_t* laengstes) {
+// Counts the words of `ein`. Returns 0, or 1 on a read error.
+int zaehle_woerter(FILE* ein, Worttabelle* tabelle, uint64_t* anzahl) {
     std::vector<char> block(size_t{1} << 20);
     std::string wort;  // a word that a block boundary cut
-    size_t n;
-    while ((n = std::fread(block.data(), 1, block.size(), ein)) > 0) {
+    bool eof = false, fehler = false;
+    while (!eof && !fehler) {
+        size_t n = lies_block(ein, block.data(), block.size(), &eof, &fehler);
         const unsigned char* p = reinterpret_cast<const unsigned char*>(block.data());
         const unsigned char* e = p + n;
         while (p < e) {
             const unsigned char* a = p;
             while (p < e && kWortzeichen[*p]) ++p;
+            std::string_view stueck(reinterpret_cast<const char*>(a), static_cast<size_t>(p - a));
             if (p == e) {
-                wort.append(reinterpret_cast<const char*>(a), static_cast<size_t>(p - a));
+                wort.append(stueck);
                 break;
             }
-            size_t laenge = wort.size() + static_cast<size_t>(p - a);
-            if (laenge > 0) {
-                if (!wort.empty()) aus->schreibe(wort);
-                aus->schreibe(
-                    std::string_view(reinterpret_cast<const char*>(a), static_cast<size_t>(p - a)));
-                aus->schreibe('\n');
-                ++*anzahl;
-                *laengstes = std::max(*laengstes, laenge);
+            if (!wort.empty()) {
+                wort.append(stueck);
+                tabelle->zaehle(wort);
                 wort.clear();
+                ++*anzahl;
+            } else if (!stueck.empty()) {
+                tabelle->zaehle(stueck);
+                ++*anzahl;
             }
             while (p < e && !kWortzeichen[*p]) ++p;
         }
     }
-    if (std::ferror(ein)) return 1;
+    if (fehler) return 1;
     if (!wort.empty()) {
-        aus->schreibe(wort);
-        aus->schreibe('\n');
+        tabelle->zaehle(wort);
         ++*anzahl;
-        *laengstes = std::max(*laengstes, wort.size());
     }
     return 0;
 }
 
-// Runs this program's own executable as "recsort" from `ein` to `aus` with key width `breite`.
-// Its messages are collected in *nachricht. True when it ran and succeeded.
-bool sortiere_im_kind(const std::string& ein, const std::string& aus, size_t breite,
-                      std::string* nachricht) {
-    std::string a_ein = "ein=" + ein, a_aus = "aus=" + aus, a_ss = "ss=l=" + std::to_string(breite);
-    char* argv[] = {const_cast<char*>("zebo"),
-                    const_cast<char*>("recsort"),
-                    a_ein.data(),
-                    a_aus.data(),
-                    a_ss.data(),
-                    nullptr};
+// Whether two words got the same key in the child: both reach the key's end, and agree there.
+bool gleicher_schluessel(std::string_view a, std::string_view b) {
+    if (a.size() + 1 < kSchluessel || b.size() + 1 < kSchluessel) return false;
+    for (size_t i = 0; i < kSchluessel; ++i) {
+        char x = i < a.size() ? a[i] : '\n';
+        char y = i < b.size() ? b[i] : '\n';
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+uint64_t Worttabelle::streuwert(std::string_view w) {
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ w.size();
+    size_t i = 0;
+    for (; i + 8 <= w.size(); i += 8) {
+        uint64_t v;
+        std::memcpy(&v, w.data() + i, 8);
+        h = (h ^ v) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 29;
+    }
+    uint64_t v = 0;
+    std::memcpy(&v, w.data() + i, w.size() - i);
+    h = (h ^ v) * 0x94D049BB133111EBULL;
+    return h ^ (h >> 32);
+}
+
+size_t Worttabelle::suche(std::string_view wort, uint64_t h) const {
+    const size_t maske = platz_.size() - 1;
+    size_t i = h & maske;
+    for (;;) {
+        uint32_t k = platz_[i];
+        if (k == kLeer) return i;
+        const Eintrag& e = eintraege_[k];
+        if (e.streu == h && e.laenge == wort.size() &&
+            std::memcmp(text_.data() + e.anfang, wort.data(), wort.size()) == 0)
+            return i;
+        i = (i + 1) & maske;
+    }
+}
+
+void Worttabelle::zaehle(std::string_view wort) {
+    const uint64_t h = streuwert(wort);
+    size_t i = suche(wort, h);
+    if (platz_[i] != kLeer) {
+        ++eintraege_[platz_[i]].anzahl;
+        return;
+    }
+    if (eintraege_.size() >= kLeer - 1) throw std::bad_alloc();
+    platz_[i] = static_cast<uint32_t>(eintraege_.size());
+    eintraege_.push_back({h, text_.size(), wort.size(), 1});
+    text_.append(wort);
+    laengstes_ = std::max(laengstes_, wort.size());
+    if (eintraege_.size() * 2 > platz_.size()) {
+        platz_.assign(platz_.size() * 2, kLeer);
+        const size_t maske = platz_.size() - 1;
+        for (uint32_t k = 0; k < eintraege_.size(); ++k) {
+            size_t j = eintraege_[k].streu & maske;
+            while (platz_[j] != kLeer) j = (j + 1) & maske;
+            platz_[j] = k;
+        }
+    }
+}
+
+uint64_t Worttabelle::anzahl(std::string_view wort) const {
+    uint32_t k = platz_[suche(wort, streuwert(wort))];
+    return k == kLeer ? 0 : eintraege_[k].anzahl;
+}
+
+Kindlauf sortiere_im_kind(const char* programm, int ein_fd, int aus_fd,
+                          const std::string& steuerung, std::string* nachricht) {
+    std::string a_ss = "ss=" + steuerung;
+    char* argv[] = {const_cast<char*>("zebo"),  const_cast<char*>("recsort"),
+                    const_cast<char*>("stdin"), const_cast<char*>("stdout"),
+                    a_ss.data(),                nullptr};
     int rohr[2];
-    if (::pipe2(rohr, O_CLOEXEC) != 0) return false;
+    if (::pipe2(rohr, O_CLOEXEC) != 0) {
+        *nachricht = std::string("pipe: ") + std::strerror(errno) + "\n";
+        return Kindlauf::nicht_gestartet;
+    }
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&aktionen, ein_fd, 0);
+    posix_spawn_file_actions_adddup2(&aktionen, aus_fd, 1);
     posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 2);
     pid_t kind;
-    int r = ::posix_spawn(&kind, "/proc/self/exe", &aktionen, nullptr, argv, environ);
+    int r = ::posix_spawn(&kind, programm, &aktionen, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&aktionen);
     ::close(rohr[1]);
     if (r != 0) {
         ::close(rohr[0]);
         *nachricht = std::string("start fehlgeschlagen: ") + std::strerror(r) + "\n";
-        return false;
+        return Kindlauf::nicht_gestartet;
     }
     char puffer[4096];
     for (;;) {
@@ -156,102 +186,120 @@ bool sortiere_im_kind(const std::string& ein, const std::string& aus, size_t bre
     ::close(rohr[0]);
     int status;
     while (::waitpid(kind, &status, 0) < 0)
-        if (errno != EINTR) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (errno != EINTR) return Kindlauf::fehlgeschlagen;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Kindlauf::ok;
+    if (WIFSIGNALED(status))
+        *nachricht += "sortierprozess durch signal " + std::to_string(WTERMSIG(status)) +
+                      " beendet\n";
+    return Kindlauf::fehlgeschlagen;
 }
-
-}  // namespace
 
 int wortsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
         return melde(m, kQuelle, 75, " keine Ein-/Ausgabe Dateien\n");
 
-    Temporaer woerter, sortiert;
-    if (!woerter.lege_an() || !sortiert.lege_an()) {
-        *m << kQuelle << 80 << " temporaere datei nicht anlegbar: " << std::strerror(errno) << "\n";
-        return 1;
-    }
-    sortiert.schliesse();
+    Worttabelle tabelle;
     uint64_t gelesen = 0;
-    size_t laengstes = 0;
-    {
-        FILE* f = ::fdopen(woerter.uebergib(), "wb");
-        if (!f) return melde_schreibfehler(m, kQuelle, 84);
-        int r;
-        bool ok;
-        {
-            Ausgabe aus(f);
-            r = schreibe_woerter(a->ein_datei, &aus, &gelesen, &laengstes);
-            ok = aus.leere();
-        }
-        ok = std::fclose(f) == 0 && ok;
-        if (r != 0) return melde_lesefehler(m, kQuelle, 90);
-        if (!ok) {
-            *m << kQuelle << 92 << " schreibfehler temporaere datei " << woerter.name() << ": "
-               << std::strerror(errno) << "\n";
-            return 1;
-        }
-    }
+    if (zaehle_woerter(a->ein_datei, &tabelle, &gelesen) != 0)
+        return melde_lesefehler(m, kQuelle, 90);
 
-    // Keys one byte wider than the longest word: then equal keys mean equal words.
-    std::string nachricht;
-    if (!sortiere_im_kind(woerter.name(), sortiert.name(), std::min(laengstes + 1, kMaxSchluessel),
-                          &nachricht)) {
-        while (!nachricht.empty() && nachricht.back() == '\n') nachricht.pop_back();
-        if (!nachricht.empty()) *m << nachricht << "\n";
-        *m << "ZEBO.EXE nicht im Pfad\n";
+    // The distinct words, one a line, for the sort.
+    int woerter = anonyme_temp_datei();
+    int sortiert = woerter < 0 ? -1 : anonyme_temp_datei();
+    if (sortiert < 0) {
+        *m << kQuelle << 80 << " temporaere datei nicht anlegbar: " << std::strerror(errno) << "\n";
+        if (woerter >= 0) ::close(woerter);
         return 1;
     }
-    if (!woerter.entferne()) {
-        *m << "system('del ~tmp1') ERROR\n";
-        return 1;
+    FILE* w = ::fdopen(woerter, "w+b");
+    FILE* s = w ? ::fdopen(sortiert, "w+b") : nullptr;
+    if (!s) {
+        int e = errno;
+        if (w)
+            std::fclose(w);
+        else
+            ::close(woerter);
+        ::close(sortiert);
+        errno = e;
+        return melde_schreibfehler(m, kQuelle, 84);
     }
-
-    FILE* f = std::fopen(sortiert.name().c_str(), "rb");
-    if (!f) return melde_lesefehler(m, kQuelle, 110);
-    uint64_t verschieden = 0;
-    int r;
-    {
-        Zeilenleser leser(f);
-        Ausgabe aus(a->aus_datei);
-        std::string_view zeile;
-        r = leser.lies(&zeile);
-        if (r == 1) {
-            std::fclose(f);
-            *m << "fgets ERROR\n";
-            return 1;
+    struct Schliessen {
+        FILE* w;
+        FILE* s;
+        ~Schliessen() {
+            std::fclose(w);
+            std::fclose(s);
         }
-        std::string wort;
-        char zahl[32];
-        while (r == 0) {
-            wort.assign(zeile);
-            uint64_t anzahl = 1;
-            while ((r = leser.lies(&zeile)) == 0 && zeile == wort) ++anzahl;
-            int n =
-                std::snprintf(zahl, sizeof zahl, "%3llu ", static_cast<unsigned long long>(anzahl));
-            aus.schreibe(std::string_view(zahl, static_cast<size_t>(n)));
+    } schliessen{w, s};
+    {
+        Ausgabe aus(w);
+        tabelle.jedes([&](std::string_view wort) {
             aus.schreibe(wort);
             aus.schreibe('\n');
-            ++verschieden;
-        }
-        if (!aus.leere()) {
-            std::fclose(f);
-            return melde_schreibfehler(m, kQuelle, 130);
+        });
+        if (!aus.leere() || ::lseek(woerter, 0, SEEK_SET) != 0) {
+            *m << kQuelle << 92 << " schreibfehler temporaere datei: " << std::strerror(errno)
+               << "\n";
+            return 1;
         }
     }
-    bool lesefehler = r < 0;
-    std::fclose(f);
-    if (lesefehler) return melde_lesefehler(m, kQuelle, 134);
-    if (!sortiert.entferne()) {
-        *m << "system('del ~tmp2') ERROR\n";
+
+    // The key: the whole word and the line feed behind it, which sorts before every letter,
+    // or its first kSchluessel bytes.
+    std::string nachricht;
+    size_t breite = std::min(tabelle.laengstes() + 1, kSchluessel);
+    Kindlauf k = sortiere_im_kind("/proc/self/exe", woerter, sortiert,
+                                  "l=" + std::to_string(breite), &nachricht);
+    if (k != Kindlauf::ok) {
+        while (!nachricht.empty() && nachricht.back() == '\n') nachricht.pop_back();
+        if (!nachricht.empty()) *m << nachricht << "\n";
+        if (k == Kindlauf::nicht_gestartet) *m << "ZEBO.EXE nicht im Pfad\n";
         return 1;
     }
-    char zeile[96];
-    std::snprintf(zeile, sizeof zeile, "%8llu Worte eingelesen\n%8llu verschiedene Worte\n",
+    if (::lseek(sortiert, 0, SEEK_SET) != 0) return melde_lesefehler(m, kQuelle, 110);
+
+    uint64_t verschieden = 0;
+    Zeilenleser leser(s);
+    Ausgabe aus(a->aus_datei);
+    char zahl[32];
+    auto schreibe = [&](std::string_view wort) {
+        int n = std::snprintf(zahl, sizeof zahl, "%3llu ",
+                              static_cast<unsigned long long>(tabelle.anzahl(wort)));
+        aus.schreibe(std::string_view(zahl, static_cast<size_t>(n)));
+        aus.schreibe(wort);
+        aus.schreibe('\n');
+        ++verschieden;
+    };
+    // Long words with equal keys come from the child in the order they came; here they are
+    // put in byte order, compared whole.
+    std::vector<std::string> gruppe;
+    auto gruppe_aus = [&] {
+        std::sort(gruppe.begin(), gruppe.end());
+        for (const std::string& g : gruppe) schreibe(g);
+        gruppe.clear();
+    };
+    std::string_view zeile;
+    int r;
+    while ((r = leser.lies(&zeile)) == 0) {
+        if (!gruppe.empty() && !gleicher_schluessel(gruppe.back(), zeile)) gruppe_aus();
+        if (zeile.size() + 1 >= kSchluessel)
+            gruppe.emplace_back(zeile);
+        else
+            schreibe(zeile);
+    }
+    gruppe_aus();
+    if (r < 0) return melde_lesefehler(m, kQuelle, 134);
+    if (verschieden == 0) {
+        *m << "fgets ERROR\n";
+        return 1;
+    }
+    if (!aus.leere()) return melde_schreibfehler(m, kQuelle, 130);
+    char text[96];
+    std::snprintf(text, sizeof text, "%8llu Worte eingelesen\n%8llu verschiedene Worte\n",
                   static_cast<unsigned long long>(gelesen),
                   static_cast<unsigned long long>(verschieden));
-    *m << zeile;
+    *m << text;
     return 0;
 }
 

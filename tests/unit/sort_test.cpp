@@ -1,13 +1,22 @@
 // The sort key language and the building of key parts: numbers, dates, Roman numerals, shelf
 // marks, cells and the messages for faulty control texts.
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "base/speicher.h"
 #include "modules/module.h"
 #include "modules/sort.h"
 #include "modul_lauf.h"
@@ -140,6 +149,17 @@ std::string sortiere(const std::string& eingabe, const std::string& steuerung, b
 
 Zufall zufall{88172645463325252ULL};
 
+// Sets the memory budget for one scope and puts the one before back.
+struct Budget {
+    uint64_t alt = speicher_budget();
+    explicit Budget(uint64_t b) { setze_speicher_budget(b ? b : alt); }
+    ~Budget() { setze_speicher_budget(alt); }
+};
+
+// The budgets the large cases run with: as it is (all in memory), and so small that the parts
+// become hundreds of runs, more than one merge takes at once.
+constexpr uint64_t kBudgets[] = {0, uint64_t{48} << 10};
+
 // Few distinct keys, many equal ones, some longer than 32 bytes and some only different
 // behind byte 32, one of them only by what follows a blank-padded one: large enough to be split
 // between two threads.
@@ -185,10 +205,13 @@ TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
                 std::string soll;
                 for (const auto& e : erwartet) soll += e.second;
                 std::string steuerung = "s=1,t=\\;,l=" + std::to_string(len) + (auf ? "" : ",ab");
-                int status = -1;
-                std::string ist = sortiere(ein, steuerung, false, &status);
-                EXPECT_EQ(status, 0);
-                EXPECT_TRUE(ist == soll) << steuerung << (viele ? " viele" : " wenige");
+                for (uint64_t b : kBudgets) {
+                    Budget budget(b);
+                    int status = -1;
+                    std::string ist = sortiere(ein, steuerung, false, &status);
+                    EXPECT_EQ(status, 0);
+                    EXPECT_TRUE(ist == soll) << steuerung << (viele ? " viele " : " wenige ") << b;
+                }
             }
         }
     }
@@ -212,10 +235,139 @@ TEST(Sort, GrosseTiteldateiStabil) {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string soll;
     for (const auto& e : titel) soll += e.second;
+    for (uint64_t b : kBudgets) {
+        Budget budget(b);
+        int status = -1;
+        std::string ist = sortiere(ein, "kat=3000,s=6,l=40", true, &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(ist == soll) << b;
+    }
+}
+
+TEST(Sort, SatzGroesserAlsDasBudget) {
+    // One record larger than the whole budget is sorted like any other, lines and titles.
+    Budget budget(4096);
+    const std::string lang(100000, 'm');
     int status = -1;
-    std::string ist = sortiere(ein, "kat=3000,s=6,l=40", true, &status);
+    EXPECT_EQ(sortiere("z\n" + lang + "\na\nb\n", "l=3", false, &status),
+              "a\nb\n" + lang + "\nz\n");
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(ist == soll);
+    // Keys from cells of a long line: behind the line's bytes, at its end, and beyond it.
+    const std::string zellen = lang + ";b;z\n" + "y;c\n" + lang + ";a\n" + "q;a \n" + lang + "\n";
+    EXPECT_EQ(sortiere(zellen, "s=2,l=3,t=\\;", false, &status),
+              lang + "\n" + lang + ";a\n" + "q;a \n" + lang + ";b;z\n" + "y;c\n");
+    EXPECT_EQ(status, 0);
+    std::string titel = "0 t\n1 " + lang + "\n\n0 a\n\n\n0 m\n1 x\n";
+    EXPECT_EQ(sortiere(titel, "l=3,ab", true, &status),
+              "0 t\n1 " + lang + "\n\n0 m\n1 x\n\n0 a\n\n");
+    EXPECT_EQ(status, 0);
+}
+
+// Lines enough for hundreds of runs at a budget of a few kilobytes.
+std::string viele_zeilen(size_t bytes) {
+    std::string ein;
+    for (uint64_t i = 0; ein.size() < bytes; ++i)
+        ein += std::to_string(i * 7919 % 100003) + " zeile\n";
+    return ein;
+}
+
+bool ordner_leer(const std::string& name) {
+    DIR* d = ::opendir(name.c_str());
+    if (!d) return false;
+    int eintraege = 0;
+    while (::readdir(d)) ++eintraege;
+    ::closedir(d);
+    return eintraege == 2;  // "." and ".."
+}
+
+// In a child of the death test: sorts `ein` into runs in `ordner` with files limited to 64 KiB,
+// writes the messages and whether the folder is empty, and ends with the module's status.
+[[noreturn]] void sortiere_mit_dateigrenze(const std::string& ein, const std::string& ordner) {
+    ::setenv("TMPDIR", ordner.c_str(), 1);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit grenze{size_t{64} << 10, size_t{64} << 10};
+    ::setrlimit(RLIMIT_FSIZE, &grenze);
+    Budget budget(16384);
+    ModulLauf l = starte_modul(recsort, ein, "l=8");
+    std::cerr << l.meldungen << (ordner_leer(ordner) ? "leer" : "nicht leer");
+    std::exit(l.status);
+}
+
+TEST(SortDeathTest, VollePlatteBeimSchreibenDerLaeufe) {
+    // A file size limit makes the runs' writes fail as a full disk does: a message, status 1,
+    // nothing left in the temporary folder.
+    char muster[] = "/tmp/zebo-sort-test-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(muster));
+    const std::string ordner = muster;
+    const std::string ein = viele_zeilen(size_t{1} << 20);
+    EXPECT_EXIT(sortiere_mit_dateigrenze(ein, ordner), ::testing::ExitedWithCode(1),
+                "src.sort236 schreibfehler temporaere datei: File too large\nleer");
+    ::rmdir(ordner.c_str());
+}
+
+// Whether this process has a file in `ordner` open (a run file: named or not).
+bool offen_in(const std::string& ordner) {
+    DIR* d = ::opendir("/proc/self/fd");
+    if (!d) return false;
+    bool gefunden = false;
+    while (dirent* e = ::readdir(d)) {
+        char ziel[4096];
+        std::string pfad = std::string("/proc/self/fd/") + e->d_name;
+        ssize_t n = ::readlink(pfad.c_str(), ziel, sizeof ziel - 1);
+        if (n > 0 && std::string_view(ziel, static_cast<size_t>(n)).starts_with(ordner + "/"))
+            gefunden = true;
+    }
+    ::closedir(d);
+    return gefunden;
+}
+
+// In a child of the death test: sorts into runs in `ordner` and is ended by SIGTERM as soon
+// as a run file is open.
+[[noreturn]] void sortiere_bis_sigterm(const std::string& ein, const std::string& ordner) {
+    ::setenv("TMPDIR", ordner.c_str(), 1);
+    Budget budget(16384);
+    std::thread([ordner] {
+        while (!offen_in(ordner)) std::this_thread::yield();
+        ::kill(::getpid(), SIGTERM);
+    }).detach();
+    starte_modul(recsort, ein, "l=8");
+    std::exit(3);  // done before the signal came: the test fails instead of waiting
+}
+
+TEST(SortDeathTest, SigtermLaesstKeineLaeufeZurueck) {
+    char muster[] = "/tmp/zebo-sort-test-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(muster));
+    const std::string ordner = muster;
+    const std::string ein = viele_zeilen(size_t{4} << 20);
+    EXPECT_EXIT(sortiere_bis_sigterm(ein, ordner), ::testing::KilledBySignal(SIGTERM), "");
+    EXPECT_TRUE(ordner_leer(ordner));
+    ::rmdir(ordner.c_str());
+}
+
+TEST(Sort, EingabeWirdBeimLesenGekuerzt) {
+    // A file cut while it is read in windows is a read error, not a short result.
+    Budget budget(16384);
+    FILE* ein = datei_mit(viele_zeilen(size_t{16} << 20));
+    FILE* aus = std::tmpfile();
+    ASSERT_TRUE(ein && aus);
+    std::atomic<bool> fertig{false};
+    std::thread kuerzer([&] {
+        while (!fertig && ::lseek(::fileno(ein), 0, SEEK_CUR) <= 0) std::this_thread::yield();
+        EXPECT_EQ(::ftruncate(::fileno(ein), 0), 0);
+    });
+    std::ostringstream m;
+    Argumente a;
+    a.ein_datei = ein;
+    a.aus_datei = aus;
+    a.meldungen = &m;
+    a.steuerung = "l=8";
+    int status = recsort(&a);
+    fertig = true;
+    kuerzer.join();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(m.str(), "src\\sort200 lesefehler eingabe: die datei wurde beim lesen kuerzer\n");
+    std::fclose(ein);
+    std::fclose(aus);
 }
 
 }  // namespace
