@@ -83,8 +83,9 @@ struct Gezaehlt {
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     void deallocate(T* p, size_t n) {
-        ::operator delete(p);
+        // Booked off before the free: g++ 12 otherwise takes the size for a use of p.
         Konto::entlaste(n * sizeof(T));
+        ::operator delete(p);
     }
     template <class U>
     bool operator==(const Gezaehlt<U>&) const {
