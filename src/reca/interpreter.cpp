@@ -709,6 +709,7 @@ int Reca::berechne(Argumente* a) {
         zu_tief_ = false;
         r = 1;
     }
+    if (datei_verloren && r == 0) r = 1;
     if (ausgabe_ && !ausgabe_->leere()) r = melde_schreibfehler(meldungen, kQuelle, 380);
     ausgabe_.reset();
     if (eigene_aus_ && std::fclose(eigene_aus_) != 0 && r == 0)

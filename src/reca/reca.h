@@ -25,6 +25,7 @@ namespace zebo {
 class Reca;
 struct Term;
 class Tonausgabe;
+struct Zeichnung;
 
 // Every operator and builtin: operands unevaluated, the node's selector in ergebnis->izahl on
 // entry (the result is NONE otherwise).
@@ -372,6 +373,10 @@ public:
     FILE* aus = nullptr;
     std::ostream* aus_strom = nullptr;
     std::ostream* svg = nullptr;
+    std::shared_ptr<Zeichnung> zeichnung;  // what `svg` writes into, while a drawing is open
+    // Set by a builtin that could not write a file it was asked to: the program goes on, the
+    // run ends with status 1.
+    bool datei_verloren = false;
     std::ostream* meldungen = nullptr;
     Anw* prolog = nullptr;
     Anw* epilog = nullptr;

@@ -107,8 +107,14 @@ int Reca::zuweisung(Term* links, Term* rechts, Wert* e) {
         if (v.typ == VFVECTOR && v.fvector() && v.fvector()->size() == 3 &&
             (w.typ == FZAHL || w.typ == IZAHL ||
              (w.typ == FVECTOR && w.fvector() && zwei(w.fvector()->size())) ||
-             (w.typ == TERMLIST && w.termlist() && zwei(w.termlist()->size()))))
-            return gleisbau(links, rechts, e);
+             (w.typ == TERMLIST && w.termlist() && zwei(w.termlist()->size())))) {
+            // The step goes over as the value computed above: evaluating the right side a
+            // second time would repeat what it does (a call, an increment).
+            Term schritt;
+            schritt.typ = w.typ;
+            schritt.wert = w;
+            return gleisbau(links, &schritt, e);
+        }
     }
     if (ist_element_ref(links)) return element_speichern(links, &w, sel);
     if (links->typ != VARIABLE) {

@@ -1,0 +1,118 @@
+// The pieces the SVG builtins and the turtle share: reading the drawing variables, writing
+// numbers and elements into the drawing, and the pen options.
+#include "reca/builtins/zeichnung.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "base/meldung.h"
+#include "reca/werte.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = "src/reca";
+
+}  // namespace
+
+Text* offene_zeichnung(Reca& r, int nr, std::string_view name) {
+    if (r.zeichnung) return &r.zeichnung->text;
+    melde(r.meldungen, kQuelle, nr,
+          verbinde({" ", name, " fehler: keine Zeichnung offen (zuerst svg_open)\n"}));
+    return nullptr;
+}
+
+std::string verbinde(std::initializer_list<std::string_view> teile) {
+    std::string s;
+    for (std::string_view t : teile) s.append(t.data(), t.size());
+    return s;
+}
+
+bool als_zahl(const Wert& w, double* d) {
+    switch (w.typ) {
+        case IZAHL: *d = static_cast<double>(w.izahl); return true;
+        case FZAHL: *d = w.fzahl; return true;
+        case RZAHL: *d = bruch_als_double(w.rzahl()); return true;
+        default: return false;
+    }
+}
+
+double var_zahl(const Var& v) {
+    switch (v.typ) {
+        case VFZAHL: return v.wert.fzahl;
+        case VIZAHL:
+        case VBOOL: return static_cast<double>(v.wert.izahl);
+        case VRZAHL: return bruch_als_double(v.wert.rzahl());
+        default: return 0;
+    }
+}
+
+void setze_var_zahl(Var& v, double d) {
+    v.typ = VFZAHL;
+    v.wert.setze_fzahl(d);
+}
+
+double lies_atof(std::string_view s) {
+    const std::string kopie(s);  // strtod wants the end of the text marked
+    return std::strtod(kopie.c_str(), nullptr);
+}
+
+Masse::Masse(const Reca& r)
+    : breite(var_zahl(r.var[SLOT_BREITE])),
+      hoehe(var_zahl(r.var[SLOT_HOEHE])),
+      rechts(var_zahl(r.var[SLOT_RECHTS])),
+      hoch(var_zahl(r.var[SLOT_HOCH])),
+      einheit(var_zahl(r.var[SLOT_EINHEIT])),
+      pixel(var_zahl(r.var[SLOT_PIXEL])),
+      strich(var_zahl(r.var[SLOT_STRICH])) {}
+
+SvgText& SvgText::operator<<(double x) {
+    char b[400];  // the widest double in fixed notation has 309 digits before the point
+    const auto ende = std::to_chars(b, b + sizeof b, x, std::chars_format::fixed, 1).ptr;
+    t_->append(b, static_cast<size_t>(ende - b));
+    return *this;
+}
+
+SvgText& SvgText::allgemein(double x) {
+    char b[40];
+    const auto ende = std::to_chars(b, b + sizeof b, x, std::chars_format::general, 6).ptr;
+    t_->append(b, static_cast<size_t>(ende - b));
+    return *this;
+}
+
+bool Stift::option(const Wert& x, unsigned erlaubt) {
+    if (x.typ != TEXT) return false;
+    const std::string_view s = x.sicht();
+    const std::string_view kopf = s.substr(0, 3);
+    if ((erlaubt & SD) && kopf == "sd=") {
+        sd_gesetzt = true;
+        sd = lies_atof(s.substr(3));
+    } else if ((erlaubt & SF) && kopf == "sf=") {
+        sf_text = x;
+        sf = sf_text.sicht().substr(3);
+    } else if ((erlaubt & FF) && kopf == "ff=") {
+        ff_text = x;
+        ff = ff_text.sicht().substr(3);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void linie(Text* t, const Masse& m, double x1, double y1, double x2, double y2, double sd,
+           std::string_view farbe) {
+    SvgText(t) << "<line x1='" << m.x(x1) << "' y1='" << m.y(y1) << "' x2='" << m.x(x2)
+               << "' y2='" << m.y(y2) << "' stroke-width='" << sd * m.pixel << "' stroke='"
+               << farbe << "' />\n";
+}
+
+void bogen_pfad(Text* t, const Masse& m, double x1, double y1, double r, bool gross, double x2,
+                double y2, double sd, std::string_view farbe) {
+    SvgText(t) << "<path d='M" << m.x(x1) << "," << m.y(y1) << " A" << m.laenge(r) << ","
+               << m.laenge(r) << " 0," << (gross ? "1" : "0") << ",0 " << m.x(x2) << " "
+               << m.y(y2) << "' fill='none' stroke-width='" << sd * m.pixel << "' stroke='"
+               << farbe << "' />\n";
+}
+
+}  // namespace zebo

@@ -1,0 +1,122 @@
+// What the SVG builtins and the turtle share: the drawing being built, the drawing variables
+// and their transform from user coordinates, number formats, and the pen options of elements.
+#pragma once
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <streambuf>
+#include <string_view>
+
+#include "reca/reca.h"
+
+namespace zebo {
+
+// Slots of the predefined drawing and turtle variables.
+enum ZeichenSlot : size_t {
+    SLOT_BREITE = 20,
+    SLOT_HOEHE = 21,
+    SLOT_RECHTS = 22,
+    SLOT_HOCH = 23,
+    SLOT_EINHEIT = 24,
+    SLOT_PIXEL = 25,
+    SLOT_STRICH = 26,
+    SLOT_LOGO_X = 27,
+    SLOT_LOGO_Y = 28,
+    SLOT_LOGO_W = 29,
+};
+
+// Appends what is written to a stream onto a Text, so that the drawing counts against the
+// memory budget like every other datum of a program.
+class TextPuffer final : public std::streambuf {
+public:
+    explicit TextPuffer(Text* t) : t_(t) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) t_->push_back(static_cast<char>(c));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        t_->append(s, static_cast<size_t>(n));
+        return n;
+    }
+
+private:
+    Text* t_;
+};
+
+// The drawing from svg_open to svg_close: its text and the stream Reca::svg points to. The
+// stream passes an exhausted budget on instead of swallowing it.
+struct Zeichnung {
+    Zeichnung() { strom.exceptions(std::ios::badbit); }
+    Text text;
+    TextPuffer puffer{&text};
+    std::ostream strom{&puffer};
+};
+
+// The text of the open drawing, or null after the message "<name> fehler: keine Zeichnung
+// offen" when no svg_open came before.
+Text* offene_zeichnung(Reca& r, int nr, std::string_view name);
+
+// A message text of several pieces.
+std::string verbinde(std::initializer_list<std::string_view> teile);
+
+// IZAHL, FZAHL and RZAHL as a double; false for any other type.
+bool als_zahl(const Wert& w, double* d);
+// A numeric variable's value as a double; 0 for any other.
+double var_zahl(const Var& v);
+void setze_var_zahl(Var& v, double d);
+// The leading number of a text, read like atof (nothing readable: 0).
+double lies_atof(std::string_view s);
+
+// The drawing variables as they stand when an element runs, and the transform: a user point
+// (x, y) lies at ((R + x) E P, (H - O - y) E P) in the SVG.
+struct Masse {
+    explicit Masse(const Reca& r);
+    double x(double u) const { return (rechts + u) * einheit * pixel; }
+    double y(double v) const { return (hoehe - hoch - v) * einheit * pixel; }
+    double laenge(double l) const { return l * einheit * pixel; }
+    double breite, hoehe, rechts, hoch, einheit, pixel, strich;
+};
+
+// Appends SVG text: doubles in fixed notation with one decimal, texts as they stand.
+class SvgText {
+public:
+    explicit SvgText(Text* t) : t_(t) {}
+    SvgText& operator<<(std::string_view s) {
+        t_->append(s.data(), s.size());
+        return *this;
+    }
+    SvgText& operator<<(double x);
+    // The general notation with six significant digits (as %g).
+    SvgText& allgemein(double x);
+
+private:
+    Text* t_;
+};
+
+// The options "sd=", "sf=", "ff=" of an element. The colours are views into the option texts,
+// which the pen holds.
+enum StiftOption : unsigned { SD = 1, SF = 2, FF = 4 };
+struct Stift {
+    bool sd_gesetzt = false;
+    double sd = 0;
+    std::string_view sf = "black";
+    std::string_view ff = "none";
+    Wert sf_text, ff_text;
+    // The stroke width in force: "sd=" or else STRICH.
+    double breite(const Masse& m) const { return sd_gesetzt ? sd : m.strich; }
+    // True when x is a text that sets one of the allowed options.
+    bool option(const Wert& x, unsigned erlaubt);
+};
+
+// "<line .../>" from user point 1 to user point 2.
+void linie(Text* t, const Masse& m, double x1, double y1, double x2, double y2, double sd,
+           std::string_view farbe);
+// "<path d='M... A...'/>": an arc of radius r from user point 1 to user point 2, drawn
+// counter-clockwise.
+void bogen_pfad(Text* t, const Masse& m, double x1, double y1, double r, bool gross, double x2,
+                double y2, double sd, std::string_view farbe);
+
+}  // namespace zebo
