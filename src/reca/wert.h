@@ -83,8 +83,10 @@ struct Gezaehlt {
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     void deallocate(T* p, size_t n) {
-        ::operator delete(p);
+        // Booked back before the memory goes: nothing is computed from a freed pointer (GCC 12
+        // warns about vector growth otherwise).
         Konto::entlaste(n * sizeof(T));
+        ::operator delete(p);
     }
     template <class U>
     bool operator==(const Gezaehlt<U>&) const {
