@@ -38,6 +38,9 @@ int Nl::init(std::string_view datei, std::string_view index, std::ostream* err) 
     const std::string dname(datei), iname(index);
     if (datei.find('\0') == std::string_view::npos) datei_ = std::fopen(dname.c_str(), "rb");
     if (!datei_) return melde(err, kQuelle, 101, "open fehler ." + dname + ".\n");
+    // The title reader keeps a window of its own; a stream buffer below it would only add a
+    // copy and a second read after every jump to a record.
+    std::setvbuf(datei_, nullptr, _IONBF, 0);
     tit_ = std::make_unique<Tit>(datei_, err);
     FILE* f = index.find('\0') == std::string_view::npos ? std::fopen(iname.c_str(), "rb") : nullptr;
     if (!f) return melde(err, kQuelle, 102, iname + "open fehler\n");

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "reca/geturl.h"
+#include "reca/modul.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -276,6 +277,25 @@ TEST_F(Https, AbrufSendetDieAnfrageUndLiefertDieGanzeAntwort) {
     EXPECT_EQ(m.str(), "");
     EXPECT_TRUE(std::string_view(erhalten.data(), erhalten.size()) == antwort)
         << erhalten.size() << " Bytes statt " << antwort.size();
+}
+
+// ageturl through a program: the response's lines, without "\n" or "\r\n", a lone "\r"
+// kept, the empty line where the headers end, no empty element after the last line end.
+TEST_F(Https, AgeturlTeiltDieAntwortInZeilen) {
+    ::setenv("SSL_CERT_FILE", datei("localhost.pem").c_str(), 1);
+    starte("localhost");
+    std::ostringstream aus, m;
+    Argumente a;
+    a.aus_strom = &aus;
+    a.meldungen = &m;
+    a.steuerung = "$ = v ageturl \"localhost/z\", \"|\"; $ = v; $ = \"|\", v[2], \"|\", v[4];";
+    int r = -1;
+    std::thread client([&] { r = reca(&a); });
+    EXPECT_TRUE(warte_auf("GET /z HTTP/1.1\nHost: localhost\n")) << gelesen_;
+    antworte("HTTP/1.1 200 OK\r\nA: b\r\n\r\nzeile1\nx\ry\r\nletzte\n");
+    client.join();
+    EXPECT_EQ(r, 0) << m.str();
+    EXPECT_EQ(aus.str(), "6|HTTP/1.1 200 OKA: bzeile1x\ryletzte||x\ry");
 }
 
 TEST_F(Https, AntwortUeberDemSpeicherbudgetIstEinFehlschlag) {
