@@ -10,7 +10,7 @@ TEST_BUILD ?= build-test
 SAN_BUILD  ?= build-san
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-PAKETE     := g++ cmake make libgtest-dev libssl-dev groff-base man-db python3 dpkg-dev \
+PAKETE     := g++ cmake make libgtest-dev libssl-dev openssl groff-base man-db python3 dpkg-dev \
               libasound2-dev librsvg2-bin libxml2-utils
 
 .PHONY: all build run test test-plain test-san bench install deb deps konfiguriere clean

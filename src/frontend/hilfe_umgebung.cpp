@@ -24,6 +24,12 @@ constexpr Umgebungsvariable kUmgebung[] = {
      "Restzeit), wenn die Standardfehlerausgabe ein Terminal und die Eingabe eine Datei ist. "
      "Sie erscheint erst nach etwa einer Sekunde und wird vor den Meldungen des Moduls "
      "geloescht."},
+    {"SSL_CERT_FILE",
+     "Eine Datei mit den Zertifikaten, denen geturl und ageturl von reca vertrauen, statt der "
+     "des Systems. Ein Server muss ein Zertifikat fuer den abgerufenen Host zeigen, das auf "
+     "eines davon zurueckgeht; sonst scheitert der Abruf."},
+    {"SSL_CERT_DIR",
+     "Ein Ordner mit vertrauten Zertifikaten fuer geturl und ageturl, wie bei SSL_CERT_FILE."},
     {"TMPDIR",
      "Ordner fuer die temporaeren Dateien von wortsta; ohne die Variable /tmp."},
 };

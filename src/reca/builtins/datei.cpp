@@ -1,0 +1,362 @@
+// Files, the environment and processes: `putfile` writes a text or a text vector to a file,
+// `getfile`/`getta` read a whole file as a text, `agetfile` reads one line per element into a
+// text vector, `getenv`/`putenv` read and set environment variables, `system` runs a shell
+// command, `Rdir` and `read` walk a directory entry by entry, `delete` lets a variable go, and
+// `sommer` shifts the modification times of all files below a directory.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/meldung.h"
+#include "reca/builtins/ablage.h"
+#include "reca/ganze_datei.h"
+#include "reca/reca.h"
+#include "reca/werte.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = "src/reca";
+
+// A path for the C library: false when the text holds a NUL byte, which would cut the name
+// short and reach another file.
+bool als_pfad(std::string_view s, std::string* pfad) {
+    if (s.find('\0') != std::string_view::npos) return false;
+    pfad->assign(s);
+    return true;
+}
+
+// A message with the reason of the last failed system call.
+int melde_errno(std::ostream* m, int nr, std::string_view text, std::string_view pfad) {
+    const int e = errno;
+    std::string t(text);
+    t += pfad;
+    t += ": ";
+    t += std::strerror(e);
+    t += '\n';
+    return melde(m, kQuelle, nr, t);
+}
+
+// A directory being read entry by entry: the value behind a directory handle.
+struct Rdir final : Objekt {
+    explicit Rdir(std::string_view pfad) : Objekt(RDIROBJ), verzeichnis(pfad) {
+        std::string p;
+        if (als_pfad(pfad, &p)) strom = ::opendir(p.c_str());
+        if (verzeichnis.empty() || (verzeichnis.back() != '/' && verzeichnis.back() != '\\'))
+            verzeichnis += '/';
+    }
+    ~Rdir() override { schliesse(); }
+
+    // The next entry: 1 regular file, 2 directory, 3 anything else; 0 at the end, the entry
+    // path then stays what it was.
+    int lies() {
+        const dirent* d = strom ? ::readdir(strom) : nullptr;
+        if (!d) return typ = 0;
+        eintrag = verzeichnis;
+        eintrag += d->d_name;
+        struct stat st {};
+        if (::stat(eintrag.c_str(), &st) != 0) return typ = 3;  // a dangling link, say
+        return typ = S_ISREG(st.st_mode) ? 1 : S_ISDIR(st.st_mode) ? 2 : 3;
+    }
+    void schliesse() {
+        if (strom) ::closedir(strom);
+        strom = nullptr;
+    }
+
+    std::string verzeichnis;  // ends in a separator
+    std::string eintrag;
+    int typ = 0;
+    DIR* strom = nullptr;
+};
+
+// Writes all of s; false after a failed write.
+bool schreibe(FILE* f, std::string_view s) {
+    return s.empty() || std::fwrite(s.data(), 1, s.size(), f) == s.size();
+}
+
+// Shifts the modification time of every regular file below `wurzel` by `sekunden`; returns
+// how many files it met. Directories are visited from a list, not by recursion, so a deep
+// tree cannot exhaust the stack; directories reached through a symbolic link are not entered,
+// so a link loop cannot go on for ever.
+int64_t verschiebe_zeiten(const std::string& wurzel, int32_t sekunden) {
+    int64_t anzahl = 0;
+    std::vector<std::string> offen{wurzel};
+    while (!offen.empty()) {
+        const std::string dir = std::move(offen.back());
+        offen.pop_back();
+        DIR* d = ::opendir(dir.c_str());
+        if (!d) continue;
+        while (const dirent* e = ::readdir(d)) {
+            const std::string pfad = dir + "/" + e->d_name;
+            struct stat st {};
+            if (::stat(pfad.c_str(), &st) != 0) continue;
+            if (S_ISREG(st.st_mode)) {
+                struct timespec zeiten[2];
+                zeiten[0].tv_sec = 0;
+                zeiten[0].tv_nsec = UTIME_OMIT;  // the access time stays exactly as it was
+                zeiten[1] = st.st_mtim;
+                zeiten[1].tv_sec += sekunden;
+                (void)::utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0);
+                ++anzahl;
+            } else if (S_ISDIR(st.st_mode) && std::strcmp(e->d_name, ".") != 0 &&
+                       std::strcmp(e->d_name, "..") != 0) {
+                struct stat lst {};
+                if (::lstat(pfad.c_str(), &lst) == 0 && S_ISDIR(lst.st_mode))
+                    offen.push_back(pfad);
+            }
+        }
+        ::closedir(d);
+    }
+    return anzahl;
+}
+
+}  // namespace
+
+int Reca::putfile(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6001)) return 1;
+    if (operanden(links, rechts, BEIDE, 6002, " operanden fehlen bei iarray \n")) return 1;
+    Wert ziel;
+    if (operand(rechts, &ziel, {TEXT}, 6003, " operanden fehlen bei putfile1 \n")) return 1;
+    std::string pfad;
+    FILE* f = als_pfad(ziel.sicht(), &pfad) ? std::fopen(pfad.c_str(), "wb") : nullptr;
+    if (!f) return melde(meldungen, kQuelle, 6004, " openfehler bei putfile \n");
+    // The file is open (and empty) from here on, whatever the left operand turns out to be.
+    Wert inhalt;
+    const SVektor* zeilen = nullptr;
+    int fehler = 0;
+    if (links->typ == TEXT) {
+        inhalt = links->wert;
+    } else if (links->typ == OPERATOR) {
+        if (wert(links, &inhalt) || inhalt.typ != TEXT)
+            fehler = melde(meldungen, kQuelle, 6005, " operanden fehlen bei putfile1 \n");
+    } else if (links->typ == VARIABLE) {
+        const Var* v = variable(links);
+        if (!v) {
+            fehler = 1;
+        } else if (v->typ == VSVECTOR) {
+            zeilen = v->svector();
+        } else if (v->typ == VTEXT) {
+            inhalt = v->wert;
+        } else {
+            fehler = melde(meldungen, kQuelle, 6006, " operanden fehlen bei putfile \n");
+        }
+    } else {
+        fehler = melde(meldungen, kQuelle, 6007, " operanden fehlen bei putfile \n");
+    }
+    bool ok = true;
+    if (!fehler && zeilen) {
+        for (const Text& z : *zeilen)
+            if (!(ok = schreibe(f, {z.data(), z.size()}))) break;
+    } else if (!fehler) {
+        ok = schreibe(f, inhalt.sicht());
+    }
+    // A full disk often shows only when the stream's buffer is handed over at the close.
+    ok = ok && std::fflush(f) == 0;
+    const int grund = errno;
+    const bool zu = std::fclose(f) == 0;
+    if (fehler) return 1;
+    if (!ok || !zu) {
+        if (!ok) errno = grund;
+        return melde_errno(meldungen, 6008, " schreibfehler bei putfile ", pfad);
+    }
+    e->setze_izahl(0);
+    return 0;
+}
+
+int Reca::getfile(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6010)) return 1;
+    if (operanden(links, rechts, RECHTS, 6011, " operanden fehlen bei iarray \n")) return 1;
+    Wert quelle;
+    if (operand(rechts, &quelle, {TEXT}, 6012, " operanden fehlen bei getfile1 \n")) return 1;
+    Var* v = nullptr;
+    if (links && !(v = benannte_variable(links, 6013, " operanden fehlen bei getfile2 \n")))
+        return 1;
+    Wert inhalt;
+    inhalt.setze_text("");
+    std::string pfad;
+    // A file that cannot be opened (a directory among them) reads as the empty text.
+    OffeneDatei d(als_pfad(quelle.sicht(), &pfad) ? std::fopen(pfad.c_str(), "r") : nullptr);
+    struct stat st {};
+    if (d.f && (::fstat(::fileno(d.f), &st) != 0 || !S_ISDIR(st.st_mode)) &&
+        lies_ganze_datei(d.f, &inhalt.text_schreibbar()) < 0)
+        return melde_errno(meldungen, 6014, " lesefehler bei getfile ", pfad);
+    if (v)
+        in_var(v, std::move(inhalt));
+    else
+        *e = std::move(inhalt);
+    return 0;
+}
+
+int Reca::getta(Term* links, Term* rechts, Wert* e) { return getfile(links, rechts, e); }
+
+int Reca::agetfile(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6020)) return 1;
+    static constexpr std::string_view kText = " operanden fehlen bei agetfile \n";
+    if (operanden(links, rechts, BEIDE, 6021, kText)) return 1;
+    Wert quelle;
+    if (operand(rechts, &quelle, {TEXT}, 6022, kText)) return 1;
+    Var* v = benannte_variable(links, 6023, kText);
+    if (!v) return 1;
+    std::string pfad;
+    OffeneDatei d(als_pfad(quelle.sicht(), &pfad) ? std::fopen(pfad.c_str(), "rb") : nullptr);
+    if (!d.f) return melde(meldungen, kQuelle, 6024, " openfehler bei agetfile \n");
+    // Read into a vector of its own first, so that a failed read leaves the variable as it was.
+    SVektor zeilen;
+    Eingabe leser(d.f);
+    Text zeile;
+    int r;
+    while ((r = leser.zeile(&zeile)) == 0) zeilen.push_back(zeile);
+    if (r < 0) return melde_errno(meldungen, 6025, " lesefehler bei agetfile ", pfad);
+    zeilen_ablegen(v, &zeilen);
+    e->setze_izahl(0);
+    return 0;
+}
+
+int Reca::getenv_(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6030)) return 1;
+    if (!rechts)
+        return melde(meldungen, kQuelle, 6031, " getenv benoetigt 1 rechtes textargument !!!\n");
+    static constexpr std::string_view kText = " getenv rechtsarg muss text sein\n";
+    Wert name;
+    if (operand(rechts, &name, {TEXT}, 6032, kText)) return 1;
+    Var* v = nullptr;
+    if (links && !(v = benannte_variable(links, 6033, kText))) return 1;
+    std::string n;
+    const char* s = als_pfad(name.sicht(), &n) ? std::getenv(n.c_str()) : nullptr;
+    Wert inhalt;
+    inhalt.setze_text(s ? s : "");
+    return text_ablegen(v, std::move(inhalt), e);
+}
+
+int Reca::putenv_(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6040)) return 1;
+    if (operanden(links, rechts, NUR_RECHTS, 6041,
+                  " putenv benoetigt 1 rechtes textargument !!!\n"))
+        return 1;
+    Wert setzung;
+    if (operand(rechts, &setzung, {TEXT}, 6042, " putenv fehler\n")) return 1;
+    // NAME=value sets, NAME= removes the variable; the result is not examined, as a setting
+    // without "=" or with an empty name changes nothing.
+    std::string s(setzung.sicht().substr(0, setzung.sicht().find('\0')));
+    const size_t gleich = s.find('=');
+    if (gleich != std::string::npos && gleich > 0) {
+        const std::string name = s.substr(0, gleich);
+        if (gleich + 1 == s.size())
+            (void)::unsetenv(name.c_str());
+        else
+            (void)::setenv(name.c_str(), s.c_str() + gleich + 1, 1);
+    }
+    e->setze_izahl(0);
+    return 0;
+}
+
+int Reca::system_(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6050)) return 1;
+    static constexpr std::string_view kText = " up system benoetigt 1 rechtes textargument !!!\n";
+    if (operanden(links, rechts, NUR_RECHTS, 6051, kText)) return 1;
+    Wert befehl;
+    if (operand(rechts, &befehl, {TEXT}, 6052, kText)) return 1;
+    // What the program wrote so far comes before what the command writes.
+    if (ausgabe_ && !ausgabe_->leere()) return melde_schreibfehler(meldungen, kQuelle, 6053);
+    std::fflush(nullptr);
+    std::string b(befehl.sicht().substr(0, befehl.sicht().find('\0')));
+    const int r = std::system(b.c_str());
+    // The command's exit status; a command ended by a signal gives 128 plus the signal, as
+    // the shell reports it, and a shell that could not be started -1: never 0.
+    int64_t ergebnis = -1;
+    if (r != -1) {
+        if (WIFEXITED(r))
+            ergebnis = WEXITSTATUS(r);
+        else if (WIFSIGNALED(r))
+            ergebnis = 128 + WTERMSIG(r);
+    }
+    e->setze_izahl(ergebnis);
+    return 0;
+}
+
+int Reca::rdir(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6060)) return 1;
+    if (links) return melde(meldungen, kQuelle, 6061, " operanden fehler bei rdir \n");
+    Wert pfad;
+    if (operand(rechts, &pfad, {TEXT}, 6062, "Rdir init1 fehler\n")) return 1;
+    Rdir* d = new Rdir(pfad.sicht());
+    e->setze_objekt(RDIROBJ, d);
+    if (!d->strom) {
+        e->leere();
+        return melde(meldungen, kQuelle, 6063, "Rdir init2 fehler\n");
+    }
+    return 0;
+}
+
+int Reca::read_(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6070)) return 1;
+    if (operanden(links, rechts, NUR_RECHTS, 6071, " read fehler1 !!!\n")) return 1;
+    const std::vector<Term>* liste = rechts->termlist();
+    if (rechts->typ != TERMLIST || !liste)
+        return melde(meldungen, kQuelle, 6072, " read fehler2 !!!\n");
+    if (liste->size() != 2)
+        return melde(meldungen, kQuelle, 6073,
+                     " read fehler3 !!!" + std::to_string(liste->size()) + "\n");
+    const Term& erstes = (*liste)[0];
+    const Term& zweites = (*liste)[1];
+    Var* dv = erstes.typ == VARIABLE ? variable(&erstes) : nullptr;
+    Var* tv = zweites.typ == VARIABLE ? variable(&zweites) : nullptr;
+    TextZelle* zelle = tv ? tv->textptr() : nullptr;
+    if (!dv || dv->typ != VRDIROBJ || !zelle)
+        return melde(meldungen, kQuelle, 6074,
+                     " read fehler4 !!!" + std::to_string(erstes.typ) + "\n");
+    Rdir* d = dv->wert.handle<Rdir>();
+    const int typ = d->lies();
+    Text& ziel = zelle->schreiben();
+    ziel.assign(d->eintrag.data(), d->eintrag.size());
+    e->setze_izahl(typ);
+    return 0;
+}
+
+int Reca::delete_(Term* links, Term* rechts, Wert* e) {
+    if (links || !rechts || rechts->typ != VARIABLE)
+        return melde(meldungen, kQuelle, 6080, " operanden fehlen bei delete \n");
+    Var* v = variable(rechts);
+    if (!v) return 1;
+    // A directory is closed now, also for the copies of its handle; vectors, stores and the
+    // rest go with their last holder.
+    if (v->typ == VRDIROBJ) v->wert.handle<Rdir>()->schliesse();
+    v->leere();
+    e->setze_izahl(0);
+    return 0;
+}
+
+int Reca::sommer(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6090)) return 1;
+    if (!rechts) return melde(meldungen, kQuelle, 6091, " sommer rarg fehlt\n");
+    Wert dir, sekunden;
+    if (links) {
+        if (operand(links, &sekunden, {IZAHL}, 6092, " sommer braucht liarg\n")) return 1;
+        if (operand(rechts, &dir, {TEXT}, 6093, " sommer braucht rearg\n")) return 1;
+    } else {
+        static constexpr std::string_view kText = " sommer arg fehler\n";
+        Wert liste;
+        if (operand(rechts, &liste, {TERMLIST}, 6094, kText)) return 1;
+        std::vector<Term>* l = liste.termlist();
+        if (l->size() != 2) return melde(meldungen, kQuelle, 6095, kText);
+        if (operand(&(*l)[0], &dir, {TEXT}, 6096, kText)) return 1;
+        if (operand(&(*l)[1], &sekunden, {IZAHL}, 6097, kText)) return 1;
+    }
+    std::string pfad;
+    int64_t anzahl = 0;
+    if (als_pfad(dir.sicht(), &pfad))
+        anzahl = verschiebe_zeiten(pfad, static_cast<int32_t>(static_cast<uint32_t>(sekunden.izahl)));
+    e->setze_izahl(anzahl);
+    return 0;
+}
+
+}  // namespace zebo

@@ -1,0 +1,68 @@
+// Fetching over HTTPS in a reca program: `geturl` gives the whole response as a text (or puts
+// it into a variable), `ageturl` puts its lines into a text vector.
+#include <string>
+#include <string_view>
+
+#include "base/meldung.h"
+#include "reca/builtins/ablage.h"
+#include "reca/geturl.h"
+#include "reca/reca.h"
+#include "reca/werte.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = "src/reca";
+
+}  // namespace
+
+int Reca::geturl_(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6201)) return 1;
+    if (!rechts)
+        return melde(meldungen, kQuelle, 6202, " geturl benoetigt 1 rechtes textargument !!!\n");
+    Wert url;
+    if (operand(rechts, &url, {TEXT}, 6203, " geturl fehler\n")) return 1;
+    Var* v = nullptr;
+    if (links) {
+        if (!(v = benannte_variable(links, 6204, " operanden fehlen bei getfile2 \n"))) return 1;
+        v->typ = VTEXT;
+        v->wert.setze_text("");
+    }
+    Wert antwort;
+    antwort.setze_text("");
+    if (geturl(url.sicht(), &antwort.text_schreibbar(), meldungen)) {
+        const std::string text = (v ? " geturl fehler '" : " geturl fehler'") +
+                                 std::string(url.sicht()) + "'\n";
+        return melde(meldungen, kQuelle, v ? 6205 : 6206, text);
+    }
+    return text_ablegen(v, std::move(antwort), e);
+}
+
+int Reca::ageturl(Term* links, Term* rechts, Wert* e) {
+    if (abgeschirmt(6210)) return 1;
+    static constexpr std::string_view kText = " operanden fehlen bei ageturl \n";
+    if (operanden(links, rechts, BEIDE, 6211, kText)) return 1;
+    Wert url;
+    if (operand(rechts, &url, {TEXT}, 6212, kText)) return 1;
+    Text antwort;
+    if (geturl(url.sicht(), &antwort, meldungen))
+        return melde(meldungen, kQuelle, 6213, " geturl fehler\n");
+    Var* v = benannte_variable(links, 6214, " operanden fehlen bei agetfile \n");
+    if (!v) return 1;
+    // One element per line, without its "\n" or "\r\n"; a lone "\r" stays; no empty element
+    // after a final line end.
+    SVektor zeilen;
+    std::string_view rest(antwort.data(), antwort.size());
+    while (!rest.empty()) {
+        const size_t lf = rest.find('\n');
+        std::string_view z = rest.substr(0, lf);
+        rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
+        if (lf != std::string_view::npos && !z.empty() && z.back() == '\r') z.remove_suffix(1);
+        zeilen.emplace_back(z.data(), z.size());
+    }
+    e->setze_izahl(static_cast<int64_t>(zeilen.size()));
+    zeilen_ablegen(v, &zeilen);
+    return 0;
+}
+
+}  // namespace zebo
