@@ -1,7 +1,12 @@
 // Formatted text: `printf` formats one value, `split` cuts a text into an SVECTOR, `scanf`
 // matches a text against a pattern compiled at parse time, `next` reads ahead in the input.
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <string>
 #include <string_view>
 
@@ -71,8 +76,78 @@ void haenge_literal_an(Text* t, std::string_view s) {
     }
 }
 
+// Pads the converted text to the width: blanks in front, behind with "-", zeros after the
+// sign with "0" (numbers only).
+void haenge_breit_an(const Umwandlung& u, std::string_view s, bool zahl, Text* t) {
+    const size_t breite = u.breite > 0 ? static_cast<size_t>(u.breite) : 0;
+    if (s.size() >= breite) {
+        t->append(s.data(), s.size());
+    } else if (u.flaggen.find('-') != std::string::npos) {
+        t->append(s.data(), s.size());
+        t->append(breite - s.size(), ' ');
+    } else if (zahl && u.flaggen.find('0') != std::string::npos) {
+        const size_t vz = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+        t->append(s.data(), vz);
+        t->append(breite - s.size(), '0');
+        t->append(s.data() + vz, s.size() - vz);
+    } else {
+        t->append(breite - s.size(), ' ');
+        t->append(s.data(), s.size());
+    }
+}
+
+// The common conversions without the formatter of the C library: "%s", "%d" and "%f", "%e",
+// "%g" of finite numbers, with the flags "-" and "0". False when the conversion is not one
+// of them; *passt then is untouched.
+bool formatiere_schnell(const Umwandlung& u, const Wert& w, Text* t, bool* passt) {
+    if (u.flaggen.find_first_not_of("-0") != std::string::npos) return false;
+    char buf[2 * kPrintfMax + 400];
+    std::to_chars_result r;
+    switch (u.art) {
+        case 's': {
+            if (w.typ != TEXT || u.flaggen.find('0') != std::string::npos) return false;
+            std::string_view s = w.sicht();
+            s = s.substr(0, std::min(s.size(), std::strlen(w.txt().c_str())));  // as C stops
+            if (u.genau >= 0 && static_cast<size_t>(u.genau) < s.size())
+                s = s.substr(0, static_cast<size_t>(u.genau));
+            haenge_breit_an(u, s, false, t);
+            *passt = true;
+            return true;
+        }
+        case 'd':
+        case 'i':
+            if (u.genau >= 0) return false;
+            *passt = w.typ == IZAHL;
+            if (!*passt) return true;
+            r = std::to_chars(buf, buf + sizeof buf, w.izahl);
+            break;
+        case 'f':
+        case 'e':
+        case 'g': {
+            double x;
+            if (!als_double(w, &x)) {
+                *passt = false;
+                return true;
+            }
+            if (!std::isfinite(x)) return false;
+            const std::chars_format art = u.art == 'f'   ? std::chars_format::fixed
+                                          : u.art == 'e' ? std::chars_format::scientific
+                                                         : std::chars_format::general;
+            r = std::to_chars(buf, buf + sizeof buf, x, art, u.genau < 0 ? 6 : u.genau);
+            break;
+        }
+        default: return false;
+    }
+    if (r.ec != std::errc()) return false;
+    haenge_breit_an(u, std::string_view(buf, static_cast<size_t>(r.ptr - buf)), true, t);
+    *passt = true;
+    return true;
+}
+
 // Formats the value by the conversion into *t; false when they do not fit together.
 bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
+    bool passt;
+    if (formatiere_schnell(u, w, t, &passt)) return passt;
     char spez[32];
     char* p = spez;
     *p++ = '%';
@@ -209,20 +284,45 @@ int Reca::split(Term* links, Term* rechts, Wert* e) {
         neuer_vektor(&v->wert, SVECTOR, 0);
         v->typ = VSVECTOR;
     }
+    // One pass over the bytes (fields are short: a loop beats a call per field); the
+    // elements keep their buffers, the vector grows only when a line has more pieces.
     SVektor& teile = *v->svector();
     const std::string_view s = text.sicht();
-    size_t n = 1;
-    for (const char* p = s.data(), *ende = s.data() + s.size();
-         (p = static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(ende - p))));
-         ++p)
-        ++n;
-    if (teile.size() != n) setze_vektor_groesse(v->wert, n);
-    size_t anf = 0;
-    for (size_t i = 0; i < n; ++i) {
-        size_t bis = i + 1 < n ? s.find(c, anf) : s.size();
-        teile[i].assign(s.data() + anf, bis - anf);
-        anf = bis + 1;
+    size_t n = 0, da = teile.size();
+    const char* anf = s.data();
+    const char* const ende = s.data() + s.size();
+    const char* p = anf;
+    // The piece [anf, t) becomes element n; the elements keep their buffers.
+#define ZEBO_STUECK(t)                                                \
+    do {                                                              \
+        if (n == da) setze_text_anzahl(&teile, da = n + 1);           \
+        Text& stueck = teile[n++];                                   \
+        stueck.clear();                                               \
+        stueck.append(anf, static_cast<size_t>((t) - anf));           \
+    } while (0)
+#ifdef __SSE2__
+    // Sixteen bytes at a time: a mask of the separators in the block.
+    const __m128i trenn16 = _mm_set1_epi8(c);
+    for (; ende - p >= 16; p += 16) {
+        unsigned maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), trenn16)));
+        while (maske) {
+            const char* t = p + __builtin_ctz(maske);
+            ZEBO_STUECK(t);
+            anf = t + 1;
+            maske &= maske - 1;
+        }
     }
+#endif
+    for (; p != ende; ++p) {
+        if (*p == c) {
+            ZEBO_STUECK(p);
+            anf = p + 1;
+        }
+    }
+    ZEBO_STUECK(ende);
+#undef ZEBO_STUECK
+    if (da != n) setze_text_anzahl(&teile, n);
     e->setze_izahl(static_cast<int64_t>(n));
     return 0;
 }

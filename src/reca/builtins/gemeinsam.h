@@ -44,6 +44,8 @@ inline void setze_groesse(Text* t, uint64_t n, char fuell) {
 // like a use after free to the compiler of this build (it is none).
 // Resizes the vector a value holds (BVECTOR ... SVECTOR) to n elements, new ones by default.
 void setze_vektor_groesse(const Wert& vektor, uint64_t n);
+// The same for a text vector, n within its range.
+void setze_text_anzahl(SVektor* v, size_t n);
 // A new vector of the type (BVECTOR ... SVECTOR) with n default elements, into *w.
 void neuer_vektor(Wert* w, uint32_t typ, uint64_t n);
 

@@ -75,13 +75,46 @@ void groesse(V* v, uint64_t n) {
 
 }  // namespace
 
+namespace {
+
+// Texts that left a text vector, with their buffers, for the next vector that grows: a split
+// into a varying number of pieces line by line then allocates nothing. Only small buffers
+// are kept, and only so many.
+std::vector<Text>& vorrat() {
+    static std::vector<Text> v;
+    return v;
+}
+
+}  // namespace
+
+void setze_text_anzahl(SVektor* v, size_t n) {
+    std::vector<Text>& vr = vorrat();
+    while (v->size() > n) {
+        if (vr.size() < 1024 && v->back().capacity() <= 4096) vr.push_back(std::move(v->back()));
+        v->pop_back();
+    }
+    if (n > v->max_size()) throw BudgetErschoepft{};
+    while (v->size() < n) {
+        if (vr.empty()) {
+            v->emplace_back();
+        } else {
+            v->push_back(std::move(vr.back()));
+            vr.pop_back();
+            v->back().clear();
+        }
+    }
+}
+
 void setze_vektor_groesse(const Wert& w, uint64_t n) {
     switch (w.typ) {
         case BVECTOR: groesse(w.bvector(), n); break;
         case IVECTOR: groesse(w.ivector(), n); break;
         case RVECTOR: groesse(w.rvector(), n); break;
         case FVECTOR: groesse(w.fvector(), n); break;
-        case SVECTOR: groesse(w.svector(), n); break;
+        case SVECTOR:
+            if (n > w.svector()->max_size()) throw BudgetErschoepft{};
+            setze_text_anzahl(w.svector(), static_cast<size_t>(n));
+            break;
         default: break;
     }
 }
