@@ -1,4 +1,5 @@
-# reca: line numbering and a program with a condition, a counter and concatenation, against mawk.
+# reca: line numbering, a condition, a counter and concatenation, a loop, recursion, splitting
+# lines at ";" and formatting a column with printf, each against the same program in mawk.
 T=$(daten text)
 vergleiche "reca \$=ZNR,& / mawk"  "$ZEBO reca $T stdout '\$=ZNR,&;'"  "mawk '{print NR-1 \$0}' $T"
 cat > "$DATEN/schwer.reca" <<'PROG'

@@ -707,6 +707,7 @@ int Reca::dialog() {
                 Anw* anw = neue_anw();
                 const int r = get_anw(&c, anw);
                 meldungen = m;
+                zu_tief_ = false;  // a line nested too deep is taken word by word as well
                 ueberspringe(&c);
                 if (r == 0 && anw->typ == ANW_TERM && *c == '\0') {
                     ganze_zeile = anw;
@@ -733,6 +734,10 @@ int Reca::dialog() {
                 const char* c = wort.c_str();
                 anw = neue_anw();
                 if (get_anw(&c, anw) != 0 || anw->typ != ANW_TERM) {
+                    if (zu_tief_) {  // nested too deep: no term either, the session goes on
+                        meldungen = echte_meldungen_;
+                        zu_tief_ = false;
+                    }
                     std::fputs("kein term\n", stdout);
                     continue;
                 }

@@ -79,7 +79,7 @@ namespace {
 
 // Texts that left a text vector, with their buffers, for the next vector that grows: a split
 // into a varying number of pieces line by line then allocates nothing. Only small buffers
-// are kept, and only so many.
+// are kept, and only so many (at most 64 KiB of the memory budget).
 std::vector<Text>& vorrat() {
     static std::vector<Text> v;
     return v;
@@ -90,7 +90,7 @@ std::vector<Text>& vorrat() {
 void setze_text_anzahl(SVektor* v, size_t n) {
     std::vector<Text>& vr = vorrat();
     while (v->size() > n) {
-        if (vr.size() < 1024 && v->back().capacity() <= 4096) vr.push_back(std::move(v->back()));
+        if (vr.size() < 256 && v->back().capacity() <= 256) vr.push_back(std::move(v->back()));
         v->pop_back();
     }
     if (n > v->max_size()) throw BudgetErschoepft{};
