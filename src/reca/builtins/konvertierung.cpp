@@ -2,7 +2,9 @@
 // kinds (int, float, zaehler, nenner), byte encodings for files (int8, int16, int32, float32,
 // swap16, swap32, little-endian), UTF-8 code points and roman numerals. Most work both ways:
 // a text gives a number, a number a text.
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -314,7 +316,11 @@ int Reca::float32(Term* links, Term* rechts, Wert* e) {
     Wert w;
     if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4339, "\n");
     if (w.typ == FZAHL) {
-        const float f = static_cast<float>(w.fzahl);
+        // Beyond the range of a float the value is an infinity (a plain cast would not say).
+        const double x = w.fzahl;
+        const float f = std::isfinite(x) && std::fabs(x) > FLT_MAX
+                            ? (x < 0 ? -HUGE_VALF : HUGE_VALF)
+                            : static_cast<float>(x);
         uint32_t bits;
         std::memcpy(&bits, &f, sizeof bits);
         setze_bytes(e, bits, 4);
