@@ -1,4 +1,5 @@
-# reca: line numbering and a program with a condition, a counter and concatenation, against mawk.
+# reca: line numbering, a condition, a counter and concatenation, a loop, recursion, splitting
+# lines at ";" and formatting a column with printf, each against the same program in mawk.
 T=$(daten text)
 vergleiche "reca \$=ZNR,& / mawk"  "$ZEBO reca $T stdout '\$=ZNR,&;'"  "mawk '{print NR-1 \$0}' $T"
 cat > "$DATEN/schwer.reca" <<'PROG'
@@ -34,3 +35,17 @@ prolog $ = fib(27), "\n";
 PROG
 vergleiche "reca fib(27) / mawk"  "$ZEBO reca sf=$DATEN/fib.reca" \
     "mawk 'function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2) } BEGIN { print fib(27) }'"
+cat > "$DATEN/split.reca" <<'PROG'
+prolog { n = 0; s = 0; }
+s += v split ";";
+if (v[0] < "m") n += 1;
+epilog $ = n, " ", s, "\n";
+PROG
+vergleiche "reca split/vergleich / mawk"  "$ZEBO reca $T stdout sf=$DATEN/split.reca" \
+    "mawk -F';' '{ s += NF; if (\$1 < \"m\") n++ } END { print n, s }' $T"
+cat > "$DATEN/printf.reca" <<'PROG'
+v split ";";
+$ = "%-12s" printf v[1], "|", "%8.2f" printf float(v[2]), "\n";
+PROG
+vergleiche "reca split/printf / mawk printf"  "$ZEBO reca $T stdout sf=$DATEN/printf.reca" \
+    "mawk -F';' '{ printf \"%-12s|%8.2f\\\\n\", \$2, \$3 }' $T"

@@ -31,6 +31,12 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+std::ostream* stumm() {
+    static Stumm puffer;
+    static std::ostream strom(&puffer);
+    return &strom;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -116,10 +122,8 @@ bool Reca::zu_tief_melden(int nr) {
     melde(meldungen, kQuelle, nr, " Verschachtelung zu tief (Rekursion ohne Ende?), Abbruch\n");
     zu_tief_ = true;
     // The levels that unwind now would each add a line; the first message says it all.
-    static Stumm stumm_puffer;
-    static std::ostream stumm(&stumm_puffer);
     echte_meldungen_ = meldungen;
-    meldungen = &stumm;
+    meldungen = stumm();
     return true;
 }
 
@@ -728,19 +732,55 @@ int Reca::berechne(Argumente* a) {
 int Reca::dialog() {
     std::fputs("Term eingeben oder mit STRG+C beenden\n", stdout);
     ausgabe_ = std::make_unique<Ausgabe>(stdout);
-    std::string wort;
+    // A line is one term when it parses as one expression (so "2 hoch 10" is a term);
+    // otherwise each of its blank-separated words is a term of its own.
+    std::deque<std::string> woerter;
+    Anw* ganze_zeile = nullptr;
+    auto lies_zeile = [&]() {
+        std::string zeile;
+        while (woerter.empty() && !ganze_zeile) {
+            if (!std::getline(std::cin, zeile)) return false;
+            if (zeile.find_first_of(" \t") != std::string::npos) {
+                std::ostream* m = meldungen;
+                meldungen = stumm();  // a line that is no term is no error yet
+                const char* c = zeile.c_str();
+                Anw* anw = neue_anw();
+                const int r = get_anw(&c, anw);
+                meldungen = m;
+                zu_tief_ = false;  // a line nested too deep is taken word by word as well
+                ueberspringe(&c);
+                if (r == 0 && anw->typ == ANW_TERM && *c == '\0') {
+                    ganze_zeile = anw;
+                    break;
+                }
+            }
+            std::istringstream w(zeile);
+            for (std::string wort; w >> wort;) woerter.push_back(wort);
+        }
+        return true;
+    };
     for (;;) {
         std::fputs(">", stdout);
         std::fflush(stdout);
-        if (!(std::cin >> wort)) return 0;
         std::string text;
         int r;
         try {
-            const char* c = wort.c_str();
-            Anw* anw = neue_anw();
-            if (get_anw(&c, anw) != 0 || anw->typ != ANW_TERM) {
-                std::fputs("kein term\n", stdout);
-                continue;
+            if (!lies_zeile()) return 0;
+            Anw* anw = ganze_zeile;
+            ganze_zeile = nullptr;
+            if (!anw) {
+                const std::string wort = std::move(woerter.front());
+                woerter.pop_front();
+                const char* c = wort.c_str();
+                anw = neue_anw();
+                if (get_anw(&c, anw) != 0 || anw->typ != ANW_TERM) {
+                    if (zu_tief_) {  // nested too deep: no term either, the session goes on
+                        meldungen = echte_meldungen_;
+                        zu_tief_ = false;
+                    }
+                    std::fputs("kein term\n", stdout);
+                    continue;
+                }
             }
             Wert w;
             r = wert(anw->term, &w);

@@ -1,0 +1,523 @@
+// Conversions between representations: type names, number bases (bin, oct, hex, dec), number
+// kinds (int, float, zaehler, nenner), byte encodings for files (int8, int16, int32, float32,
+// swap16, swap32, little-endian), UTF-8 code points and roman numerals. Most work both ways:
+// a text gives a number, a number a text.
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "base/meldung.h"
+#include "reca/builtins/gemeinsam.h"
+#include "reca/reca.h"
+#include "reca/werte.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = kRecaQuelle;
+
+std::string_view typ_name(uint32_t typ) {
+    switch (typ) {
+        case NONE: return "NONE";
+        case IZAHL: return "IZAHL";
+        case FZAHL: return "FZAHL";
+        case RZAHL: return "RZAHL";
+        case BYTE: return "BYTE";
+        case BOOL: return "BOOL";
+        case TEXT: return "TEXT";
+        case TERMLIST: return "TERMLIST";
+        case BVECTOR: return "BVECTOR";
+        case IVECTOR: return "IVECTOR";
+        case FVECTOR: return "FVECTOR";
+        case RVECTOR: return "RVECTOR";
+        case SVECTOR: return "SVECTOR";
+        case IZAHLPTR: return "IZAHLPTR";
+        case TEXTPTR: return "TEXTPTR";
+        default: return "ELSE";
+    }
+}
+
+bool leer(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+int ziffer_wert(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+    return 99;
+}
+
+// A number in the given base as an input stream reads it: blanks, a sign, for base 16 an
+// optional "0x", digits up to the first other character. Beyond the 64-bit range it stops at
+// the nearest limit; no digits give 0.
+int64_t lies_basis(std::string_view s, int basis) {
+    size_t i = 0;
+    while (i < s.size() && leer(s[i])) ++i;
+    bool minus = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
+    if (basis == 16 && i + 2 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X') &&
+        ziffer_wert(s[i + 2]) < 16)
+        i += 2;
+    int64_t v = 0;
+    for (; i < s.size() && ziffer_wert(s[i]) < basis; ++i) {
+        const int z = ziffer_wert(s[i]);
+        if (__builtin_mul_overflow(v, basis, &v) || __builtin_add_overflow(v, minus ? -z : z, &v))
+            return minus ? LLONG_MIN : LLONG_MAX;
+    }
+    return v;
+}
+
+// The digits of a 64-bit pattern in base 8 or 16, padded with "0" to the width.
+std::string ziffern(uint64_t x, unsigned basis, int64_t breite) {
+    char b[72];
+    char* p = b + sizeof b;
+    do {
+        *--p = "0123456789abcdef"[x % basis];
+        x /= basis;
+    } while (x);
+    std::string s(p, static_cast<size_t>(b + sizeof b - p));
+    if (breite > 0 && static_cast<size_t>(breite) > s.size())
+        s.insert(0, static_cast<size_t>(breite) - s.size(), '0');
+    return s;
+}
+
+// The optional left operand of the base conversions: a width within 1 ... max, else none.
+int64_t breite_von(Reca* r, Term* links, int64_t max) {
+    Wert w;
+    if (!links || r->wert(links, &w) || w.typ != IZAHL || w.izahl < 1 || w.izahl > max) return 0;
+    return w.izahl;
+}
+
+void setze_bytes(Wert* e, uint64_t x, size_t n) {
+    char b[8];
+    for (size_t i = 0; i < n; ++i) b[i] = static_cast<char>((x >> (8 * i)) & 0xFF);
+    e->setze_text(std::string_view(b, n));
+}
+
+uint64_t lies_bytes(std::string_view s) {
+    uint64_t x = 0;
+    for (size_t i = s.size(); i-- > 0;) x = (x << 8) | static_cast<uint8_t>(s[i]);
+    return x;
+}
+
+constexpr char kRoemBuchstabe[] = "IVXLCDM";
+constexpr int kRoemWert[] = {1, 5, 10, 50, 100, 500, 1000};
+constexpr int kRoemSchwelle[] = {4, 9, 40, 90, 400, 900, 4000};
+
+int roem_wert(char c) {
+    const char* p = std::strchr(kRoemBuchstabe, c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return c && p ? kRoemWert[p - kRoemBuchstabe] : 0;
+}
+
+// A numeral read from right to left: a letter below the largest one met so far starts a run
+// of such letters, whose own value is subtracted. The runs nest at most seven deep (each
+// holds only smaller letters).
+int64_t roem2int_up(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    size_t ende = i;
+    while (ende < s.size() && roem_wert(s[ende])) ++ende;
+    int64_t summe = 0;
+    int max = 0;
+    size_t k = ende;
+    while (k > i) {
+        const int v = roem_wert(s[k - 1]);
+        if (v >= max) {
+            summe += v;
+            max = v;
+            --k;
+            continue;
+        }
+        size_t anf = k - 1;
+        while (anf > i && roem_wert(s[anf - 1]) < max) --anf;
+        summe -= roem2int_up(s.substr(anf, k - anf));
+        k = anf;
+    }
+    return summe;
+}
+
+std::string int2roem(int64_t n) {
+    std::string s;
+    for (int i = 6; i >= 0 && n > 0; --i) {
+        if (n < kRoemWert[i]) continue;
+        if (n >= kRoemSchwelle[i]) {
+            s += kRoemBuchstabe[2 * (i / 2)];
+            s += kRoemBuchstabe[i + 1];
+            n -= kRoemSchwelle[i];
+        } else {
+            while (n >= kRoemWert[i]) {
+                s += kRoemBuchstabe[i];
+                n -= kRoemWert[i];
+            }
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+int Reca::typeofall(Term* links, Term* rechts, Wert* e) {
+    if (links || !fehlt(rechts))
+        return melde(meldungen, kQuelle, 4066, " operanden fehler bei typeofall \n");
+    e->setze_text("NONE\nIZAHL\nFZAHL\nRZAHL\nBOOL\nTEXT\nIZAHLPTR\nTEXTPTR");
+    return 0;
+}
+
+int Reca::typeof_(Term* links, Term* rechts, Wert* e) {
+    if (links) return melde(meldungen, kQuelle, 4074, " operanden fehler bei typeof \n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4076, "\n");
+    e->setze_text(typ_name(w.typ));
+    return 0;
+}
+
+int Reca::bin_(Term* links, Term* rechts, Wert* e) {
+    if (!rechts) return melde(meldungen, kQuelle, 4099, " Operation bin ohne Rechtsargument\n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4100, "\n");
+    if (w.typ == TEXT) {
+        uint64_t x = 0;  // every character but "0" is a one bit; the bits wrap around
+        for (char c : w.sicht()) x = (x << 1) | (c != '0' ? 1 : 0);
+        e->setze_izahl(static_cast<int64_t>(x));
+    } else if (w.typ == IZAHL) {
+        const uint64_t x = static_cast<uint64_t>(w.izahl);
+        char b[64];
+        for (int i = 0; i < 64; ++i) b[i] = (x >> (63 - i)) & 1 ? '1' : '0';
+        const int64_t breite = breite_von(this, links, 64);
+        size_t anf = breite ? static_cast<size_t>(64 - breite) : 0;
+        if (!breite) {
+            while (anf < 63 && b[anf] == '0') ++anf;
+        }
+        e->setze_text(std::string_view(b + anf, 64 - anf));
+    }
+    return 0;
+}
+
+namespace {
+
+// oct and hex: a text read in the base, or a number's digits in it.
+int basis_wandeln(Reca* r, Term* links, Term* rechts, Wert* e, unsigned basis, int nr,
+                  std::string_view ohne) {
+    if (!rechts) return melde(r->meldungen, kQuelle, nr, ohne);
+    Wert w;
+    if (r->wert(rechts, &w)) return melde(r->meldungen, kQuelle, nr + 1, "\n");
+    if (w.typ == TEXT)
+        e->setze_izahl(lies_basis(w.sicht(), static_cast<int>(basis)));
+    else if (w.typ == IZAHL)
+        e->setze_text(ziffern(static_cast<uint64_t>(w.izahl), basis, breite_von(r, links, 32)));
+    return 0;
+}
+
+}  // namespace
+
+int Reca::oct_(Term* links, Term* rechts, Wert* e) {
+    return basis_wandeln(this, links, rechts, e, 8, 4141, " Operation oct ohne Rechtsargument\n");
+}
+
+int Reca::hex_(Term* links, Term* rechts, Wert* e) {
+    return basis_wandeln(this, links, rechts, e, 16, 4163, " Operation hex ohne Rechtsargument\n");
+}
+
+int Reca::dec_(Term* links, Term* rechts, Wert* e) {
+    if (!rechts) return melde(meldungen, kQuelle, 4202, " Operation dec ohne Rechtsargument\n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4203, "\n");
+    if (w.typ == BYTE) {
+        if (w.byte >= '0' && w.byte <= '9') e->setze_izahl(w.byte - '0');
+    } else if (w.typ == TEXT) {
+        const std::string_view s = w.sicht();
+        int basis = 0;
+        if (s.size() >= 2 && s[0] == '0') {
+            switch (s[1]) {
+                case 'b': basis = 2; break;
+                case 'o': basis = 8; break;
+                case 'd': basis = 10; break;
+                case 'x':
+                case 'X': basis = 16; break;
+                default: break;
+            }
+        }
+        if (!basis) {
+            e->setze_izahl(lies_basis(s, 10));
+            return 0;
+        }
+        uint64_t x = 0;  // no sign, and the digits wrap around
+        for (size_t i = 2; i < s.size() && ziffer_wert(s[i]) < basis; ++i)
+            x = x * static_cast<uint64_t>(basis) + static_cast<uint64_t>(ziffer_wert(s[i]));
+        e->setze_izahl(static_cast<int64_t>(x));
+    } else if (w.typ == IZAHL) {
+        std::string s = std::to_string(w.izahl);
+        const int64_t breite = breite_von(this, links, 16);
+        if (breite > 0 && static_cast<size_t>(breite) > s.size())
+            s.insert(0, static_cast<size_t>(breite) - s.size(), '0');
+        e->setze_text(s);
+    }
+    return 0;
+}
+
+int Reca::int_(Term* links, Term* rechts, Wert* e) {
+    if (links || !rechts)
+        return melde(meldungen, kQuelle, 4306, " 'int'-Operation ohne Rechtsargument\n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4309, " int8 Rechtsargument Fehler\n");
+    switch (w.typ) {
+        case IZAHL: e->setze_izahl(w.izahl); return 0;
+        case RZAHL: {
+            const Bruch& b = w.rzahl();
+            // x/0 has no quotient: its double, an infinity, stops at the limit.
+            e->setze_izahl(b.nenner == 0 ? izahl_aus_double(bruch_als_double(b))
+                           : b.nenner == -1 && b.zaehler == LLONG_MIN ? LLONG_MAX
+                                                                      : b.zaehler / b.nenner);
+            return 0;
+        }
+        case FZAHL: e->setze_izahl(izahl_aus_double(w.fzahl)); return 0;
+        case BYTE: e->setze_izahl(w.byte); return 0;
+        case TEXT: {
+            // A text without a number at its start keeps what the result came with.
+            const int64_t vorher = e->izahl;
+            const std::string_view s = w.sicht();
+            size_t i = 0;
+            while (i < s.size() && leer(s[i])) ++i;
+            if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+            e->setze_izahl(i < s.size() && ziffer(s[i]) ? lies_basis(s, 10) : vorher);
+            return 0;
+        }
+        default: break;
+    }
+    return melde(meldungen, kQuelle, 4321,
+                 " int benoetigt einen rechtsoperanden typ izahl oder fzahl\n");
+}
+
+int Reca::float_(Term* links, Term* rechts, Wert* e) {
+    if (links || !rechts)
+        return melde(meldungen, kQuelle, links ? 4328 : 4329,
+                     " Operation float ohne Rechtsargument\n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4326, "\n");
+    double x;
+    if (als_double(w, &x)) {
+        e->setze_fzahl(x);
+    } else if (w.typ == TEXT) {
+        e->setze_fzahl(std::strtod(w.txt().c_str(), nullptr));  // no number: 0
+    } else {
+        return melde(meldungen, kQuelle, 4334,
+                     " int benoetigt einen rechtsoperanden typ izahl oder fzahl\n");
+    }
+    return 0;
+}
+
+int Reca::float32(Term* links, Term* rechts, Wert* e) {
+    if (links || !rechts)
+        return melde(meldungen, kQuelle, links ? 4341 : 4343,
+                     " Operation float ohne Rechtsargument\n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4339, "\n");
+    if (w.typ == FZAHL) {
+        // Beyond the range of a float the value is an infinity (a plain cast would not say).
+        const double x = w.fzahl;
+        const float f = std::isfinite(x) && std::fabs(x) > FLT_MAX
+                            ? (x < 0 ? -HUGE_VALF : HUGE_VALF)
+                            : static_cast<float>(x);
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        setze_bytes(e, bits, 4);
+    } else if (w.typ == TEXT && w.txt().size() == 4) {
+        const uint32_t bits = static_cast<uint32_t>(lies_bytes(w.sicht()));
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        e->setze_fzahl(f);
+    } else {
+        return melde(meldungen, kQuelle, 4356,
+                     " float benoetigt einen rechtsoperanden typ fzahl oder text\n");
+    }
+    return 0;
+}
+
+namespace {
+
+// zaehler and nenner: a part of a fraction (both report the zaehler message).
+int bruch_teil(Reca* r, Term* links, Term* rechts, Wert* e, bool oben, int nr) {
+    Wert w;
+    if (rechts && r->wert(rechts, &w)) return melde(r->meldungen, kQuelle, nr, "\n");
+    if (links || w.typ != RZAHL)
+        return melde(r->meldungen, kQuelle, nr + 2, " Operation zaehler argument fehler\n");
+    e->setze_izahl(oben ? w.rzahl().zaehler : w.rzahl().nenner);
+    return 0;
+}
+
+}  // namespace
+
+int Reca::zaehler(Term* links, Term* rechts, Wert* e) {
+    return bruch_teil(this, links, rechts, e, true, 4361);
+}
+
+int Reca::nenner(Term* links, Term* rechts, Wert* e) {
+    return bruch_teil(this, links, rechts, e, false, 4370);
+}
+
+int Reca::utf8(Term* links, Term* rechts, Wert* e) {
+    if (links || !rechts)
+        return melde(meldungen, kQuelle, 4382,
+                     " utf bitte mit Recht- aber ohne Linkssargument aufrufen!\n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4385, " utf Rechtsargument Fehler\n");
+    if (w.typ == IZAHL) {
+        const int32_t c = static_cast<int32_t>(static_cast<uint32_t>(w.izahl));
+        char b[4];
+        size_t n;
+        if (c <= 127) {
+            b[0] = static_cast<char>(c);
+            n = 1;
+        } else if (c <= 2047) {
+            b[0] = static_cast<char>(0xC0 + c / 64);
+            b[1] = static_cast<char>(0x80 + c % 64);
+            n = 2;
+        } else if (c <= 0xFFFF) {
+            b[0] = static_cast<char>(0xE0 + c / 4096);
+            b[1] = static_cast<char>(0x80 + (c % 4096) / 64);
+            b[2] = static_cast<char>(0x80 + c % 64);
+            n = 3;
+        } else if (c <= 0x10FFFF) {
+            b[0] = static_cast<char>(0xF0 + c / 0x40000);
+            b[1] = static_cast<char>(0x80 + (c / 4096) % 64);
+            b[2] = static_cast<char>(0x80 + (c / 64) % 64);
+            b[3] = static_cast<char>(0x80 + c % 64);
+            n = 4;
+        } else {
+            e->setze_text("ERROR");
+            return 0;
+        }
+        e->setze_text(std::string_view(b, n));
+        return 0;
+    }
+    if (w.typ != TEXT || w.txt().empty())
+        return melde(meldungen, kQuelle, 4433,
+                     " utf8 Rechtsargument int oder text mit len >=1 \n");
+    const std::string_view s = w.sicht();
+    const uint8_t b0 = static_cast<uint8_t>(s[0]);
+    size_t n = b0 < 0x80 ? 1 : b0 >= 0xC0 && b0 <= 0xDF ? 2 : b0 >= 0xE0 && b0 <= 0xEF ? 3
+                           : b0 >= 0xF0 && b0 <= 0xF4                     ? 4
+                                                                          : 0;
+    int64_t c = n == 1 ? b0 : n == 2 ? (b0 & 0x1F) : n == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    bool gut = n != 0 && s.size() == n;
+    for (size_t i = 1; gut && i < n; ++i) {
+        const uint8_t b = static_cast<uint8_t>(s[i]);
+        gut = b >= 0x80 && b <= 0xBF;
+        c = c * 64 + (b & 0x3F);
+    }
+    if (!gut) {
+        const unsigned b1 = s.size() > 1 ? static_cast<uint8_t>(s[1]) : 0;
+        return melde(meldungen, kQuelle, 4430,
+                     " utf8 Rechtsargument ungueltiger utf8str" + std::to_string(s.size()) +
+                         std::to_string(b0) + std::to_string(b1) + "\n");
+    }
+    e->setze_izahl(c);
+    return 0;
+}
+
+int Reca::int8(Term* links, Term* rechts, Wert* e) {
+    if (links || !rechts)
+        return melde(meldungen, kQuelle, 4439,
+                     " int8 ohne Links- aber mit Rechtsargument aufrufen!\n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4442, " int8 Rechtsargument Fehler\n");
+    if (w.typ == IZAHL)
+        setze_bytes(e, static_cast<uint64_t>(w.izahl), 1);
+    else if (w.typ == TEXT && w.txt().size() == 1)
+        e->setze_izahl(static_cast<int8_t>(w.txt()[0]));
+    else if (w.typ == BYTE)
+        e->setze_izahl(static_cast<int8_t>(w.byte));
+    else
+        return melde(meldungen, kQuelle, 4464, " int8 Rechtsargument int oder text mit len 1 !\n");
+    return 0;
+}
+
+namespace {
+
+// int16 and int32: a number to its low bytes, or bytes to a signed number.
+int ganzzahl_bytes(Reca* r, Term* links, Term* rechts, Wert* e, size_t n, int nr,
+                   std::string_view typfehler) {
+    if (links)
+        return melde(r->meldungen, kQuelle, nr + 2,
+                     " Operation int32 benoetigt kein Linksargument\n");
+    if (!rechts)
+        return melde(r->meldungen, kQuelle, nr + 4,
+                     " Operation int32 benoetigt ein Rechtsargument\n");
+    Wert w;
+    if (r->wert(rechts, &w)) return melde(r->meldungen, kQuelle, nr, "\n");
+    if (w.typ == IZAHL) {
+        setze_bytes(e, static_cast<uint64_t>(w.izahl), n);
+    } else if (w.typ == TEXT && w.txt().size() == n) {
+        const uint64_t x = lies_bytes(w.sicht());
+        e->setze_izahl(n == 2 ? int64_t{static_cast<int16_t>(x)}
+                              : int64_t{static_cast<int32_t>(x)});
+    } else {
+        return melde(r->meldungen, kQuelle, n == 2 ? 4486 : 4508, typfehler);
+    }
+    return 0;
+}
+
+// swap16 and swap32: the bytes of a text of that length in reverse order.
+int tausche(Reca* r, Term* links, Term* rechts, Wert* e, size_t n, int nr,
+            std::string_view operanden, std::string_view typfehler) {
+    if (links || !rechts) return melde(r->meldungen, kQuelle, nr + 2, operanden);
+    Wert w;
+    if (r->wert(rechts, &w)) return melde(r->meldungen, kQuelle, nr, "\n");
+    if (w.typ != TEXT || w.txt().size() != n)
+        return melde(r->meldungen, kQuelle, n == 2 ? 4525 : 4544, typfehler);
+    std::string s(w.sicht().rbegin(), w.sicht().rend());
+    e->setze_text(s);
+    return 0;
+}
+
+}  // namespace
+
+int Reca::int16(Term* links, Term* rechts, Wert* e) {
+    return ganzzahl_bytes(this, links, rechts, e, 2, 4469,
+                          " float benoetigt einen rechtsoperanden typ fzahl oder text\n");
+}
+
+int Reca::int32(Term* links, Term* rechts, Wert* e) {
+    return ganzzahl_bytes(this, links, rechts, e, 4, 4491,
+                          " int32 benoetigt einen rechtsoperanden typ izahl oder text\n");
+}
+
+int Reca::swap16_(Term* links, Term* rechts, Wert* e) {
+    return tausche(this, links, rechts, e, 2, 4514,
+                   " swap16 Aufruf ohne Links- aber mit Rechtsargument!\n",
+                   " swap16 benoetigt rechtsoperanden typ text len 4!\n");
+}
+
+int Reca::swap32_(Term* links, Term* rechts, Wert* e) {
+    return tausche(this, links, rechts, e, 4, 4531,
+                   " swap32 Aufruf ohne Links- aber mit Rechtsargument!\n",
+                   " swap32 benoetigt rechtsoperanden typ text len 4!\n");
+}
+
+int Reca::roem(Term* links, Term* rechts, Wert* e) {
+    if (!rechts) return melde(meldungen, kQuelle, 4666, " Operation roem ohne Rechtsargument\n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4667, "\n");
+    if (w.typ == TEXT) {
+        for (char c : w.sicht())
+            if (!roem_wert(c)) return melde(meldungen, kQuelle, 4593, " roemtoint fehler\n");
+        e->setze_izahl(static_cast<int32_t>(static_cast<uint32_t>(roem2int_up(w.sicht()))));
+        return 0;
+    }
+    if (w.typ != IZAHL) return 0;
+    std::string s;
+    if (w.izahl < 1 || w.izahl > 3999)
+        melde(meldungen, kQuelle, 4639, " Operation roem int >=4000 oder <=0 \n");
+    else
+        s = int2roem(w.izahl);
+    const int64_t breite = breite_von(this, links, 65535);
+    if (breite > 0 && static_cast<size_t>(breite) > s.size())
+        s.insert(0, static_cast<size_t>(breite) - s.size(), ' ');
+    e->setze_text(s);
+    return 0;
+}
+
+}  // namespace zebo

@@ -1,0 +1,191 @@
+// Elementary functions (`sin` ... `sqrt` through `trigon`), binomial coefficients, the
+// greatest common divisor, the correlation of two float vectors, and pseudo-random numbers.
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <string>
+
+#include "base/meldung.h"
+#include "reca/builtins/gemeinsam.h"
+#include "reca/reca.h"
+#include "reca/werte.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = kRecaQuelle;
+
+// C(n, k) for 0 <= k <= n by the product formula; each partial product C(n-k+i, i) is
+// exact in 128 bits and never larger than the result, so false (too large for 64 bits) comes
+// after at most 64 steps.
+bool binom(int64_t n, int64_t k, int64_t* out) {
+    if (k > n - k) k = n - k;
+    Gross r = 1;
+    for (int64_t i = 1; i <= k; ++i) {
+        r = r * static_cast<Gross>(n - k + i) / i;
+        if (r > LLONG_MAX) return false;
+    }
+    *out = static_cast<int64_t>(r);
+    return true;
+}
+
+// The generator of rand and srand: the range 0 ... 32767 and a seed as an unsigned 32-bit
+// number, the same sequence for the same seed on every platform.
+uint32_t zufall_zustand = 1;
+int zufall() {
+    zufall_zustand = zufall_zustand * 214013u + 2531011u;
+    return static_cast<int>((zufall_zustand >> 16) & 0x7FFF);
+}
+
+// The binomial coefficient of bino and biko, n >= 0 and 0 <= k <= n. Too large for 64 bits,
+// it is reported as the overflow of the addition of the two coefficients it is the sum of,
+// and gives LLONG_MAX like every overflowing sum.
+int binomial(Reca* reca, int64_t n, int64_t k, Wert* e) {
+    int64_t r;
+    if (!binom(n, k, &r)) {
+        int64_t a = LLONG_MAX, b = LLONG_MAX;
+        binom(n - 1, k - 1, &a);
+        binom(n - 1, k, &b);
+        reca->ueberlauf(a, b, false, &r);
+    }
+    e->setze_izahl(r);
+    return 0;
+}
+
+}  // namespace
+
+int Reca::trigon(Term* links, Term* rechts, Wert* e) {
+    if (links || !rechts)
+        return melde(meldungen, kQuelle, 3617, " Operanden fehler bei trigon\n");
+    Wert w;
+    double x;
+    if (wert(rechts, &w) || !als_double(w, &x))
+        return melde(meldungen, kQuelle, 3623, " Operanden fehler\n");
+    double r;
+    switch (e->izahl) {
+        case 0: r = std::sin(x); break;
+        case 1: r = std::cos(x); break;
+        case 2: r = std::tan(x); break;
+        case 3: r = std::asin(x); break;
+        case 4: r = std::acos(x); break;
+        case 5: r = std::atan(x); break;
+        case 6: r = std::log(x) / 0.6931471805599453; break;
+        case 7: r = std::log10(x); break;
+        case 8: r = std::log(x); break;
+        case 9: r = std::exp(x); break;
+        default: r = std::sqrt(x); break;
+    }
+    e->setze_fzahl(r);
+    return 0;
+}
+
+int Reca::bino(Term* links, Term* rechts, Wert* e) {
+    e->setze_izahl(0);
+    if (!links || !rechts) return melde(meldungen, kQuelle, 3926, " operanden fehler bei bino \n");
+    Wert n, k;
+    if (wert(links, &n)) return melde(meldungen, kQuelle, 3927, "\n");
+    if (wert(rechts, &k)) return melde(meldungen, kQuelle, 3928, "\n");
+    if (n.typ != IZAHL || k.typ != IZAHL)
+        return melde(meldungen, kQuelle, 3930, " operanden fehler bei bino \n");
+    if (n.izahl < 0)
+        return melde_zahl(meldungen, 3932, " bino: n < 0: ", n.izahl);
+    if (k.izahl < 0 || k.izahl > n.izahl) return 0;  // no way to choose: 0
+    return binomial(this, n.izahl, k.izahl, e);
+}
+
+int Reca::biko(Term* links, Term* rechts, Wert* e) {
+    e->setze_izahl(0);
+    Wert n, k;
+    const std::vector<Term>* liste = !links && rechts ? rechts->termlist() : nullptr;
+    int nr_bereich;
+    if (!links) {
+        if (!liste || liste->size() != 2)
+            return melde(meldungen, kQuelle, 3953, "biko operanden fehler\n");
+        if (wert(const_cast<Term*>(&(*liste)[0]), &n))
+            return melde(meldungen, kQuelle, 3938, "biko operanden fehler\n");
+        if (wert(const_cast<Term*>(&(*liste)[1]), &k))
+            return melde(meldungen, kQuelle, 3939, "biko operanden fehler\n");
+        if (n.typ != IZAHL) return melde(meldungen, kQuelle, 3940, "biko operanden fehler\n");
+        if (k.typ != IZAHL) return melde(meldungen, kQuelle, 3941, "biko operanden fehler\n");
+        nr_bereich = 3943;
+    } else {
+        if (!rechts) return melde(meldungen, kQuelle, 3953, "biko operanden fehler\n");
+        if (wert(links, &n)) return melde(meldungen, kQuelle, 3946, "biko operanden fehler\n");
+        if (wert(rechts, &k)) return melde(meldungen, kQuelle, 3947, "biko operanden fehler\n");
+        if (n.typ != IZAHL) return melde(meldungen, kQuelle, 3948, "biko operanden fehler\n");
+        if (k.typ != IZAHL) return melde(meldungen, kQuelle, 3949, "biko operanden fehler\n");
+        nr_bereich = 3951;
+    }
+    if (n.izahl < 0 || k.izahl < 0 || n.izahl < k.izahl)
+        return melde(meldungen, kQuelle, nr_bereich,
+                     "biko " + std::to_string(n.izahl) + " < " + std::to_string(k.izahl) + "\n");
+    return binomial(this, n.izahl, k.izahl, e);
+}
+
+// ggt: of the magnitudes, so that negative operands end as well (ggt(-4, 6) = 2).
+int Reca::ggt(Term* links, Term* rechts, Wert* e) {
+    if (!links || !rechts) return melde(meldungen, kQuelle, 3961, " operanden fehler bei bino \n");
+    Wert a, b;
+    if (wert(links, &a)) return melde(meldungen, kQuelle, 3962, "\n");
+    if (wert(rechts, &b)) return melde(meldungen, kQuelle, 3963, "\n");
+    if (a.typ != IZAHL || b.typ != IZAHL)
+        return melde(meldungen, kQuelle, 3965, " operanden fehler bei bino \n");
+    e->setze_izahl(Ggt(a.izahl, b.izahl));
+    return 0;
+}
+
+int Reca::korrel(Term* links, Term* rechts, Wert* e) {
+    if (!links || !rechts)
+        return melde(meldungen, kQuelle, 3985, " operanden fehler bei korrel \n");
+    const Var* vx = links->typ == VARIABLE ? variable(links) : nullptr;
+    const Var* vy = rechts->typ == VARIABLE ? variable(rechts) : nullptr;
+    if (!vx || !vy || vx->typ != VFVECTOR || vy->typ != VFVECTOR ||
+        vx->fvector()->size() != vy->fvector()->size())
+        return melde(meldungen, kQuelle, 3994, " operanden fehler bei korrel \n");
+    const FVektor& x = *vx->fvector();
+    const FVektor& y = *vy->fvector();
+    const double n = static_cast<double>(x.size());
+    double mx = 0, my = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        mx += x[i];
+        my += y[i];
+    }
+    mx /= n;
+    my /= n;
+    double sxy = 0, sxx = 0, syy = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        sxy += (x[i] - mx) * (y[i] - my);
+        sxx += (x[i] - mx) * (x[i] - mx);
+        syy += (y[i] - my) * (y[i] - my);
+    }
+    e->setze_fzahl(sxy / std::sqrt(sxx * syy));
+    return 0;
+}
+
+int Reca::srand_(Term* links, Term* rechts, Wert* e) {
+    if (links)
+        return melde(meldungen, kQuelle, 4550,
+                     " Operation srand ohne Linksargumente aufrufen! \n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4552, "\n");
+    zufall_zustand = w.typ == IZAHL ? static_cast<uint32_t>(static_cast<uint64_t>(w.izahl))
+                                    : static_cast<uint32_t>(std::time(nullptr));
+    e->setze_izahl(1);
+    return 0;
+}
+
+// rand: r mod (high - low + 1) + low. An empty range (high - low + 1 = 0) gives low.
+int Reca::rand_(Term* links, Term* rechts, Wert* e) {
+    Wert l, r;
+    if (wert(links, &l)) return melde(meldungen, kQuelle, 4560, "\n");
+    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4561, "\n");
+    const int64_t tief = l.typ == IZAHL ? static_cast<int32_t>(static_cast<uint32_t>(l.izahl)) : 0;
+    const int64_t hoch =
+        r.typ == IZAHL ? static_cast<int32_t>(static_cast<uint32_t>(r.izahl)) : 32767;
+    const int64_t spanne = hoch - tief + 1;
+    const int64_t z = zufall();
+    e->setze_izahl(spanne == 0 ? tief : z % spanne + tief);
+    return 0;
+}
+
+}  // namespace zebo

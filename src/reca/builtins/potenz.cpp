@@ -1,0 +1,220 @@
+// Powers, roots, logarithms and remainders: the operators "**", "^", `hoch` and `tief` give an
+// exact integer or fraction where the result is one, `pow`, `potenz`, `wurzel`, `log`, `mod`
+// and `abs` work in double precision with integer results where both operands are integers.
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "base/meldung.h"
+#include "reca/builtins/gemeinsam.h"
+#include "reca/reca.h"
+#include "reca/werte.h"
+
+namespace zebo {
+namespace {
+
+constexpr std::string_view kQuelle = kRecaQuelle;
+
+bool ist_zahl(const Wert& w) { return w.typ == IZAHL || w.typ == RZAHL || w.typ == FZAHL; }
+
+// b^n for n >= 0: exact while it fits into 64 bits, beyond that the double power truncated
+// (which saturates at the limits).
+int64_t ganze_potenz(int64_t b, int64_t n) {
+    int64_t r = 1, x = b;
+    uint64_t k = static_cast<uint64_t>(n);
+    bool ueber = false;
+    while (k && !ueber) {
+        if (k & 1) ueber = __builtin_mul_overflow(r, x, &r);
+        k >>= 1;
+        if (k && !ueber) ueber = __builtin_mul_overflow(x, x, &x);
+    }
+    if (!ueber) return r;
+    return izahl_aus_double(std::pow(static_cast<double>(b), static_cast<double>(n)));
+}
+
+// Whether t^(1/q) is taken as exact: t below 2^31 and the truncated root raised to q gives t
+// again. *wurzel gets the root.
+bool exakte_wurzel(double t, int64_t q, bool wurzel32, int64_t* wurzel) {
+    const double r = std::pow(t, 1.0 / static_cast<double>(q));
+    int64_t w = izahl_aus_double(r);
+    if (wurzel32) w = static_cast<int32_t>(w < INT32_MIN ? INT32_MIN : w > INT32_MAX ? INT32_MAX : w);
+    *wurzel = w;
+    if (!(t < 2147483648.0) || t < 0) return false;
+    return static_cast<int64_t>(t) ==
+           izahl_aus_double(std::pow(static_cast<double>(w), static_cast<double>(q)));
+}
+
+}  // namespace
+
+// "**", "^", hoch, tief.
+int Reca::hoch(Term* links, Term* rechts, Wert* e) {
+    if (!links || !rechts) return melde(meldungen, kQuelle, 3666, " operanden fehler bei hoch \n");
+    Wert b, x;
+    (void)wert(links, &b);  // a failed operand shows up as a wrong type
+    (void)wert(rechts, &x);
+    if (!ist_zahl(b)) return melde_zahl(meldungen, 3671, "larg keine zahl ", b.typ);
+    if (!ist_zahl(x)) return melde_zahl(meldungen, 3673, "rarg keine zahl ", x.typ);
+    if (x.typ == IZAHL && x.izahl == 0) {
+        e->setze_izahl(1);
+        return 0;
+    }
+    double bd = 0, xd = 0;
+    als_double(b, &bd);
+    als_double(x, &xd);
+    if (b.typ == FZAHL || x.typ == FZAHL) {
+        e->setze_fzahl(std::pow(bd, xd));
+        return 0;
+    }
+    if (x.typ == IZAHL) {
+        const int64_t n = x.izahl;
+        // |n| of LLONG_MIN does not fit; such a power is 0 or 1 in magnitude anyway and goes
+        // the way of the double.
+        const int64_t m = n < 0 ? (n == LLONG_MIN ? LLONG_MAX : -n) : n;
+        if (b.typ == IZAHL) {
+            const int64_t p = ganze_potenz(b.izahl, m);
+            if (n >= 0)
+                e->setze_izahl(p);
+            else
+                e->setze_bruch(Bruch(1, p));
+            return 0;
+        }
+        const Bruch& q = b.rzahl();
+        const int64_t z = ganze_potenz(q.zaehler, m), nn = ganze_potenz(q.nenner, m);
+        e->setze_bruch(n >= 0 ? Bruch(z, nn) : Bruch(nn, z));
+        return 0;
+    }
+    // A fractional exponent p/q: exact where the root is.
+    const int64_t p = x.rzahl().zaehler, q = x.rzahl().nenner;
+    const double ap = std::fabs(static_cast<double>(p));
+    if (b.typ == IZAHL) {
+        if (b.izahl < 0) {
+            e->setze_text("nan");
+            return 0;
+        }
+        int64_t r;
+        if (exakte_wurzel(std::pow(static_cast<double>(b.izahl), ap), q, false, &r)) {
+            if (p >= 0)
+                e->setze_izahl(r);
+            else
+                e->setze_bruch(Bruch(1, r));
+        } else {
+            e->setze_fzahl(std::pow(bd, xd));
+        }
+        return 0;
+    }
+    const Bruch& a = b.rzahl();
+    if (a.zaehler < 0) {
+        e->setze_text("nan");
+        return 0;
+    }
+    int64_t ru, rv;
+    const bool u = exakte_wurzel(std::pow(static_cast<double>(a.zaehler), ap), q, true, &ru);
+    const bool v = exakte_wurzel(std::pow(static_cast<double>(a.nenner), ap), q, true, &rv);
+    if (u && v)
+        e->setze_bruch(p >= 0 ? Bruch(ru, rv) : Bruch(rv, ru));
+    else
+        e->setze_fzahl(std::pow(bd, xd));
+    return 0;
+}
+
+int Reca::pow_(Term* links, Term* rechts, Wert* e) {
+    std::vector<Term>* liste = rechts && rechts->typ == TERMLIST ? rechts->termlist() : nullptr;
+    if (links || !liste || liste->size() != 2)
+        return melde(meldungen, kQuelle, 3644, " pow benoetigt rechtsargument\n");
+    double z[2];
+    for (size_t i = 0; i < 2; ++i) {
+        Wert w;
+        (void)wert(&(*liste)[i], &w);
+        if (!als_double(w, &z[i])) z[i] = std::nan("");  // no number: no power either
+    }
+    errno = 0;
+    const double r = std::pow(z[0], z[1]);
+    const bool fehler = errno != 0;
+    errno = 0;
+    if (fehler)
+        e->setze_text("NaN");
+    else
+        e->setze_fzahl(r);
+    return 0;
+}
+
+int Reca::potenz(Term* links, Term* rechts, Wert* e) {
+    if (!links && !rechts) return melde(meldungen, kQuelle, 3803, " potenz ohne operanden \n");
+    Wert b, x;
+    double bd, xd = 2.0;
+    (void)wert(links ? links : rechts, &b);
+    if (!als_double(b, &bd)) return melde(meldungen, kQuelle, 3812, "unzulaessiger typ\n");
+    if (links && rechts) {
+        (void)wert(rechts, &x);
+        if (!als_double(x, &xd)) return melde(meldungen, kQuelle, 3816, "unzulaessiger typ\n");
+    }
+    e->setze_fzahl(std::pow(bd, xd));
+    return 0;
+}
+
+int Reca::wurzel(Term* links, Term* rechts, Wert* e) {
+    if (!rechts) return melde(meldungen, kQuelle, 3824, " operanden fehler bei hoch \n");
+    Wert index, radikand;
+    if (links)
+        (void)wert(links, &index);
+    else
+        index.setze_izahl(2);
+    (void)wert(rechts, &radikand);
+    double i, r;
+    if (!als_double(index, &i)) return melde(meldungen, kQuelle, 3842, "unzulaessiger typ\n");
+    if (!als_double(radikand, &r)) return melde(meldungen, kQuelle, 3846, "unzulaessiger typ\n");
+    const double w = std::pow(r, 1.0 / i);
+    if (index.typ == IZAHL && radikand.typ == IZAHL)
+        e->setze_izahl(izahl_aus_double(w));  // the floating root, truncated
+    else
+        e->setze_fzahl(w);
+    return 0;
+}
+
+int Reca::log_(Term* links, Term* rechts, Wert* e) {
+    if (!links || !rechts) return melde(meldungen, kQuelle, 3854, " operanden fehler bei mal \n");
+    Wert b, x;
+    if (wert(links, &b)) return melde(meldungen, kQuelle, 3855, "\n");
+    if (wert(rechts, &x)) return melde(meldungen, kQuelle, 3856, "\n");
+    double bd = 0, xd = 0;  // anything but a number counts as 0
+    als_double(b, &bd);
+    als_double(x, &xd);
+    e->setze_fzahl(std::log(xd) / std::log(bd));
+    return 0;
+}
+
+int Reca::mod_(Term* links, Term* rechts, Wert* e) {
+    Wert a, b;
+    (void)wert(links, &a);
+    (void)wert(rechts, &b);
+    if (!links || !rechts) return melde(meldungen, kQuelle, 3874, " operanden fehler bei mal \n");
+    if (a.typ == IZAHL && b.typ == IZAHL) {
+        if (b.izahl == 0) {
+            melde(meldungen, kQuelle, 3880, " Division durch NULL\n");
+            return 0;  // reported like a division; the operator succeeds with no value
+        }
+        e->setze_izahl(b.izahl == -1 ? 0 : a.izahl % b.izahl);
+        return 0;
+    }
+    double x = 0, y = 0;
+    if (!als_double(a, &x)) return melde(meldungen, kQuelle, 3885, "unzulaessiger typ\n");
+    if (!als_double(b, &y)) return melde(meldungen, kQuelle, 3889, "unzulaessiger typ\n");
+    e->setze_fzahl(std::fmod(x, y));
+    return 0;
+}
+
+int Reca::abs_(Term* links, Term* rechts, Wert* e) {
+    if (links || !rechts) return melde(meldungen, kQuelle, 3897, " kein gueltiger absaufruf\n");
+    Wert w;
+    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 3898, "\n");
+    if (w.typ == IZAHL)
+        e->setze_izahl(w.izahl < 0 && w.izahl != LLONG_MIN ? -w.izahl : w.izahl);
+    else if (w.typ == FZAHL)
+        e->setze_fzahl(std::fabs(w.fzahl));
+    else
+        return melde(meldungen, kQuelle, 3913, "unzulaessiger typ\n");
+    return 0;
+}
+
+}  // namespace zebo
