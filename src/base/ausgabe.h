@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/rohpuffer.h"
+
 namespace zebo {
 
 class Ausgabe {
@@ -98,7 +100,7 @@ private:
     }
 
     FILE* f_;
-    std::vector<char> buf_;
+    Rohpuffer buf_;
     size_t n_ = 0;
     uint64_t summe_ = 0;
     bool fehler_ = false;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/rohpuffer.h"
+
 namespace zebo {
 
 // A window of bytes over a stdio stream. Offsets are 64-bit and counted from where the stream
@@ -35,7 +37,7 @@ public:
 
 private:
     FILE* f_;
-    std::vector<char> buf_;
+    Rohpuffer buf_;
     size_t block_;
     size_t ende_ = 0;
     size_t schritt_;        // how much the next read asks for; small right after a seek

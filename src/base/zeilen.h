@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/rohpuffer.h"
+
 namespace zebo {
 
 // Reads `f` in large blocks and splits it at line feeds with memchr. A line is returned
@@ -29,7 +31,7 @@ private:
     bool fuelle();  // false at end of input or on an error
 
     FILE* f_;
-    std::vector<char> buf_;
+    Rohpuffer buf_;
     size_t beg_ = 0, end_ = 0;
     uint64_t basis_ = 0;    // offset of buf_[0] in the input
     uint64_t anfang_ = 0;

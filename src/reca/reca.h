@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/rohpuffer.h"
 #include "base/ausgabe.h"
 #include "base/argumente.h"
 #include "base/bruch.h"
@@ -220,7 +221,7 @@ public:
 private:
     bool fuelle();
     FILE* f_;
-    std::vector<char> buf_;
+    Rohpuffer buf_;
     size_t beg_ = 0, end_ = 0;
     int64_t basis_ = 0;
     bool eof_ = false;
