@@ -276,8 +276,8 @@ public:
     // Interpreter
     int work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck);
     // Evaluates `term` into `ergebnis` (whatever it held is released first); 0, or 1 after a
-    // message. A null term gives NONE. Integer literals and integer variables are read here,
-    // everything else by knoten_wert.
+    // message. A null term gives NONE. Integer literals and integer variables are read and
+    // operators called here; everything else goes to knoten_wert.
     int wert(Term* term, Wert* ergebnis) {
         if (__builtin_expect(term != nullptr, 1)) {
             if (term->typ == VARIABLE) {
@@ -331,7 +331,8 @@ public:
     //   if (operanden(links, rechts, NUR_RECHTS, 4687, " fehler bei wochentag\n")) return 1;
     //   Wert r;
     //   if (operand(rechts, &r, {IZAHL, TEXT}, 4691, " fehler bei wochentag\n")) return 1;
-    // An operand counts as absent when it is missing or an empty term ("clock()").
+    // operanden asks only whether an operand is there; fehlt also counts an empty term
+    // ("clock()") as absent.
     static bool fehlt(const Term* t) { return !t || t->typ == NONE; }
     int operanden(const Term* links, const Term* rechts, Stelle soll, int nr,
                   std::string_view text);
