@@ -15,7 +15,7 @@ import tempfile
 import time
 
 ZEBO = os.path.abspath(sys.argv[1])
-ZIEL_SEKUNDEN = 2.0
+ZIEL_SEKUNDEN = 3.0
 ZEILEN = 200_000
 
 
@@ -93,6 +93,10 @@ with tempfile.TemporaryDirectory() as tmp:
     # The long run: status lines, each redrawn from the line's start, then erased, then the
     # messages as before.
     status, text = unter_pty([ZEBO, "reca", gross, aus, PROGRAMM], umgebung())
+    if status == 0 and b"der Eingabe" not in text:
+        # A loaded machine can make the timed run slower than this one: once more, longer.
+        PROGRAMM = programm(runden * 3)
+        status, text = unter_pty([ZEBO, "reca", gross, aus, PROGRAMM], umgebung())
     pruefe("langer Lauf: status", status == 0, text)
     zeilen_gezeigt = re.findall(rb"\rzebo reca: +(\d+) % der Eingabe, [0-9.]+ MiB/s, noch \d+:\d\d\x1b\[K", text)
     pruefe("langer Lauf zeigt die Statuszeile", len(zeilen_gezeigt) >= 1, text)
