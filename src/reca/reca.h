@@ -290,12 +290,12 @@ public:
                 ergebnis->setze_izahl(term->wert.izahl);
                 return 0;
             } else if (term->typ == OPERATOR) {
-                if (zu_tief(701)) return 1;
+                // No depth check here: operators nest only as deep as the program text (the
+                // parser bounds that); runaway recursion passes through calls and statements,
+                // which are checked.
                 ergebnis->leere();
                 ergebnis->izahl = term->izahl;
-                ++tiefe_;
                 int r = (this->*term->oper)(term->links, term->rechts, ergebnis);
-                --tiefe_;
                 return r ? fehler(702, " fehler bei wert\n") : 0;
             }
         }
