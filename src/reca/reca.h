@@ -257,6 +257,9 @@ public:
     ~Reca();
 
     int berechne(Argumente* a);
+    // Parses the whole program into anw_seq (prolog, epilog and functions take effect while
+    // parsing); 0, or 1 after the message.
+    int lies_programm(const char* text);
 
     // Lexer
     int get_tok(const char** cursor, Tok* tok);
@@ -379,6 +382,8 @@ public:
     // Set for runs that must not reach outside the interpreter (fuzzing): the builtins that
     // touch files, processes, the network or the sound device refuse with `abgeschirmt(nr)`.
     bool abschirmung = false;
+    // Statements the run may still execute (a fuzzed program must end); negative: no bound.
+    int64_t schritte = -1;
     // At the start of such a builtin: 1 after the message when the run is shielded, else 0.
     int abgeschirmt(int nr);
     // Appends a global variable (the lexer and the scan patterns do, while parsing).
@@ -423,6 +428,7 @@ private:
     int lies_satz(int* ende);
     int zeilen_schleife(int* abbruch, int* weiter, int* zurueck);
     int lauf(Argumente* a);
+    void setze_stapel_limit();
     int dialog();
     int einbinden(const std::string& name, const char* rest);
     int budget_erschoepft();
