@@ -6,6 +6,7 @@
 import hashlib
 import os
 import re
+import shlex
 import sys
 
 MODULE = {
@@ -58,6 +59,28 @@ def faelle(quelle):
                     fall["stdin"] += dekodiere(zeile[7:])
             if fall:
                 yield fall
+    yield from hilfe_beispiele(quelle)
+
+
+def hilfe_beispiele(quelle):
+    """(args, input) of the example calls in the help texts, with the bundled sample as input."""
+    beispiel = open(os.path.join(quelle, "examples", "latin1.txt"), "rb").read()
+    ordner = os.path.join(quelle, "src", "frontend")
+    for d in sorted(os.listdir(ordner)):
+        if not d.startswith("hilfe_"):
+            continue
+        for literal in re.findall(r'"((?:[^"\\]|\\.)*)"', open(os.path.join(ordner, d),
+                                                                 encoding="latin-1").read()):
+            text = re.sub(r"\\(.)", r"\1", literal)
+            m = re.search(r"zebo (\S.*)", text)
+            if not m:
+                continue
+            aufruf = re.split(r"\s{2,}|\s\|", m.group(1))[0]
+            try:
+                args = shlex.split(aufruf)
+            except ValueError:
+                continue
+            yield {"args": args, "stdin": beispiel}
 
 
 def steuertext(args):
