@@ -1,6 +1,7 @@
 // Runs a module's entry function as the front end would: the control text, an input file
 // holding the given bytes, the output to /dev/null. The two files are opened once per process
-// and reused, so a fuzz run does not create a file per input.
+// and reused, so a fuzz run does not create a file per input. The memory budget is small and
+// far below the fuzzer's own limit (-rss_limit_mb), so a budget stop is a message, not a crash.
 #pragma once
 
 #include <unistd.h>
@@ -12,6 +13,9 @@
 #include <string_view>
 
 #include "base/argumente.h"
+#include "base/speicher.h"
+
+inline constexpr uint64_t kFuzzBudget = uint64_t{32} << 20;
 
 // Runs `eintritt` on `eingabe` with the control text `steuerung`; returns the module's status.
 inline int fuzz_modul(zebo::ModulEintritt eintritt, uint32_t code, const std::string& steuerung,
@@ -19,6 +23,7 @@ inline int fuzz_modul(zebo::ModulEintritt eintritt, uint32_t code, const std::st
     static FILE* ein = std::tmpfile();
     static FILE* aus = std::fopen("/dev/null", "wb");
     if (!ein || !aus) return 0;
+    zebo::setze_speicher_budget(kFuzzBudget);
     std::rewind(ein);
     if (::ftruncate(::fileno(ein), 0) != 0) return 0;
     if (std::fwrite(eingabe.data(), 1, eingabe.size(), ein) != eingabe.size()) return 0;
