@@ -5,26 +5,35 @@
 #                  then again under ASan + UBSan in build-san/
 #   make install   installs zebo, its man page and its bash completion (PREFIX, DESTDIR)
 #   make deb       a Debian package in build/
+#   make fuzz      builds every fuzz target with clang and libFuzzer in build-fuzz/ and runs each
+#                  for FUZZ_SECONDS (default 60); corpora and crash files go to FUZZ_DIR (default
+#                  ~/.cache/zebo-fuzz), outside the source tree. FUZZ_ZIELE=reca,tit picks targets.
 BUILD      ?= build
 TEST_BUILD ?= build-test
 SAN_BUILD  ?= build-san
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_BUILD ?= build-fuzz
+FUZZ_DIR   ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/zebo-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_ZIELE ?=
 PAKETE     := g++ cmake make libgtest-dev libssl-dev openssl groff-base man-db python3 dpkg-dev \
               libasound2-dev librsvg2-bin libxml2-utils
+# Only `make fuzz` needs these.
+FUZZ_PAKETE := clang libclang-rt-dev cmake make libssl-dev libasound2-dev python3
 
-.PHONY: all build run test test-plain test-san bench install deb deps konfiguriere clean
+.PHONY: all build run test test-plain test-san bench install deb deps deps-fuzz fuzz konfiguriere clean
 
 all: build
 
-deps:
-	@fehlt=""; for p in $(PAKETE); do \
+deps deps-fuzz:
+	@fehlt=""; for p in $(if $(filter deps-fuzz,$@),$(FUZZ_PAKETE),$(PAKETE)); do \
 	  dpkg -s $$p >/dev/null 2>&1 || fehlt="$$fehlt $$p"; done; \
 	if [ -n "$$fehlt" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "installiere:$$fehlt"; \
 	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$fehlt; \
-	  else echo "es fehlen Pakete:$$fehlt (als root: make deps)"; exit 1; fi; \
+	  else echo "es fehlen Pakete:$$fehlt (als root: make $@)"; exit 1; fi; \
 	fi
 
 # The user's build: no tests, no warnings as errors. Configured on every call, so a build
@@ -62,5 +71,11 @@ bench: konfiguriere
 	cmake --build $(BUILD) -j $(JOBS) --target zebo bench_gen
 	sh bench/run.sh $(BUILD)
 
+fuzz: deps-fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+	  -DZEBO_FUZZ=ON -DZEBO_TESTS=OFF -DZEBO_DEVELOPER=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_ziele
+	sh fuzz/laufen.sh $(FUZZ_BUILD) "$(FUZZ_DIR)" $(FUZZ_SECONDS) "$(FUZZ_ZIELE)"
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -353,6 +353,10 @@ inline int Reca::anw_term(Anw* anw) {
 
 int Reca::work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck) {
     if (zu_tief(530)) return 1;
+    if (__builtin_expect(schritte >= 0, 0)) {
+        if (schritte == 0) return fehler(537, " Schrittbudget erschoepft, Abbruch\n");
+        --schritte;
+    }
     switch (anw->typ) {
         case ANW_LEER: return 0;
         case ANW_CONTINUE: *weiter = 1; return 0;
@@ -604,10 +608,10 @@ bool Reca::aus_ist_eingabe() {
     return true;
 }
 
-int Reca::lauf(Argumente* a) {
-    if (a->steuerung[0] == '\0')
-        return melde(meldungen, kQuelle, 259, "Keine Anweisungen gefunden 1\n");
-    const char* c = a->steuerung;
+int Reca::lies_programm(const char* text) {
+    if (stapel_limit_ == 0) setze_stapel_limit();
+    if (text[0] == '\0') return melde(meldungen, kQuelle, 259, "Keine Anweisungen gefunden 1\n");
+    const char* c = text;
     for (;;) {
         Anw* anw = neue_anw();
         int e = get_anw(&c, anw);
@@ -619,6 +623,11 @@ int Reca::lauf(Argumente* a) {
             break;
     }
     if (anw_seq.empty()) return melde(meldungen, kQuelle, 272, "Keine Anweisungen gefunden 2\n");
+    return 0;
+}
+
+int Reca::lauf(Argumente* a) {
+    if (lies_programm(a->steuerung)) return 1;
     if (aus) ausgabe_ = std::make_unique<Ausgabe>(aus);
     if (ein)
         eingabe_ = std::make_unique<Eingabe>(ein);
@@ -631,6 +640,7 @@ int Reca::lauf(Argumente* a) {
             return melde(meldungen, kQuelle, 280, " fehler\n");
         if (aus_ist_eingabe()) return 1;
         for (const Var& v : var) {
+            if ((v.name == "EIN" || v.name == "AUS") && abgeschirmt(292)) return 1;
             if (v.name == "EIN") {
                 std::string name = v.typ == VTEXT ? std::string(v.wert.sicht()) : std::string();
                 FILE* f = std::fopen(name.c_str(), "rb");
@@ -677,8 +687,7 @@ int Reca::lauf(Argumente* a) {
     return static_cast<int>(status);
 }
 
-int Reca::berechne(Argumente* a) {
-    meldungen = a->meldungen;
+void Reca::setze_stapel_limit() {
     const uintptr_t basis = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     struct rlimit rl {};
     size_t groesse = size_t{8} << 20;
@@ -687,7 +696,11 @@ int Reca::berechne(Argumente* a) {
     if (groesse > (size_t{64} << 20)) groesse = size_t{64} << 20;
     // The stack grows downward here; half of it is left for the builtins and the library.
     stapel_limit_ = basis > groesse / 2 ? basis - groesse / 2 : 0;
+}
 
+int Reca::berechne(Argumente* a) {
+    meldungen = a->meldungen;
+    setze_stapel_limit();
     if (!a->dialog && !a->aus_datei && !a->aus_strom)
         return melde(meldungen, kQuelle, 92, " keine Ausgabedatei\n");
     ein = a->ein_datei;

@@ -230,6 +230,7 @@ int Reca::block_lesen(const char** cursor, Anw* anw, const char* start) {
 }
 
 int Reca::einbinden(const std::string& name, const char* rest) {
+    if (abgeschirmt(884)) return 1;
     char* echt = ::realpath(name.c_str(), nullptr);
     std::string schluessel = echt ? echt : name;
     std::free(echt);

@@ -260,6 +260,9 @@ public:
     ~Reca();
 
     int berechne(Argumente* a);
+    // Parses the whole program into anw_seq (prolog, epilog and functions take effect while
+    // parsing); 0, or 1 after the message.
+    int lies_programm(const char* text);
 
     // Lexer
     int get_tok(const char** cursor, Tok* tok);
@@ -389,6 +392,8 @@ public:
     bool abschirmung = false;
     // Where the run's melodies sound (reca/ton.h), made by the first one.
     std::shared_ptr<Tonausgabe> ton;
+    // Statements the run may still execute (a fuzzed program must end); negative: no bound.
+    int64_t schritte = -1;
     // At the start of such a builtin: 1 after the message when the run is shielded, else 0.
     int abgeschirmt(int nr);
     // Appends a global variable (the lexer and the scan patterns do, while parsing).
@@ -434,6 +439,7 @@ private:
     int zeilen_schleife(int* abbruch, int* weiter, int* zurueck);
     int lauf(Argumente* a);
     bool aus_ist_eingabe();
+    void setze_stapel_limit();
     int dialog();
     int einbinden(const std::string& name, const char* rest);
     int budget_erschoepft();

@@ -2,9 +2,12 @@
 // come before any statement runs.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+#include <string>
 
 #include "reca/modul.h"
+#include "reca/reca.h"
 
 namespace zebo {
 namespace {
@@ -36,6 +39,41 @@ TEST(RecaLauf, OhneAusgabeOderProgramm) {
     b.meldungen = &m2;
     EXPECT_EQ(reca(&b), 1);
     EXPECT_EQ(m2.str(), "src/reca259Keine Anweisungen gefunden 1\n");
+}
+
+// A shielded run (fuzzing) reaches no file through the interpreter itself: include files and
+// the prolog's EIN and AUS are refused. A bounded run stops after its statements.
+TEST(RecaLauf, AbschirmungUndSchrittbudget) {
+    struct Fall {
+        const char* programm;
+        int64_t schritte;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"include \"/dev/null\";", -1, "src/reca884 in diesem Lauf abgeschirmt"},
+        {"prolog { EIN = \"/dev/null\"; } $ = &;", -1, "src/reca292 in diesem Lauf abgeschirmt"},
+        {"prolog { AUS = \"zebo_abgeschirmt.txt\"; } $ = &;", -1,
+         "src/reca292 in diesem Lauf abgeschirmt"},
+        {"prolog { i = 0; for (;;) i = i + 1; } $ = &;", 1000, "src/reca537 Schrittbudget erschoepft"},
+        {"$ = &;", 1, "src/reca537 Schrittbudget erschoepft"},
+        {"$ = &;", 2, ""},
+    };
+    for (const Fall& f : faelle) {
+        std::istringstream ein("a\nb\n");
+        std::ostringstream aus, m;
+        Argumente a;
+        a.ein_strom = &ein;
+        a.aus_strom = &aus;
+        a.meldungen = &m;
+        a.steuerung = f.programm;
+        Reca r;
+        r.abschirmung = true;
+        r.schritte = f.schritte;
+        const int status = r.berechne(&a);
+        EXPECT_EQ(status, *f.meldung ? 1 : 0) << f.programm;
+        EXPECT_EQ(m.str().rfind(f.meldung, 0), 0u) << f.programm << "\n" << m.str();
+    }
+    EXPECT_FALSE(std::ifstream("zebo_abgeschirmt.txt"));
 }
 
 }  // namespace
