@@ -202,17 +202,10 @@ int Reca::sondervariable(const Term* knoten, Wert* e) {
 }
 
 int Reca::lies_variable(const Term* knoten, Wert* e) {
-    Var* v;
-    const uint64_t slot = static_cast<uint64_t>(knoten->izahl);
-    if (knoten->lokal) {
-        if (__builtin_expect(stapel.empty() || slot >= stapel.back().anzahl, 0))
-            return variable(knoten) ? 0 : 1;  // the message
-        v = &stapel.back().slots[slot];
-    } else {
-        if (slot - SLOT_TAG < 3) return sondervariable(knoten, e);
-        if (__builtin_expect(slot >= globale_.size(), 0)) return variable(knoten) ? 0 : 1;
-        v = globale_[slot];
-    }
+    if (!knoten->lokal && static_cast<uint64_t>(knoten->izahl) - SLOT_TAG < 3)
+        return sondervariable(knoten, e);
+    Var* v = schneller_slot(knoten);
+    if (!v && !(v = variable(knoten))) return 1;  // variable() writes the message
     if (v->typ == VIZAHL || v->typ == VBOOL) {  // the common cases first
         e->setze_izahl(v->wert.izahl);
         return 0;
