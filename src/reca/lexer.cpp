@@ -9,6 +9,7 @@
 
 #include "base/escapes.h"
 #include "base/meldung.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -27,14 +28,14 @@ struct Symbol {
 // Longest match first: every two-character symbol precedes its one-character prefix.
 // clang-format off
 const Symbol kSymbole[] = {
-    {"==", 5, &Reca::gleich,   0}, {"+=", 0, &Reca::zuweisung, 2}, {"++", 11, &Reca::incr, 0},
-    {"-=", 0, &Reca::zuweisung, 3}, {"--", 11, &Reca::incr,   1}, {"!=", 5, &Reca::ungleich, 0},
-    {"<=", 5, &Reca::kl_gl,    0}, {">=", 5, &Reca::gr_gl,    0}, {"**", 9, &Reca::hoch,    0},
-    {"&&", 2, &Reca::und,      0}, {"||", 2, &Reca::oder,     0},
-    {",",  1, nullptr,         0}, {"=",  0, &Reca::zuweisung, 0}, {"+",  7, &Reca::plus,   0},
-    {"-",  7, &Reca::plus,     1}, {"!",  2, &Reca::nicht,    0}, {"<",  5, &Reca::kleiner, 0},
-    {">",  5, &Reca::groesser, 0}, {"*",  8, &Reca::mal,      0}, {"/",  8, &Reca::mal,     1},
-    {"^",  9, &Reca::hoch,     0},
+    {"==", 5, &gleich,   0}, {"+=", 0, &zuweisung, 2}, {"++", 11, &incr, 0},
+    {"-=", 0, &zuweisung, 3}, {"--", 11, &incr,   1}, {"!=", 5, &ungleich, 0},
+    {"<=", 5, &kl_gl,    0}, {">=", 5, &gr_gl,    0}, {"**", 9, &hoch,    0},
+    {"&&", 2, &und,      0}, {"||", 2, &oder,     0},
+    {",",  1, nullptr,         0}, {"=",  0, &zuweisung, 0}, {"+",  7, &plus,   0},
+    {"-",  7, &plus,     1}, {"!",  2, &nicht,    0}, {"<",  5, &kleiner, 0},
+    {">",  5, &groesser, 0}, {"*",  8, &mal,      0}, {"/",  8, &mal,     1},
+    {"^",  9, &hoch,     0},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 
 #include "base/escapes.h"
 #include "base/meldung.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -280,7 +281,7 @@ int Reca::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
         }
         if (t.typ == TOK_RUND_AUF) ++klammern;
         if (t.typ == TOK_RUND_ZU) --klammern;
-        bool ist_scanf = t.typ == TOK_OPER && t.oper == &Reca::scanf_;
+        bool ist_scanf = t.typ == TOK_OPER && t.oper == &scanf_;
         toks.push_back(std::move(t));
         if (ist_scanf) {
             const char* p = *cursor;
@@ -477,7 +478,7 @@ int Reca::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int 
                          " Fehler in Term ab Token '" + erst.text + "'\n");
         }
         term->typ = OPERATOR;
-        term->oper = &Reca::indizierung;
+        term->oper = &indizierung;
         term->lokal = static_cast<uint32_t>(toks[m - 1].lokal);
         term->links = neuer_term();
         if (get_term(term->links, toks, von, m))

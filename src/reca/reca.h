@@ -28,9 +28,10 @@ struct Term;
 class Tonausgabe;
 struct Zeichnung;
 
-// Every operator and builtin: operands unevaluated, the node's selector in ergebnis->izahl on
-// entry (the result is NONE otherwise).
-using Handler = int (Reca::*)(Term* links, Term* rechts, Wert* ergebnis);
+// Every operator and builtin is a free function of its theme file: operands unevaluated, the
+// node's selector in ergebnis->izahl on entry (the result is NONE otherwise); 0, or non-zero
+// after a message.
+using Handler = int (*)(Reca& reca, Term* links, Term* rechts, Wert* ergebnis);
 
 // Types of a variable's value.
 enum VarTyp : uint32_t {
@@ -298,7 +299,7 @@ public:
                 // which are checked.
                 ergebnis->leere();
                 ergebnis->izahl = term->izahl;
-                int r = (this->*term->oper)(term->links, term->rechts, ergebnis);
+                int r = term->oper(*this, term->links, term->rechts, ergebnis);
                 return r ? fehler(702, " fehler bei wert\n") : 0;
             }
         }
@@ -345,28 +346,6 @@ public:
     // when it names none.
     Var* benannte_variable(Term* t, int nr, std::string_view text);
 
-    // Handlers. Operators:
-    int zuweisung(Term* links, Term* rechts, Wert* ergebnis);
-    int indizierung(Term* links, Term* rechts, Wert* ergebnis);
-    int incr(Term* links, Term* rechts, Wert* ergebnis);
-    int gleich(Term* links, Term* rechts, Wert* ergebnis);
-    int ungleich(Term* links, Term* rechts, Wert* ergebnis);
-    int kleiner(Term* links, Term* rechts, Wert* ergebnis);
-    int kl_gl(Term* links, Term* rechts, Wert* ergebnis);
-    int groesser(Term* links, Term* rechts, Wert* ergebnis);
-    int gr_gl(Term* links, Term* rechts, Wert* ergebnis);
-    int und(Term* links, Term* rechts, Wert* ergebnis);
-    int oder(Term* links, Term* rechts, Wert* ergebnis);
-    int nicht(Term* links, Term* rechts, Wert* ergebnis);
-    int plus(Term* links, Term* rechts, Wert* ergebnis);
-    int mal(Term* links, Term* rechts, Wert* ergebnis);
-    // Builtins, grouped by their theme file.
-#define ZEBO_FERTIG(f) int f(Term* links, Term* rechts, Wert* ergebnis);
-#define ZEBO_AUSSTEHEND(f) ZEBO_FERTIG(f)
-#include "reca/handler_liste.h"
-#undef ZEBO_AUSSTEHEND
-#undef ZEBO_FERTIG
-
     // Run state; public so that the builtins' files and the tests can reach it.
     std::vector<Rahmen> stapel;  // the frames of the running calls, innermost last
     std::vector<Fun> fun;
@@ -387,6 +366,11 @@ public:
     Anw* epilog = nullptr;
     std::deque<Var> var;
     std::vector<Anw*> anw_seq;
+    // The input of the line loop (the builtins next, titel and the assignment to POS move it).
+    std::unique_ptr<Eingabe> eingabe_;
+    std::istream* ein_strom_ = nullptr;  // input object when there is no input file
+    std::vector<Var*> globale_;  // the entries of `var`, indexed without the deque's arithmetic
+    std::string puffer_;         // scratch text for `$`, reused so lines allocate nothing
     // Set for runs that must not reach outside the interpreter (fuzzing): the builtins that
     // touch files, processes, the network or the sound device refuse with `abgeschirmt(nr)`.
     bool abschirmung = false;
@@ -419,21 +403,15 @@ public:
                                                                   : nullptr;
         return slot - SLOT_TAG >= 3 && slot < globale_.size() ? globale_[slot] : nullptr;
     }
+    // The program's output, null while none is open.
+    Ausgabe* ausgabe() const { return ausgabe_.get(); }
     // Writes text to the program's output.
     int ausgeben(std::string_view s);
     // Reads a variable node into *e, as the evaluation does.
     int lies_variable(const Term* knoten, Wert* e);
 
 private:
-    int noch_nicht(Handler h, int64_t selektor);
     int aufruf(Term* knoten, Wert* ergebnis);
-    int weise_aus_zu(const Wert& w);
-    int weise_meld_zu(const Wert& w);
-    int weise_pos_zu(const Wert& w);
-    int element_speichern(Term* ziel, Wert* w, int64_t sel);
-    int plus_gemischt(Wert& l, Wert& r, bool byte_minus, Wert* e);
-    int vergleiche(Term* links, Term* rechts, const char* name, int nr_fehlt, int nr_links,
-                   int nr_rechts, int nr_typ, int* cmp);
     int anw_term(Anw* anw);
     int lies_satz(int* ende);
     int zeilen_schleife(int* abbruch, int* weiter, int* zurueck);
@@ -475,7 +453,6 @@ private:
     int get_anw_innen(const char** cursor, Anw* anw);
     int get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int bis);
 
-    std::vector<Var*> globale_;  // the entries of `var`, indexed without the deque's arithmetic
     std::deque<Term> terme_;
     std::deque<Anw> anws_;
     std::deque<std::vector<Mus>> muster_;
@@ -484,12 +461,9 @@ private:
     std::vector<std::unique_ptr<Var[]>> slot_bloecke_;
     std::vector<size_t> slot_groessen_;
     size_t slot_block_ = 0, slot_pos_ = 0;
-    std::unique_ptr<Eingabe> eingabe_;
-    std::istream* ein_strom_ = nullptr;  // input object when there is no input file
     std::unique_ptr<Ausgabe> ausgabe_;
     FILE* eigene_ein_ = nullptr;
     FILE* eigene_aus_ = nullptr;
-    std::string puffer_;  // scratch text for `$`, reused so lines allocate nothing
     std::vector<std::string> einbettung_;  // include files being read, against cycles
     int tiefe_ = 0;
     uintptr_t stapel_limit_ = 0;  // the lowest stack address the evaluation may reach

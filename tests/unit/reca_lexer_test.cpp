@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 
 namespace zebo {
@@ -125,11 +126,12 @@ TEST(RecaLexer, BuiltinsMitHandlerUndSelektor) {
         Handler h;
         int64_t sel;
     };
-    const Erw erw[] = {{&Reca::trigon, 1},
-                       {&Reca::hoch, 1},
-                       {&Reca::bl, 12},
-                       {&Reca::bl, 14},
-                       {&Reca::Izahlptr, 0}};
+    // Each word shares its handler with a sibling name and differs by the selector.
+    const Erw erw[] = {{finde_builtin("sin")->oper, 1},
+                       {&hoch, 1},
+                       {finde_builtin("bl_0")->oper, 12},
+                       {finde_builtin("bl_0")->oper, 14},
+                       {finde_builtin("Izahlptr")->oper, 0}};
     for (const Erw& e : erw) {
         Tok t;
         ASSERT_EQ(l.r.get_tok(&c, &t), 0);
@@ -138,7 +140,7 @@ TEST(RecaLexer, BuiltinsMitHandlerUndSelektor) {
         EXPECT_TRUE(t.oper == e.h) << t.text;
         EXPECT_EQ(t.izahl, e.sel) << t.text;
     }
-    EXPECT_EQ(builtin_name(&Reca::trigon, 10), "sqrt");
+    EXPECT_EQ(builtin_name(finde_builtin("sin")->oper, 10), "sqrt");
 }
 
 TEST(RecaLexer, NamenImFunktionsrumpfWerdenLokal) {

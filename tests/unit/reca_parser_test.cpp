@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 
 namespace zebo {
@@ -20,11 +21,11 @@ std::string name_von(const Term* t) {
     };
     // clang-format off
     static const Op ops[] = {
-        {&Reca::zuweisung, 0, "="}, {&Reca::zuweisung, 2, "+="}, {&Reca::zuweisung, 3, "-="},
-        {&Reca::incr, 0, "++"}, {&Reca::incr, 1, "--"}, {&Reca::plus, 0, "+"}, {&Reca::plus, 1, "-"},
-        {&Reca::mal, 0, "*"}, {&Reca::mal, 1, "/"}, {&Reca::hoch, 0, "^"}, {&Reca::gleich, 0, "=="},
-        {&Reca::ungleich, 0, "!="}, {&Reca::kleiner, 0, "<"}, {&Reca::und, 0, "&&"},
-        {&Reca::oder, 0, "||"}, {&Reca::nicht, 0, "!"}, {&Reca::indizierung, 0, "[]"},
+        {&zuweisung, 0, "="}, {&zuweisung, 2, "+="}, {&zuweisung, 3, "-="},
+        {&incr, 0, "++"}, {&incr, 1, "--"}, {&plus, 0, "+"}, {&plus, 1, "-"},
+        {&mal, 0, "*"}, {&mal, 1, "/"}, {&hoch, 0, "^"}, {&gleich, 0, "=="},
+        {&ungleich, 0, "!="}, {&kleiner, 0, "<"}, {&und, 0, "&&"},
+        {&oder, 0, "||"}, {&nicht, 0, "!"}, {&indizierung, 0, "[]"},
     };
     // clang-format on
     for (const Op& o : ops)

@@ -26,6 +26,13 @@
 namespace zebo {
 namespace {
 
+// Calls a builtin by its name, as a parse tree would.
+int rufe(Reca& r, std::string_view name, Term* links, Term* rechts, Wert* e) {
+    const Builtin* b = finde_builtin(name);
+    e->izahl = b->selektor;
+    return b->oper(r, links, rechts, e);
+}
+
 namespace fs = std::filesystem;
 
 Term knoten(size_t slot) {
@@ -63,7 +70,7 @@ TEST(RecaDatei, RdirReadLiefertJedenEintragUndWiederholtDenLetzten) {
     pfad.typ = TEXT;
     pfad.wert.setze_text(dir.string());  // without a separator: one is added
     Wert h;
-    ASSERT_EQ(r.rdir(nullptr, &pfad, &h), 0) << m.str();
+    ASSERT_EQ(rufe(r, "Rdir", nullptr, &pfad, &h), 0) << m.str();
     ASSERT_EQ(h.typ, uint32_t{RDIROBJ});
     in_var(&r.var[sd], h);
 
@@ -76,7 +83,7 @@ TEST(RecaDatei, RdirReadLiefertJedenEintragUndWiederholtDenLetzten) {
     std::string letzter;
     for (int i = 0; i < 10; ++i) {
         Wert e;
-        ASSERT_EQ(r.read_(nullptr, &liste, &e), 0) << m.str();
+        ASSERT_EQ(rufe(r, "read", nullptr, &liste, &e), 0) << m.str();
         const std::string text(zelle.wert.textptr()->lesen().data(), zelle.wert.textptr()->lesen().size());
         if (e.izahl == 0) {
             EXPECT_EQ(text, letzter);  // the end repeats the last entry path
@@ -93,10 +100,10 @@ TEST(RecaDatei, RdirReadLiefertJedenEintragUndWiederholtDenLetzten) {
     // delete closes the directory, also for a copy of the handle.
     Term dk = knoten(sd);
     Wert e;
-    ASSERT_EQ(r.delete_(nullptr, &dk, &e), 0);
+    ASSERT_EQ(rufe(r, "delete", nullptr, &dk, &e), 0);
     EXPECT_EQ(r.var[sd].typ, uint32_t{VNONE});
     in_var(&r.var[sd], h);
-    ASSERT_EQ(r.read_(nullptr, &liste, &e), 0);
+    ASSERT_EQ(rufe(r, "read", nullptr, &liste, &e), 0);
     EXPECT_EQ(e.izahl, 0);
     EXPECT_EQ(m.str(), "");
     fs::remove_all(dir);
@@ -130,7 +137,7 @@ TEST(RecaDatei, ReadPrueftSeineOperanden) {
     for (const Fall& f : faelle) {
         m.str("");
         Wert e;
-        EXPECT_EQ(r.read_(f.links, f.rechts, &e), 1);
+        EXPECT_EQ(rufe(r, "read", f.links, f.rechts, &e), 1);
         EXPECT_EQ(m.str(), f.meldung);
     }
 }

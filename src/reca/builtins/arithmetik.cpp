@@ -2,12 +2,13 @@
 // an exact fraction), and the summing builtin `add`. Integer overflow is reported and the
 // evaluation goes on with LLONG_MAX.
 #include <cfloat>
-#include <climits>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <string>
 
 #include "base/meldung.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -45,31 +46,33 @@ double als_double(const Bruch& b) { return bruch_als_double(b); }
 
 }  // namespace
 
-int Reca::plus(Term* links, Term* rechts, Wert* e) {
+static int plus_gemischt(Reca& reca, Wert& l, Wert& r, bool byte_minus, Wert* e);
+
+int plus(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const bool minus = e->izahl == 1;
-    if (!rechts) return melde(meldungen, kQuelle, 3306, "rechtsoperand fehlt bei plus\n");
+    if (!rechts) return melde(reca.meldungen, kQuelle, 3306, "rechtsoperand fehlt bei plus\n");
     Wert r;
-    (void)wert(rechts, &r);  // a failed operand shows up as a wrong type below
+    (void)reca.wert(rechts, &r);  // a failed operand shows up as a wrong type below
     if (r.typ == IZAHL && links && r.izahl != LLONG_MIN) {  // the common case: two integers
         const int64_t b = minus ? -r.izahl : r.izahl;
-        (void)wert(links, &r);
+        (void)reca.wert(links, &r);
         if (r.typ == IZAHL) {
             int64_t summe;
-            plus_mitpruef(r.izahl, b, &summe);
+            reca.plus_mitpruef(r.izahl, b, &summe);
             e->setze_izahl(summe);
             return 0;
         }
         // Not an integer on the left: the general way, with the right operand as it was.
         Wert l = std::move(r);
         r.setze_izahl(b);
-        return plus_gemischt(l, r, false, e);
+        return plus_gemischt(reca, l, r, false, e);
     }
     bool byte_minus = false;
     if (minus) {
         switch (r.typ) {
             case IZAHL:
                 if (r.izahl == LLONG_MIN)
-                    minus_mitpruef(0, r.izahl, &r.izahl);
+                    reca.minus_mitpruef(0, r.izahl, &r.izahl);
                 else
                     r.izahl = -r.izahl;
                 break;
@@ -77,7 +80,7 @@ int Reca::plus(Term* links, Term* rechts, Wert* e) {
             case RZAHL: {
                 Bruch b = r.rzahl();
                 if (b.zaehler == LLONG_MIN)
-                    minus_mitpruef(0, b.zaehler, &b.zaehler);
+                    reca.minus_mitpruef(0, b.zaehler, &b.zaehler);
                 else
                     b.zaehler = -b.zaehler;
                 r.setze_bruch(b);
@@ -89,18 +92,18 @@ int Reca::plus(Term* links, Term* rechts, Wert* e) {
     }
     Wert l;
     if (links) {
-        (void)wert(links, &l);
+        (void)reca.wert(links, &l);
     } else {
         if (r.typ == TEXT || r.typ == BYTE)
-            return melde(meldungen, kQuelle, 3319, "Text mit Praefix plusoperator\n");
+            return melde(reca.meldungen, kQuelle, 3319, "Text mit Praefix plusoperator\n");
         l.setze_izahl(0);
     }
-    return plus_gemischt(l, r, byte_minus, e);
+    return plus_gemischt(reca, l, r, byte_minus, e);
 }
 
 // The sum of evaluated operands, the right one negated already for "-" (a byte to be
 // subtracted is marked by byte_minus instead).
-int Reca::plus_gemischt(Wert& l, Wert& r, bool byte_minus, Wert* e) {
+static int plus_gemischt(Reca& reca, Wert& l, Wert& r, bool byte_minus, Wert* e) {
     if (ist_text(l) || ist_text(r)) {
         // A byte subtracted from a text is written as the character of its negation.
         if (byte_minus) r.byte = static_cast<uint8_t>(-static_cast<int>(r.byte));
@@ -114,12 +117,12 @@ int Reca::plus_gemischt(Wert& l, Wert& r, bool byte_minus, Wert* e) {
             s.reserve(lt.size() + (r.typ == TEXT ? r.txt().size() : 24));
             s.append(lt);
             if (!als_teil(r, &s))
-                return melde(meldungen, kQuelle, 3332, "rechtsoperand fehlt bei plus\n");
+                return melde(reca.meldungen, kQuelle, 3332, "rechtsoperand fehlt bei plus\n");
         } else {
             const Text& rt = text_von(r);
             s.reserve(rt.size() + 24);
             if (!als_teil(l, &s))
-                return melde(meldungen, kQuelle, 3344,
+                return melde(reca.meldungen, kQuelle, 3344,
                              "linksoperand bei plus hat typ " + std::to_string(l.typ) + "\n");
             s += rt;
         }
@@ -133,64 +136,67 @@ int Reca::plus_gemischt(Wert& l, Wert& r, bool byte_minus, Wert* e) {
             switch (r.typ) {
                 case IZAHL:
                     e->typ = IZAHL;
-                    plus_mitpruef(l.izahl, r.izahl, &e->izahl);
+                    reca.plus_mitpruef(l.izahl, r.izahl, &e->izahl);
                     return 0;
                 case BYTE:
                     e->typ = IZAHL;
-                    plus_mitpruef(l.izahl, bw, &e->izahl);
+                    reca.plus_mitpruef(l.izahl, bw, &e->izahl);
                     return 0;
                 case FZAHL: e->setze_fzahl(static_cast<double>(l.izahl) + r.fzahl); return 0;
                 case RZAHL: {
                     int64_t p, s;
-                    mal_mitpruef(l.izahl, r.rzahl().nenner, &p);
-                    plus_mitpruef(p, r.rzahl().zaehler, &s);
+                    reca.mal_mitpruef(l.izahl, r.rzahl().nenner, &p);
+                    reca.plus_mitpruef(p, r.rzahl().zaehler, &s);
                     e->setze_bruch(Bruch(s, r.rzahl().nenner));
                     return 0;
                 }
-                default: return melde(meldungen, kQuelle, 3364, " operanden fehler bei plus \n");
+                default:
+                    return melde(reca.meldungen, kQuelle, 3364, " operanden fehler bei plus \n");
             }
         case BYTE:
             if (r.typ == IZAHL) {
                 e->typ = IZAHL;
-                plus_mitpruef(l.byte, r.izahl, &e->izahl);
+                reca.plus_mitpruef(l.byte, r.izahl, &e->izahl);
                 return 0;
             }
             if (r.typ == BYTE) {
                 e->setze_izahl(int64_t{l.byte} + bw);
                 return 0;
             }
-            return melde(meldungen, kQuelle, 3369, " operanden fehler bei plus \n");
+            return melde(reca.meldungen, kQuelle, 3369, " operanden fehler bei plus \n");
         case FZAHL:
             switch (r.typ) {
                 case IZAHL: e->setze_fzahl(l.fzahl + static_cast<double>(r.izahl)); return 0;
                 case FZAHL: e->setze_fzahl(l.fzahl + r.fzahl); return 0;
                 case RZAHL: e->setze_fzahl(l.fzahl + als_double(r.rzahl())); return 0;
-                default: return melde(meldungen, kQuelle, 3375, " operanden fehler bei plus \n");
+                default:
+                    return melde(reca.meldungen, kQuelle, 3375, " operanden fehler bei plus \n");
             }
         case RZAHL:
             switch (r.typ) {
                 case IZAHL: {
                     int64_t p, s;
-                    mal_mitpruef(r.izahl, l.rzahl().nenner, &p);
-                    plus_mitpruef(l.rzahl().zaehler, p, &s);
+                    reca.mal_mitpruef(r.izahl, l.rzahl().nenner, &p);
+                    reca.plus_mitpruef(l.rzahl().zaehler, p, &s);
                     e->setze_bruch(Bruch(s, l.rzahl().nenner));
                     return 0;
                 }
                 case FZAHL: e->setze_fzahl(als_double(l.rzahl()) + r.fzahl); return 0;
                 case RZAHL: {
                     int64_t ad, cb, bd, s;
-                    mal_mitpruef(l.rzahl().zaehler, r.rzahl().nenner, &ad);
-                    mal_mitpruef(r.rzahl().zaehler, l.rzahl().nenner, &cb);
-                    mal_mitpruef(l.rzahl().nenner, r.rzahl().nenner, &bd);
-                    plus_mitpruef(ad, cb, &s);
+                    reca.mal_mitpruef(l.rzahl().zaehler, r.rzahl().nenner, &ad);
+                    reca.mal_mitpruef(r.rzahl().zaehler, l.rzahl().nenner, &cb);
+                    reca.mal_mitpruef(l.rzahl().nenner, r.rzahl().nenner, &bd);
+                    reca.plus_mitpruef(ad, cb, &s);
                     e->setze_bruch(Bruch(s, bd));
                     return 0;
                 }
-                default: return melde(meldungen, kQuelle, 3401, " operanden fehler bei plus \n");
+                default:
+                    return melde(reca.meldungen, kQuelle, 3401, " operanden fehler bei plus \n");
             }
         default: break;
     }
-    return melde(meldungen, kQuelle, 3403,
+    return melde(reca.meldungen, kQuelle, 3403,
                  " operanden fehler bei plus " + std::to_string(l.typ) + "\n");
 }
 
@@ -205,16 +211,16 @@ bool bruch_aus(Gross z, Gross n, Bruch* b) {
 
 }  // namespace
 
-int Reca::mal(Term* links, Term* rechts, Wert* e) {
+int mal(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
-        return melde(meldungen, kQuelle, 3409, " rechtsoperand fehler bei mal \n");
+        return melde(reca.meldungen, kQuelle, 3409, " rechtsoperand fehler bei mal \n");
     const bool durch = e->izahl == 1;
     Wert l, r;
-    (void)wert(links, &l);
-    (void)wert(rechts, &r);
+    (void)reca.wert(links, &l);
+    (void)reca.wert(rechts, &r);
     if (!durch && l.typ == IZAHL && r.typ == IZAHL) {  // the common case: two integers
         int64_t p;
-        mal_mitpruef(l.izahl, r.izahl, &p);
+        reca.mal_mitpruef(l.izahl, r.izahl, &p);
         e->setze_izahl(p);
         return 0;
     }
@@ -225,7 +231,7 @@ int Reca::mal(Term* links, Term* rechts, Wert* e) {
     if (durch) {
         if (r.typ == IZAHL) {
             if (r.izahl == 0) {
-                melde(meldungen, kQuelle, 3417, " Division durch NULL\n");
+                melde(reca.meldungen, kQuelle, 3417, " Division durch NULL\n");
                 return 0;  // reported, but the operator succeeds with no value
             }
             rz = 1;
@@ -233,7 +239,7 @@ int Reca::mal(Term* links, Term* rechts, Wert* e) {
             rtyp = RZAHL;
         } else if (r.typ == RZAHL) {
             if (r.rzahl().zaehler == 0) {
-                melde(meldungen, kQuelle, 3428, " Division durch NULL\n");
+                melde(reca.meldungen, kQuelle, 3428, " Division durch NULL\n");
                 return 0;  // reported, but the operator succeeds with no value
             }
             rz = r.rzahl().nenner;
@@ -258,7 +264,7 @@ int Reca::mal(Term* links, Term* rechts, Wert* e) {
         t += " * ";
         skalar_text(r, &t);
         t += "\n";
-        melde(meldungen, kQuelle, nr, t);
+        melde(reca.meldungen, kQuelle, nr, t);
     };
     // Products of fractions are exact in 128 bits; a result beyond 64 bits is reported and
     // kept as the nearest fraction that fits.
@@ -276,13 +282,13 @@ int Reca::mal(Term* links, Term* rechts, Wert* e) {
                 case IZAHL:
                 case BOOL: {
                     int64_t p;
-                    mal_mitpruef(l.izahl, r.izahl, &p);
+                    reca.mal_mitpruef(l.izahl, r.izahl, &p);
                     e->setze_izahl(p);
                     return 0;
                 }
                 case RZAHL: return bruch_ergebnis(static_cast<Gross>(l.izahl) * rz, rn);
                 case FZAHL: e->setze_fzahl(static_cast<double>(l.izahl) * rf); return 0;
-                default: return melde(meldungen, kQuelle, 3455, " operanden fehler bei *\n");
+                default: return melde(reca.meldungen, kQuelle, 3455, " operanden fehler bei *\n");
             }
         case RZAHL:
             switch (rtyp) {
@@ -293,7 +299,7 @@ int Reca::mal(Term* links, Term* rechts, Wert* e) {
                 case IZAHL:
                     return bruch_ergebnis(static_cast<Gross>(l.rzahl().zaehler) * r.izahl,
                                           l.rzahl().nenner);
-                default: return melde(meldungen, kQuelle, 3491, " operanden fehler bei *\n");
+                default: return melde(reca.meldungen, kQuelle, 3491, " operanden fehler bei *\n");
             }
         case FZAHL:
             switch (rtyp) {
@@ -310,42 +316,52 @@ int Reca::mal(Term* links, Term* rechts, Wert* e) {
                         haenge_double_an(&t, l.fzahl);
                         t += "*";
                         haenge_double_an(&t, rf);
-                        melde(meldungen, kQuelle, 3467, t + "\n");
+                        melde(reca.meldungen, kQuelle, 3467, t + "\n");
                         p = std::copysign(DBL_MAX, p);
                     }
                     e->setze_fzahl(p);
                     return 0;
                 }
                 case IZAHL: e->setze_fzahl(l.fzahl * static_cast<double>(r.izahl)); return 0;
-                default: return melde(meldungen, kQuelle, 3472, " operanden fehler bei *\n");
+                default: return melde(reca.meldungen, kQuelle, 3472, " operanden fehler bei *\n");
             }
         default: break;
     }
-    return melde(meldungen, kQuelle, 3494, " operanden fehler bei mal\n");
+    return melde(reca.meldungen, kQuelle, 3494, " operanden fehler bei mal\n");
 }
 
-int Reca::add(Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(meldungen, kQuelle, 3212, " operanden fehler bei add \n");
+static int add(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (links) return melde(reca.meldungen, kQuelle, 3212, " operanden fehler bei add \n");
     Wert liste;
     const Wert* l = rechts ? &rechts->wert : nullptr;
     if (rechts && rechts->typ != TERMLIST) {
-        if (wert(rechts, &liste)) return melde(meldungen, kQuelle, 3221, "\n");
+        if (reca.wert(rechts, &liste)) return melde(reca.meldungen, kQuelle, 3221, "\n");
         l = &liste;
     }
     if (!l || l->typ != TERMLIST)
-        return melde(meldungen, kQuelle, 3213, " add erwartet eine liste als rechten operanden\n");
+        return melde(reca.meldungen, kQuelle, 3213,
+                     " add erwartet eine liste als rechten operanden\n");
     int64_t summe = 0;
     Wert w;
     for (Term& el : *l->termlist()) {
         const Wert* x = &el.wert;
         if (el.typ == OPERATOR || el.typ == VARIABLE) {
-            if (wert(&el, &w)) return melde(meldungen, kQuelle, 3221, "\n");
+            if (reca.wert(&el, &w)) return melde(reca.meldungen, kQuelle, 3221, "\n");
             x = &w;
         }
-        if (x->typ == IZAHL) plus_mitpruef(summe, x->izahl, &summe);
+        if (x->typ == IZAHL) reca.plus_mitpruef(summe, x->izahl, &summe);
     }
     e->setze_izahl(summe);
     return 0;
 }
+
+// Sums of lists.
+// clang-format off
+const Builtin kArithmetik[] = {
+    {"add",           &add,             0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_arithmetik() { return kArithmetik; }
 
 }  // namespace zebo

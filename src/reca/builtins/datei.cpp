@@ -18,6 +18,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/ablage.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/ganze_datei.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -121,14 +122,14 @@ int64_t verschiebe_zeiten(const std::string& wurzel, int32_t sekunden) {
 
 }  // namespace
 
-int Reca::putfile(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6001)) return 1;
-    if (operanden(links, rechts, BEIDE, 6002, " operanden fehlen bei iarray \n")) return 1;
+static int putfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6001)) return 1;
+    if (reca.operanden(links, rechts, BEIDE, 6002, " operanden fehlen bei iarray \n")) return 1;
     Wert ziel;
-    if (operand(rechts, &ziel, {TEXT}, 6003, " operanden fehlen bei putfile1 \n")) return 1;
+    if (reca.operand(rechts, &ziel, {TEXT}, 6003, " operanden fehlen bei putfile1 \n")) return 1;
     std::string pfad;
     FILE* f = als_pfad(ziel.sicht(), &pfad) ? std::fopen(pfad.c_str(), "wb") : nullptr;
-    if (!f) return melde(meldungen, kQuelle, 6004, " openfehler bei putfile \n");
+    if (!f) return melde(reca.meldungen, kQuelle, 6004, " openfehler bei putfile \n");
     // The file is open (and empty) from here on, whatever the left operand turns out to be.
     Wert inhalt;
     const SVektor* zeilen = nullptr;
@@ -136,10 +137,10 @@ int Reca::putfile(Term* links, Term* rechts, Wert* e) {
     if (links->typ == TEXT) {
         inhalt = links->wert;
     } else if (links->typ == OPERATOR) {
-        if (wert(links, &inhalt) || inhalt.typ != TEXT)
-            fehler = melde(meldungen, kQuelle, 6005, " operanden fehlen bei putfile1 \n");
+        if (reca.wert(links, &inhalt) || inhalt.typ != TEXT)
+            fehler = melde(reca.meldungen, kQuelle, 6005, " operanden fehlen bei putfile1 \n");
     } else if (links->typ == VARIABLE) {
-        const Var* v = variable(links);
+        const Var* v = reca.variable(links);
         if (!v) {
             fehler = 1;
         } else if (v->typ == VSVECTOR) {
@@ -147,10 +148,10 @@ int Reca::putfile(Term* links, Term* rechts, Wert* e) {
         } else if (v->typ == VTEXT) {
             inhalt = v->wert;
         } else {
-            fehler = melde(meldungen, kQuelle, 6006, " operanden fehlen bei putfile \n");
+            fehler = melde(reca.meldungen, kQuelle, 6006, " operanden fehlen bei putfile \n");
         }
     } else {
-        fehler = melde(meldungen, kQuelle, 6007, " operanden fehlen bei putfile \n");
+        fehler = melde(reca.meldungen, kQuelle, 6007, " operanden fehlen bei putfile \n");
     }
     bool ok = true;
     if (!fehler && zeilen) {
@@ -166,19 +167,19 @@ int Reca::putfile(Term* links, Term* rechts, Wert* e) {
     if (fehler) return 1;
     if (!ok || !zu) {
         if (!ok) errno = grund;
-        return melde_errno(meldungen, 6008, " schreibfehler bei putfile ", pfad);
+        return melde_errno(reca.meldungen, 6008, " schreibfehler bei putfile ", pfad);
     }
     e->setze_izahl(0);
     return 0;
 }
 
-int Reca::getfile(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6010)) return 1;
-    if (operanden(links, rechts, RECHTS, 6011, " operanden fehlen bei iarray \n")) return 1;
+static int getfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6010)) return 1;
+    if (reca.operanden(links, rechts, RECHTS, 6011, " operanden fehlen bei iarray \n")) return 1;
     Wert quelle;
-    if (operand(rechts, &quelle, {TEXT}, 6012, " operanden fehlen bei getfile1 \n")) return 1;
+    if (reca.operand(rechts, &quelle, {TEXT}, 6012, " operanden fehlen bei getfile1 \n")) return 1;
     Var* v = nullptr;
-    if (links && !(v = benannte_variable(links, 6013, " operanden fehlen bei getfile2 \n")))
+    if (links && !(v = reca.benannte_variable(links, 6013, " operanden fehlen bei getfile2 \n")))
         return 1;
     Wert inhalt;
     inhalt.setze_text("");
@@ -188,7 +189,7 @@ int Reca::getfile(Term* links, Term* rechts, Wert* e) {
     struct stat st {};
     if (d.f && (::fstat(::fileno(d.f), &st) != 0 || !S_ISDIR(st.st_mode)) &&
         lies_ganze_datei(d.f, &inhalt.text_schreibbar()) < 0)
-        return melde_errno(meldungen, 6014, " lesefehler bei getfile ", pfad);
+        return melde_errno(reca.meldungen, 6014, " lesefehler bei getfile ", pfad);
     if (v)
         in_var(v, std::move(inhalt));
     else
@@ -196,40 +197,43 @@ int Reca::getfile(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::getta(Term* links, Term* rechts, Wert* e) { return getfile(links, rechts, e); }
+static int getta(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return getfile(reca, links, rechts, e);
+}
 
-int Reca::agetfile(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6020)) return 1;
+static int agetfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6020)) return 1;
     static constexpr std::string_view kText = " operanden fehlen bei agetfile \n";
-    if (operanden(links, rechts, BEIDE, 6021, kText)) return 1;
+    if (reca.operanden(links, rechts, BEIDE, 6021, kText)) return 1;
     Wert quelle;
-    if (operand(rechts, &quelle, {TEXT}, 6022, kText)) return 1;
-    Var* v = benannte_variable(links, 6023, kText);
+    if (reca.operand(rechts, &quelle, {TEXT}, 6022, kText)) return 1;
+    Var* v = reca.benannte_variable(links, 6023, kText);
     if (!v) return 1;
     std::string pfad;
     OffeneDatei d(als_pfad(quelle.sicht(), &pfad) ? std::fopen(pfad.c_str(), "rb") : nullptr);
-    if (!d.f) return melde(meldungen, kQuelle, 6024, " openfehler bei agetfile \n");
+    if (!d.f) return melde(reca.meldungen, kQuelle, 6024, " openfehler bei agetfile \n");
     // Read into a vector of its own first, so that a failed read leaves the variable as it was.
     SVektor zeilen;
     Eingabe leser(d.f);
     Text zeile;
     int r;
     while ((r = leser.zeile(&zeile)) == 0) zeilen.push_back(zeile);
-    if (r < 0) return melde_errno(meldungen, 6025, " lesefehler bei agetfile ", pfad);
+    if (r < 0) return melde_errno(reca.meldungen, 6025, " lesefehler bei agetfile ", pfad);
     zeilen_ablegen(v, &zeilen);
     e->setze_izahl(0);
     return 0;
 }
 
-int Reca::getenv_(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6030)) return 1;
+static int getenv_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6030)) return 1;
     if (!rechts)
-        return melde(meldungen, kQuelle, 6031, " getenv benoetigt 1 rechtes textargument !!!\n");
+        return melde(reca.meldungen, kQuelle, 6031,
+                     " getenv benoetigt 1 rechtes textargument !!!\n");
     static constexpr std::string_view kText = " getenv rechtsarg muss text sein\n";
     Wert name;
-    if (operand(rechts, &name, {TEXT}, 6032, kText)) return 1;
+    if (reca.operand(rechts, &name, {TEXT}, 6032, kText)) return 1;
     Var* v = nullptr;
-    if (links && !(v = benannte_variable(links, 6033, kText))) return 1;
+    if (links && !(v = reca.benannte_variable(links, 6033, kText))) return 1;
     std::string n;
     const char* s = als_pfad(name.sicht(), &n) ? std::getenv(n.c_str()) : nullptr;
     Wert inhalt;
@@ -237,13 +241,13 @@ int Reca::getenv_(Term* links, Term* rechts, Wert* e) {
     return text_ablegen(v, std::move(inhalt), e);
 }
 
-int Reca::putenv_(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6040)) return 1;
-    if (operanden(links, rechts, NUR_RECHTS, 6041,
-                  " putenv benoetigt 1 rechtes textargument !!!\n"))
+static int putenv_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6040)) return 1;
+    if (reca.operanden(links, rechts, NUR_RECHTS, 6041,
+                       " putenv benoetigt 1 rechtes textargument !!!\n"))
         return 1;
     Wert setzung;
-    if (operand(rechts, &setzung, {TEXT}, 6042, " putenv fehler\n")) return 1;
+    if (reca.operand(rechts, &setzung, {TEXT}, 6042, " putenv fehler\n")) return 1;
     // NAME=value sets, NAME= removes the variable; the result is not examined, as a setting
     // without "=" or with an empty name changes nothing.
     std::string s(setzung.sicht().substr(0, setzung.sicht().find('\0')));
@@ -259,14 +263,15 @@ int Reca::putenv_(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::system_(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6050)) return 1;
+static int system_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6050)) return 1;
     static constexpr std::string_view kText = " up system benoetigt 1 rechtes textargument !!!\n";
-    if (operanden(links, rechts, NUR_RECHTS, 6051, kText)) return 1;
+    if (reca.operanden(links, rechts, NUR_RECHTS, 6051, kText)) return 1;
     Wert befehl;
-    if (operand(rechts, &befehl, {TEXT}, 6052, kText)) return 1;
+    if (reca.operand(rechts, &befehl, {TEXT}, 6052, kText)) return 1;
     // What the program wrote so far comes before what the command writes.
-    if (ausgabe_ && !ausgabe_->leere()) return melde_schreibfehler(meldungen, kQuelle, 6053);
+    if (reca.ausgabe() && !reca.ausgabe()->leere())
+        return melde_schreibfehler(reca.meldungen, kQuelle, 6053);
     std::fflush(nullptr);
     std::string b(befehl.sicht().substr(0, befehl.sicht().find('\0')));
     const int r = std::system(b.c_str());
@@ -283,36 +288,36 @@ int Reca::system_(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::rdir(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6060)) return 1;
-    if (links) return melde(meldungen, kQuelle, 6061, " operanden fehler bei rdir \n");
+static int rdir(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6060)) return 1;
+    if (links) return melde(reca.meldungen, kQuelle, 6061, " operanden fehler bei rdir \n");
     Wert pfad;
-    if (operand(rechts, &pfad, {TEXT}, 6062, "Rdir init1 fehler\n")) return 1;
+    if (reca.operand(rechts, &pfad, {TEXT}, 6062, "Rdir init1 fehler\n")) return 1;
     Rdir* d = new Rdir(pfad.sicht());
     e->setze_objekt(RDIROBJ, d);
     if (!d->strom) {
         e->leere();
-        return melde(meldungen, kQuelle, 6063, "Rdir init2 fehler\n");
+        return melde(reca.meldungen, kQuelle, 6063, "Rdir init2 fehler\n");
     }
     return 0;
 }
 
-int Reca::read_(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6070)) return 1;
-    if (operanden(links, rechts, NUR_RECHTS, 6071, " read fehler1 !!!\n")) return 1;
+static int read_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6070)) return 1;
+    if (reca.operanden(links, rechts, NUR_RECHTS, 6071, " read fehler1 !!!\n")) return 1;
     const std::vector<Term>* liste = rechts->termlist();
     if (rechts->typ != TERMLIST || !liste)
-        return melde(meldungen, kQuelle, 6072, " read fehler2 !!!\n");
+        return melde(reca.meldungen, kQuelle, 6072, " read fehler2 !!!\n");
     if (liste->size() != 2)
-        return melde(meldungen, kQuelle, 6073,
+        return melde(reca.meldungen, kQuelle, 6073,
                      " read fehler3 !!!" + std::to_string(liste->size()) + "\n");
     const Term& erstes = (*liste)[0];
     const Term& zweites = (*liste)[1];
-    Var* dv = erstes.typ == VARIABLE ? variable(&erstes) : nullptr;
-    Var* tv = zweites.typ == VARIABLE ? variable(&zweites) : nullptr;
+    Var* dv = erstes.typ == VARIABLE ? reca.variable(&erstes) : nullptr;
+    Var* tv = zweites.typ == VARIABLE ? reca.variable(&zweites) : nullptr;
     TextZelle* zelle = tv ? tv->textptr() : nullptr;
     if (!dv || dv->typ != VRDIROBJ || !zelle)
-        return melde(meldungen, kQuelle, 6074,
+        return melde(reca.meldungen, kQuelle, 6074,
                      " read fehler4 !!!" + std::to_string(erstes.typ) + "\n");
     Rdir* d = dv->wert.handle<Rdir>();
     const int typ = d->lies();
@@ -322,10 +327,10 @@ int Reca::read_(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::delete_(Term* links, Term* rechts, Wert* e) {
+static int delete_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts || rechts->typ != VARIABLE)
-        return melde(meldungen, kQuelle, 6080, " operanden fehlen bei delete \n");
-    Var* v = variable(rechts);
+        return melde(reca.meldungen, kQuelle, 6080, " operanden fehlen bei delete \n");
+    Var* v = reca.variable(rechts);
     if (!v) return 1;
     // A directory is closed now, also for the copies of its handle; vectors, stores and the
     // rest go with their last holder.
@@ -335,21 +340,21 @@ int Reca::delete_(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::sommer(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6090)) return 1;
-    if (!rechts) return melde(meldungen, kQuelle, 6091, " sommer rarg fehlt\n");
+static int sommer(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6090)) return 1;
+    if (!rechts) return melde(reca.meldungen, kQuelle, 6091, " sommer rarg fehlt\n");
     Wert dir, sekunden;
     if (links) {
-        if (operand(links, &sekunden, {IZAHL}, 6092, " sommer braucht liarg\n")) return 1;
-        if (operand(rechts, &dir, {TEXT}, 6093, " sommer braucht rearg\n")) return 1;
+        if (reca.operand(links, &sekunden, {IZAHL}, 6092, " sommer braucht liarg\n")) return 1;
+        if (reca.operand(rechts, &dir, {TEXT}, 6093, " sommer braucht rearg\n")) return 1;
     } else {
         static constexpr std::string_view kText = " sommer arg fehler\n";
         Wert liste;
-        if (operand(rechts, &liste, {TERMLIST}, 6094, kText)) return 1;
+        if (reca.operand(rechts, &liste, {TERMLIST}, 6094, kText)) return 1;
         std::vector<Term>* l = liste.termlist();
-        if (l->size() != 2) return melde(meldungen, kQuelle, 6095, kText);
-        if (operand(&(*l)[0], &dir, {TEXT}, 6096, kText)) return 1;
-        if (operand(&(*l)[1], &sekunden, {IZAHL}, 6097, kText)) return 1;
+        if (l->size() != 2) return melde(reca.meldungen, kQuelle, 6095, kText);
+        if (reca.operand(&(*l)[0], &dir, {TEXT}, 6096, kText)) return 1;
+        if (reca.operand(&(*l)[1], &sekunden, {IZAHL}, 6097, kText)) return 1;
     }
     std::string pfad;
     int64_t anzahl = 0;
@@ -358,5 +363,24 @@ int Reca::sommer(Term* links, Term* rechts, Wert* e) {
     e->setze_izahl(anzahl);
     return 0;
 }
+
+// Files, environment and processes.
+// clang-format off
+const Builtin kDatei[] = {
+    {"putfile",       &putfile,         0},
+    {"getfile",       &getfile,         0},
+    {"agetfile",      &agetfile,        0},
+    {"getenv",        &getenv_,         0},
+    {"putenv",        &putenv_,         0},
+    {"getta",         &getta,           0},
+    {"Rdir",          &rdir,            0},
+    {"read",          &read_,           0},
+    {"delete",        &delete_,         0},
+    {"system",        &system_,         0},
+    {"sommer",        &sommer,          0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_datei() { return kDatei; }
 
 }  // namespace zebo

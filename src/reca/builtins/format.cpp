@@ -12,6 +12,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -204,13 +205,13 @@ bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
 }  // namespace
 
 // printf: one value as text, by a format with at most one conversion, or plain.
-int Reca::printf_(Term* links, Term* rechts, Wert* e) {
-    if (!rechts) return melde(meldungen, kQuelle, 4780, " printf rechtoperant fehlt\n");
+static int printf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!rechts) return melde(reca.meldungen, kQuelle, 4780, " printf rechtoperant fehlt\n");
     Wert r;
-    const bool r_fehler = wert(rechts, &r) != 0;
+    const bool r_fehler = reca.wert(rechts, &r) != 0;
     if (!links) {
         if (r_fehler || (r.typ != IZAHL && r.typ != FZAHL && r.typ != RZAHL && r.typ != TEXT))
-            return melde(meldungen, kQuelle, 4789, " printf rechtsargument fehler\n");
+            return melde(reca.meldungen, kQuelle, 4789, " printf rechtsargument fehler\n");
         if (r.typ == TEXT) {
             *e = std::move(r);
             return 0;
@@ -222,14 +223,14 @@ int Reca::printf_(Term* links, Term* rechts, Wert* e) {
         return 0;
     }
     Wert f;
-    if (wert(links, &f) || f.typ != TEXT)
-        return melde(meldungen, kQuelle, 4794, " printf linksargument != text\n");
+    if (reca.wert(links, &f) || f.typ != TEXT)
+        return melde(reca.meldungen, kQuelle, 4794, " printf linksargument != text\n");
     if (r_fehler || (r.typ != IZAHL && r.typ != FZAHL && r.typ != RZAHL && r.typ != TEXT))
-        return melde(meldungen, kQuelle, 4810, " kein gueltiger rechtsoperand\n");
+        return melde(reca.meldungen, kQuelle, 4810, " kein gueltiger rechtsoperand\n");
     const std::string_view format = f.sicht();
     Umwandlung u;
     if (!zerlege(format, &u))
-        return melde(meldungen, kQuelle, 4812,
+        return melde(reca.meldungen, kQuelle, 4812,
                      " printf format ungueltig: genau eine umwandlung "
                      "(d i o u x X c s f F e E g G a A) ohne * erlaubt\n");
     e->setze_text("");
@@ -239,7 +240,7 @@ int Reca::printf_(Term* links, Term* rechts, Wert* e) {
     } else {
         haenge_literal_an(&t, format.substr(0, u.anf));
         if (!formatiere(u, r, &t))
-            return melde(meldungen, kQuelle, 4814, " printf format passt nicht zum wert\n");
+            return melde(reca.meldungen, kQuelle, 4814, " printf format passt nicht zum wert\n");
         haenge_literal_an(&t, format.substr(u.ende));
     }
     if (t.size() > kPrintfMax) t.resize(kPrintfMax);
@@ -248,11 +249,12 @@ int Reca::printf_(Term* links, Term* rechts, Wert* e) {
 
 // split: the pieces of a text between the separator bytes, into an SVECTOR variable that
 // keeps its elements' buffers from line to line.
-int Reca::split(Term* links, Term* rechts, Wert* e) {
+static int split(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!links || links->typ != VARIABLE || !rechts)
-        return melde(meldungen, kQuelle, 4818, " split arg fehler\n");
+        return melde(reca.meldungen, kQuelle, 4818, " split arg fehler\n");
     const std::vector<Term>* liste = rechts->typ == TERMLIST ? rechts->termlist() : nullptr;
-    if (liste && liste->size() != 2) return melde(meldungen, kQuelle, 4818, " split arg fehler\n");
+    if (liste && liste->size() != 2)
+        return melde(reca.meldungen, kQuelle, 4818, " split arg fehler\n");
     Wert trenner, text;
     auto trennbyte = [](const Wert& w, char* c) {
         if (w.typ == BYTE)
@@ -265,20 +267,20 @@ int Reca::split(Term* links, Term* rechts, Wert* e) {
     };
     char c;
     if (liste) {
-        if (wert(const_cast<Term*>(&(*liste)[0]), &trenner) || !trennbyte(trenner, &c))
-            return melde(meldungen, kQuelle, 4829, " split benoetigt rarg\n");
-        if (wert(const_cast<Term*>(&(*liste)[1]), &text) || text.typ != TEXT)
-            return melde(meldungen, kQuelle, 4831, " split benoetigt rarg\n");
+        if (reca.wert(const_cast<Term*>(&(*liste)[0]), &trenner) || !trennbyte(trenner, &c))
+            return melde(reca.meldungen, kQuelle, 4829, " split benoetigt rarg\n");
+        if (reca.wert(const_cast<Term*>(&(*liste)[1]), &text) || text.typ != TEXT)
+            return melde(reca.meldungen, kQuelle, 4831, " split benoetigt rarg\n");
     } else {
-        if (wert(rechts, &trenner) || !trennbyte(trenner, &c))
-            return melde(meldungen, kQuelle, 4840, " split benoetigt rarg\n");
-        const Var& zeile = var[SLOT_ZEILE];
+        if (reca.wert(rechts, &trenner) || !trennbyte(trenner, &c))
+            return melde(reca.meldungen, kQuelle, 4840, " split benoetigt rarg\n");
+        const Var& zeile = reca.var[SLOT_ZEILE];
         if (zeile.typ == VTEXT)
             text = zeile.wert;
         else
             text.setze_text("");
     }
-    Var* v = variable(links);
+    Var* v = reca.variable(links);
     if (!v) return 1;
     if (v->typ != VSVECTOR) {
         neuer_vektor(&v->wert, SVECTOR, 0);
@@ -329,15 +331,16 @@ int Reca::split(Term* links, Term* rechts, Wert* e) {
 
 // scanf: matches the subject against the compiled pattern, storing each field as it is
 // taken; BOOL 1 when every element matched.
-int Reca::scanf_(Term* links, Term* rechts, Wert* e) {
+int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!rechts || rechts->typ != MUSTER || !rechts->muster)
-        return melde(meldungen, kQuelle, 4944, " scanf rarg fehlt\n");
+        return melde(reca.meldungen, kQuelle, 4944, " scanf rarg fehlt\n");
     Wert subjekt;
     if (links) {
-        if (wert(links, &subjekt)) return melde(meldungen, kQuelle, 4952, "\n");
-        if (subjekt.typ != TEXT) return melde(meldungen, kQuelle, 4956, " scanf larg != text\n");
+        if (reca.wert(links, &subjekt)) return melde(reca.meldungen, kQuelle, 4952, "\n");
+        if (subjekt.typ != TEXT)
+            return melde(reca.meldungen, kQuelle, 4956, " scanf larg != text\n");
     } else {
-        const Var& zeile = var[SLOT_ZEILE];
+        const Var& zeile = reca.var[SLOT_ZEILE];
         if (zeile.typ == VTEXT)
             subjekt = zeile.wert;
         else
@@ -351,15 +354,16 @@ int Reca::scanf_(Term* links, Term* rechts, Wert* e) {
     // Stores a field's value; false after the message when its variable holds a vector.
     auto speichere = [&](const Mus& m, std::string_view wert_text, int* fehler) {
         Var* v = nullptr;
-        if (m.global >= 0 && static_cast<size_t>(m.global) < var.size())
-            v = &var[static_cast<size_t>(m.global)];
-        else if (m.lokal >= 0 && !stapel.empty() &&
-                 static_cast<uint32_t>(m.lokal) < stapel.back().anzahl)
-            v = &stapel.back().slots[m.lokal];
+        if (m.global >= 0 && static_cast<size_t>(m.global) < reca.var.size())
+            v = &reca.var[static_cast<size_t>(m.global)];
+        else if (m.lokal >= 0 && !reca.stapel.empty() &&
+                 static_cast<uint32_t>(m.lokal) < reca.stapel.back().anzahl)
+            v = &reca.stapel.back().slots[m.lokal];
         if (!v) return true;
         if (v->ist_vektor()) {
-            *fehler = melde(meldungen, kQuelle, 4987,
-                            "fehler: vektor noch nicht frei " + std::string(name_von(v)) + "\n");
+            *fehler =
+                melde(reca.meldungen, kQuelle, 4987,
+                      "fehler: vektor noch nicht frei " + std::string(reca.name_von(v)) + "\n");
             return false;
         }
         v->typ = VTEXT;
@@ -431,42 +435,54 @@ int Reca::scanf_(Term* links, Term* rechts, Wert* e) {
 }
 
 // next: reads ahead n lines of the input file; the last one becomes "&".
-int Reca::next(Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(meldungen, kQuelle, 5281, " operanden fehler bei next \n");
+static int next(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (links) return melde(reca.meldungen, kQuelle, 5281, " operanden fehler bei next \n");
     e->setze_bool(false);
     int64_t n = 1;
-    if (!fehlt(rechts)) {
+    if (!reca.fehlt(rechts)) {
         Wert r;
-        if (wert(rechts, &r)) return melde(meldungen, kQuelle, 5294, " fehler\n");
-        if (r.typ != IZAHL) return melde(meldungen, kQuelle, 5295, " fehler\n");
+        if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 5294, " fehler\n");
+        if (r.typ != IZAHL) return melde(reca.meldungen, kQuelle, 5295, " fehler\n");
         n = r.izahl;
     }
-    if (!eingabe_)
-        return melde(meldungen, kQuelle, 5290, " next braucht eine Eingabedatei\n");
-    Var& zeile = var[SLOT_ZEILE];
+    if (!reca.eingabe_)
+        return melde(reca.meldungen, kQuelle, 5290, " next braucht eine Eingabedatei\n");
+    Var& zeile = reca.var[SLOT_ZEILE];
     if (zeile.typ != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
     zeile.typ = VTEXT;
     Text& text = zeile.text_schreibbar();
     text.clear();
-    Var& pos = var[SLOT_POS];
+    Var& pos = reca.var[SLOT_POS];
     for (int64_t i = 0; i < n; ++i) {
         pos.typ = VIZAHL;
-        pos.wert.setze_izahl(eingabe_->position());
-        int r = eingabe_->zeile(&text);
-        if (r < 0) return melde_lesefehler(meldungen, kQuelle, 5298);
+        pos.wert.setze_izahl(reca.eingabe_->position());
+        int r = reca.eingabe_->zeile(&text);
+        if (r < 0) return melde_lesefehler(reca.meldungen, kQuelle, 5298);
         if (r == 1) {
             text.clear();
             return 0;
         }
     }
-    Var& znr = var[SLOT_ZNR];
+    Var& znr = reca.var[SLOT_ZNR];
     if (znr.typ != VIZAHL) {
         znr.typ = VIZAHL;
         znr.wert.setze_izahl(0);
     }
-    plus_mitpruef(znr.wert.izahl, n, &znr.wert.izahl);
+    reca.plus_mitpruef(znr.wert.izahl, n, &znr.wert.izahl);
     e->setze_bool(true);
     return 0;
 }
+
+// Formatted text.
+// clang-format off
+const Builtin kFormat[] = {
+    {"printf",        &printf_,         0},
+    {"scanf",         &scanf_,          0},
+    {"next",          &next,            0},
+    {"split",         &split,           0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_format() { return kFormat; }
 
 }  // namespace zebo

@@ -1,14 +1,16 @@
 // Dates and clocks: `datum` and `wochentag` convert between date texts and day numbers through
 // Kalender, `cent` between money texts and whole cents, and `tag`, `uhr`, `clock` read the local
 // date, the local time and the processor time.
+#include "base/kalender.h"
+
 #include <climits>
 #include <cstdio>
 #include <ctime>
 #include <string>
 #include <string_view>
 
-#include "base/kalender.h"
 #include "base/meldung.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 
 namespace zebo {
@@ -63,55 +65,56 @@ Term sonderknoten(int64_t slot) {
 
 // datum: a date text becomes its day number, a day number its date text; the left operand
 // holds the option flags. Without a right operand: the current date and time.
-int Reca::datum(Term* links, Term* rechts, Wert* e) {
-    if (!rechts) return jetzt(this, links, rechts, e);
+static int datum(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!rechts) return jetzt(&reca, links, rechts, e);
     Wert l;
     std::string_view optionen;
     if (links) {
-        if (wert(links, &l)) return melde(meldungen, kQuelle, 4660, " fehler bei datum\n");
+        if (reca.wert(links, &l))
+            return melde(reca.meldungen, kQuelle, 4660, " fehler bei datum\n");
         if (l.typ != TEXT)
-            return melde(meldungen, kQuelle, 4662, " optionen von datum muessen text sein\n");
+            return melde(reca.meldungen, kQuelle, 4662, " optionen von datum muessen text sein\n");
         optionen = l.sicht();
     }
     Wert r;
-    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4666, " fehler bei datum\n");
+    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 4666, " fehler bei datum\n");
     if (r.typ == TEXT) {
         int64_t n = 0;
-        (void)Kalender().kal2int(r.sicht(), &n, optionen, meldungen);  // unreadable: 0
+        (void)Kalender().kal2int(r.sicht(), &n, optionen, reca.meldungen);  // unreadable: 0
         e->setze_izahl(n);
     } else if (r.typ == IZAHL) {
         std::string s;
-        (void)Kalender().int2kal(r.izahl, &s, optionen, meldungen);  // refused: ""
+        (void)Kalender().int2kal(r.izahl, &s, optionen, reca.meldungen);  // refused: ""
         e->setze_text(s);
     }
     return 0;
 }
 
 // wochentag: the weekday name of a day number or of a date text.
-int Reca::wochentag(Term* links, Term* rechts, Wert* e) {
+static int wochentag(Reca& reca, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFehler = " fehler bei wochentag\n";
-    if (operanden(links, rechts, NUR_RECHTS, 4687, kFehler)) return 1;
+    if (reca.operanden(links, rechts, NUR_RECHTS, 4687, kFehler)) return 1;
     Wert r;
-    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4691, kFehler);
+    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 4691, kFehler);
     int64_t n = 0;
     if (r.typ == IZAHL)
         n = r.izahl;
     else if (r.typ == TEXT)
-        (void)Kalender().kal2int(r.sicht(), &n, "", meldungen);  // unreadable: day 0
+        (void)Kalender().kal2int(r.sicht(), &n, "", reca.meldungen);  // unreadable: day 0
     else
-        return melde(meldungen, kQuelle, 4702, kFehler);
+        return melde(reca.meldungen, kQuelle, 4702, kFehler);
     e->setze_text(Kalender::wochentag(n));
     return 0;
 }
 
 // cent: "12,34" becomes 1234 and 1234 becomes "12,34". The digits after the comma count as
 // whole cents; a text without a comma is whole euros.
-int Reca::cent(Term* links, Term* rechts, Wert* e) {
+static int cent(Reca& reca, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFalsch =
         " Operation cent: ohne Linksargument, mit Rechtsargument\n";
-    if (links || !rechts) return melde(meldungen, kQuelle, 4742, kFalsch);
+    if (links || !rechts) return melde(reca.meldungen, kQuelle, 4742, kFalsch);
     Wert r;
-    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4742, kFalsch);
+    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 4742, kFalsch);
     if (r.typ == TEXT) {
         std::string_view s = r.sicht();
         bool minus = false, minus_cent = false;
@@ -120,8 +123,9 @@ int Reca::cent(Term* links, Term* rechts, Wert* e) {
         int64_t c = komma == std::string_view::npos ? 0 : lies_ganzzahl(s, komma + 1, &minus_cent);
         // The sign of the euros is the sign of the amount, also for "-0,50".
         int64_t betrag = 0;
-        if (!mal_mitpruef(euro, 100, &betrag))
-            (void)(minus ? minus_mitpruef(betrag, c, &betrag) : plus_mitpruef(betrag, c, &betrag));
+        if (!reca.mal_mitpruef(euro, 100, &betrag))
+            (void)(minus ? reca.minus_mitpruef(betrag, c, &betrag)
+                         : reca.plus_mitpruef(betrag, c, &betrag));
         e->setze_izahl(betrag);
     } else if (r.typ == IZAHL) {
         uint64_t b = r.izahl < 0 ? uint64_t{0} - static_cast<uint64_t>(r.izahl)
@@ -136,26 +140,40 @@ int Reca::cent(Term* links, Term* rechts, Wert* e) {
 }
 
 // tag, uhr and clock give what the special variables TAG, UHR and CPUZEIT give.
-int Reca::tag(Term* links, Term* rechts, Wert* e) {
+static int tag(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || rechts)
-        return melde(meldungen, kQuelle, 5692, " 'tag' benoetigt keine argumente !!!\n");
+        return melde(reca.meldungen, kQuelle, 5692, " 'tag' benoetigt keine argumente !!!\n");
     Term knoten = sonderknoten(SLOT_TAG);
-    return lies_variable(&knoten, e);
+    return reca.lies_variable(&knoten, e);
 }
 
-int Reca::uhr(Term* links, Term* rechts, Wert* e) {
+static int uhr(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || rechts)
-        return melde(meldungen, kQuelle, 5708, " 'jetzt' benoetigt keine argumente !!!\n");
+        return melde(reca.meldungen, kQuelle, 5708, " 'jetzt' benoetigt keine argumente !!!\n");
     Term knoten = sonderknoten(SLOT_UHR);
-    return lies_variable(&knoten, e);
+    return reca.lies_variable(&knoten, e);
 }
 
 // clock() parses into an empty operand, which counts as none.
-int Reca::clock_(Term* links, Term* rechts, Wert* e) {
+static int clock_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if ((links && links->typ != NONE) || (rechts && rechts->typ != NONE))
-        return melde(meldungen, kQuelle, 5751, " clock benoetigt keine argumente !!!\n");
+        return melde(reca.meldungen, kQuelle, 5751, " clock benoetigt keine argumente !!!\n");
     Term knoten = sonderknoten(SLOT_CPUZEIT);
-    return lies_variable(&knoten, e);
+    return reca.lies_variable(&knoten, e);
 }
+
+// Calendar and clock.
+// clang-format off
+const Builtin kKalender[] = {
+    {"datum",         &datum,           0},
+    {"cent",          &cent,            0},
+    {"wochentag",     &wochentag,       0},
+    {"tag",           &tag,             0},
+    {"uhr",           &uhr,             0},
+    {"clock",         &clock_,          0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_kalender() { return kKalender; }
 
 }  // namespace zebo

@@ -12,6 +12,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -159,25 +160,26 @@ std::string int2roem(int64_t n) {
 
 }  // namespace
 
-int Reca::typeofall(Term* links, Term* rechts, Wert* e) {
-    if (links || !fehlt(rechts))
-        return melde(meldungen, kQuelle, 4066, " operanden fehler bei typeofall \n");
+static int typeofall(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (links || !reca.fehlt(rechts))
+        return melde(reca.meldungen, kQuelle, 4066, " operanden fehler bei typeofall \n");
     e->setze_text("NONE\nIZAHL\nFZAHL\nRZAHL\nBOOL\nTEXT\nIZAHLPTR\nTEXTPTR");
     return 0;
 }
 
-int Reca::typeof_(Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(meldungen, kQuelle, 4074, " operanden fehler bei typeof \n");
+static int typeof_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (links) return melde(reca.meldungen, kQuelle, 4074, " operanden fehler bei typeof \n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4076, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4076, "\n");
     e->setze_text(typ_name(w.typ));
     return 0;
 }
 
-int Reca::bin_(Term* links, Term* rechts, Wert* e) {
-    if (!rechts) return melde(meldungen, kQuelle, 4099, " Operation bin ohne Rechtsargument\n");
+static int bin_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!rechts)
+        return melde(reca.meldungen, kQuelle, 4099, " Operation bin ohne Rechtsargument\n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4100, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4100, "\n");
     if (w.typ == TEXT) {
         uint64_t x = 0;  // every character but "0" is a one bit; the bits wrap around
         for (char c : w.sicht()) x = (x << 1) | (c != '0' ? 1 : 0);
@@ -186,7 +188,7 @@ int Reca::bin_(Term* links, Term* rechts, Wert* e) {
         const uint64_t x = static_cast<uint64_t>(w.izahl);
         char b[64];
         for (int i = 0; i < 64; ++i) b[i] = (x >> (63 - i)) & 1 ? '1' : '0';
-        const int64_t breite = breite_von(this, links, 64);
+        const int64_t breite = breite_von(&reca, links, 64);
         size_t anf = breite ? static_cast<size_t>(64 - breite) : 0;
         if (!breite) {
             while (anf < 63 && b[anf] == '0') ++anf;
@@ -213,18 +215,19 @@ int basis_wandeln(Reca* r, Term* links, Term* rechts, Wert* e, unsigned basis, i
 
 }  // namespace
 
-int Reca::oct_(Term* links, Term* rechts, Wert* e) {
-    return basis_wandeln(this, links, rechts, e, 8, 4141, " Operation oct ohne Rechtsargument\n");
+static int oct_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return basis_wandeln(&reca, links, rechts, e, 8, 4141, " Operation oct ohne Rechtsargument\n");
 }
 
-int Reca::hex_(Term* links, Term* rechts, Wert* e) {
-    return basis_wandeln(this, links, rechts, e, 16, 4163, " Operation hex ohne Rechtsargument\n");
+static int hex_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return basis_wandeln(&reca, links, rechts, e, 16, 4163, " Operation hex ohne Rechtsargument\n");
 }
 
-int Reca::dec_(Term* links, Term* rechts, Wert* e) {
-    if (!rechts) return melde(meldungen, kQuelle, 4202, " Operation dec ohne Rechtsargument\n");
+static int dec_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!rechts)
+        return melde(reca.meldungen, kQuelle, 4202, " Operation dec ohne Rechtsargument\n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4203, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4203, "\n");
     if (w.typ == BYTE) {
         if (w.byte >= '0' && w.byte <= '9') e->setze_izahl(w.byte - '0');
     } else if (w.typ == TEXT) {
@@ -250,7 +253,7 @@ int Reca::dec_(Term* links, Term* rechts, Wert* e) {
         e->setze_izahl(static_cast<int64_t>(x));
     } else if (w.typ == IZAHL) {
         std::string s = std::to_string(w.izahl);
-        const int64_t breite = breite_von(this, links, 16);
+        const int64_t breite = breite_von(&reca, links, 16);
         if (breite > 0 && static_cast<size_t>(breite) > s.size())
             s.insert(0, static_cast<size_t>(breite) - s.size(), '0');
         e->setze_text(s);
@@ -258,11 +261,12 @@ int Reca::dec_(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::int_(Term* links, Term* rechts, Wert* e) {
+static int int_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(meldungen, kQuelle, 4306, " 'int'-Operation ohne Rechtsargument\n");
+        return melde(reca.meldungen, kQuelle, 4306, " 'int'-Operation ohne Rechtsargument\n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4309, " int8 Rechtsargument Fehler\n");
+    if (reca.wert(rechts, &w))
+        return melde(reca.meldungen, kQuelle, 4309, " int8 Rechtsargument Fehler\n");
     switch (w.typ) {
         case IZAHL: e->setze_izahl(w.izahl); return 0;
         case RZAHL: {
@@ -287,34 +291,34 @@ int Reca::int_(Term* links, Term* rechts, Wert* e) {
         }
         default: break;
     }
-    return melde(meldungen, kQuelle, 4321,
+    return melde(reca.meldungen, kQuelle, 4321,
                  " int benoetigt einen rechtsoperanden typ izahl oder fzahl\n");
 }
 
-int Reca::float_(Term* links, Term* rechts, Wert* e) {
+static int float_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(meldungen, kQuelle, links ? 4328 : 4329,
+        return melde(reca.meldungen, kQuelle, links ? 4328 : 4329,
                      " Operation float ohne Rechtsargument\n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4326, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4326, "\n");
     double x;
     if (als_double(w, &x)) {
         e->setze_fzahl(x);
     } else if (w.typ == TEXT) {
         e->setze_fzahl(std::strtod(w.txt().c_str(), nullptr));  // no number: 0
     } else {
-        return melde(meldungen, kQuelle, 4334,
+        return melde(reca.meldungen, kQuelle, 4334,
                      " int benoetigt einen rechtsoperanden typ izahl oder fzahl\n");
     }
     return 0;
 }
 
-int Reca::float32(Term* links, Term* rechts, Wert* e) {
+static int float32(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(meldungen, kQuelle, links ? 4341 : 4343,
+        return melde(reca.meldungen, kQuelle, links ? 4341 : 4343,
                      " Operation float ohne Rechtsargument\n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4339, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4339, "\n");
     if (w.typ == FZAHL) {
         // Beyond the range of a float the value is an infinity (a plain cast would not say).
         const double x = w.fzahl;
@@ -330,7 +334,7 @@ int Reca::float32(Term* links, Term* rechts, Wert* e) {
         std::memcpy(&f, &bits, sizeof f);
         e->setze_fzahl(f);
     } else {
-        return melde(meldungen, kQuelle, 4356,
+        return melde(reca.meldungen, kQuelle, 4356,
                      " float benoetigt einen rechtsoperanden typ fzahl oder text\n");
     }
     return 0;
@@ -350,20 +354,21 @@ int bruch_teil(Reca* r, Term* links, Term* rechts, Wert* e, bool oben, int nr) {
 
 }  // namespace
 
-int Reca::zaehler(Term* links, Term* rechts, Wert* e) {
-    return bruch_teil(this, links, rechts, e, true, 4361);
+static int zaehler(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return bruch_teil(&reca, links, rechts, e, true, 4361);
 }
 
-int Reca::nenner(Term* links, Term* rechts, Wert* e) {
-    return bruch_teil(this, links, rechts, e, false, 4370);
+static int nenner(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return bruch_teil(&reca, links, rechts, e, false, 4370);
 }
 
-int Reca::utf8(Term* links, Term* rechts, Wert* e) {
+static int utf8(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(meldungen, kQuelle, 4382,
+        return melde(reca.meldungen, kQuelle, 4382,
                      " utf bitte mit Recht- aber ohne Linkssargument aufrufen!\n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4385, " utf Rechtsargument Fehler\n");
+    if (reca.wert(rechts, &w))
+        return melde(reca.meldungen, kQuelle, 4385, " utf Rechtsargument Fehler\n");
     if (w.typ == IZAHL) {
         const int32_t c = static_cast<int32_t>(static_cast<uint32_t>(w.izahl));
         char b[4];
@@ -394,7 +399,7 @@ int Reca::utf8(Term* links, Term* rechts, Wert* e) {
         return 0;
     }
     if (w.typ != TEXT || w.txt().empty())
-        return melde(meldungen, kQuelle, 4433,
+        return melde(reca.meldungen, kQuelle, 4433,
                      " utf8 Rechtsargument int oder text mit len >=1 \n");
     const std::string_view s = w.sicht();
     const uint8_t b0 = static_cast<uint8_t>(s[0]);
@@ -410,7 +415,7 @@ int Reca::utf8(Term* links, Term* rechts, Wert* e) {
     }
     if (!gut) {
         const unsigned b1 = s.size() > 1 ? static_cast<uint8_t>(s[1]) : 0;
-        return melde(meldungen, kQuelle, 4430,
+        return melde(reca.meldungen, kQuelle, 4430,
                      " utf8 Rechtsargument ungueltiger utf8str" + std::to_string(s.size()) +
                          std::to_string(b0) + std::to_string(b1) + "\n");
     }
@@ -418,12 +423,13 @@ int Reca::utf8(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::int8(Term* links, Term* rechts, Wert* e) {
+static int int8(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(meldungen, kQuelle, 4439,
+        return melde(reca.meldungen, kQuelle, 4439,
                      " int8 ohne Links- aber mit Rechtsargument aufrufen!\n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4442, " int8 Rechtsargument Fehler\n");
+    if (reca.wert(rechts, &w))
+        return melde(reca.meldungen, kQuelle, 4442, " int8 Rechtsargument Fehler\n");
     if (w.typ == IZAHL)
         setze_bytes(e, static_cast<uint64_t>(w.izahl), 1);
     else if (w.typ == TEXT && w.txt().size() == 1)
@@ -431,7 +437,8 @@ int Reca::int8(Term* links, Term* rechts, Wert* e) {
     else if (w.typ == BYTE)
         e->setze_izahl(static_cast<int8_t>(w.byte));
     else
-        return melde(meldungen, kQuelle, 4464, " int8 Rechtsargument int oder text mit len 1 !\n");
+        return melde(reca.meldungen, kQuelle, 4464,
+                     " int8 Rechtsargument int oder text mit len 1 !\n");
     return 0;
 }
 
@@ -475,49 +482,76 @@ int tausche(Reca* r, Term* links, Term* rechts, Wert* e, size_t n, int nr,
 
 }  // namespace
 
-int Reca::int16(Term* links, Term* rechts, Wert* e) {
-    return ganzzahl_bytes(this, links, rechts, e, 2, 4469,
+static int int16(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return ganzzahl_bytes(&reca, links, rechts, e, 2, 4469,
                           " float benoetigt einen rechtsoperanden typ fzahl oder text\n");
 }
 
-int Reca::int32(Term* links, Term* rechts, Wert* e) {
-    return ganzzahl_bytes(this, links, rechts, e, 4, 4491,
+static int int32(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return ganzzahl_bytes(&reca, links, rechts, e, 4, 4491,
                           " int32 benoetigt einen rechtsoperanden typ izahl oder text\n");
 }
 
-int Reca::swap16_(Term* links, Term* rechts, Wert* e) {
-    return tausche(this, links, rechts, e, 2, 4514,
+static int swap16_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return tausche(&reca, links, rechts, e, 2, 4514,
                    " swap16 Aufruf ohne Links- aber mit Rechtsargument!\n",
                    " swap16 benoetigt rechtsoperanden typ text len 4!\n");
 }
 
-int Reca::swap32_(Term* links, Term* rechts, Wert* e) {
-    return tausche(this, links, rechts, e, 4, 4531,
+static int swap32_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return tausche(&reca, links, rechts, e, 4, 4531,
                    " swap32 Aufruf ohne Links- aber mit Rechtsargument!\n",
                    " swap32 benoetigt rechtsoperanden typ text len 4!\n");
 }
 
-int Reca::roem(Term* links, Term* rechts, Wert* e) {
-    if (!rechts) return melde(meldungen, kQuelle, 4666, " Operation roem ohne Rechtsargument\n");
+static int roem(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!rechts)
+        return melde(reca.meldungen, kQuelle, 4666, " Operation roem ohne Rechtsargument\n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4667, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4667, "\n");
     if (w.typ == TEXT) {
         for (char c : w.sicht())
-            if (!roem_wert(c)) return melde(meldungen, kQuelle, 4593, " roemtoint fehler\n");
+            if (!roem_wert(c)) return melde(reca.meldungen, kQuelle, 4593, " roemtoint fehler\n");
         e->setze_izahl(static_cast<int32_t>(static_cast<uint32_t>(roem2int_up(w.sicht()))));
         return 0;
     }
     if (w.typ != IZAHL) return 0;
     std::string s;
     if (w.izahl < 1 || w.izahl > 3999)
-        melde(meldungen, kQuelle, 4639, " Operation roem int >=4000 oder <=0 \n");
+        melde(reca.meldungen, kQuelle, 4639, " Operation roem int >=4000 oder <=0 \n");
     else
         s = int2roem(w.izahl);
-    const int64_t breite = breite_von(this, links, 65535);
+    const int64_t breite = breite_von(&reca, links, 65535);
     if (breite > 0 && static_cast<size_t>(breite) > s.size())
         s.insert(0, static_cast<size_t>(breite) - s.size(), ' ');
     e->setze_text(s);
     return 0;
 }
+
+// Type names, number bases, integer widths, byte swaps, UTF-8, roman numerals.
+// clang-format off
+const Builtin kKonvertierung[] = {
+    {"typeofall",     &typeofall,       0},
+    {"typeof",        &typeof_,         0},
+    {"hex",           &hex_,            0},
+    {"oct",           &oct_,            0},
+    {"bin",           &bin_,            0},
+    {"dec",           &dec_,            0},
+    {"roem",          &roem,            0},
+    {"utf8",          &utf8,            0},
+    {"int",           &int_,            0},
+    {"float",         &float_,          0},
+    {"zaehler",       &zaehler,         0},
+    {"nenner",        &nenner,          0},
+    {"float32",       &float32,         0},
+    {"int8",          &int8,            0},
+    {"int16",         &int16,           0},
+    {"int32",         &int32,           0},
+    {"swap16",        &swap16_,         0},
+    {"swap32",        &swap32_,         0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_konvertierung() { return kKonvertierung; }
 
 }  // namespace zebo

@@ -5,6 +5,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -13,9 +14,7 @@ namespace {
 
 constexpr std::string_view kQuelle = kRecaQuelle;
 
-bool ist_element_ref(const Term* t) {
-    return t->typ == OPERATOR && t->oper == &Reca::indizierung;
-}
+bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &indizierung; }
 
 // The size of a vector variable, or -1 for another type.
 int64_t vektor_groesse(const Var& v) {
@@ -31,11 +30,11 @@ int64_t vektor_groesse(const Var& v) {
 
 }  // namespace
 
-int Reca::len(Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(meldungen, kQuelle, 2783, " len darf kein linksarg haben\n");
-    if (!rechts) return melde(meldungen, kQuelle, 2785, " len muss ein rechtsarg haben\n");
+static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (links) return melde(reca.meldungen, kQuelle, 2783, " len darf kein linksarg haben\n");
+    if (!rechts) return melde(reca.meldungen, kQuelle, 2785, " len muss ein rechtsarg haben\n");
     if (rechts->typ == VARIABLE) {
-        Var* v = variable(rechts);
+        Var* v = reca.variable(rechts);
         if (!v) return 1;
         int64_t n = vektor_groesse(*v);
         if (v->typ == VTEXT)
@@ -43,8 +42,8 @@ int Reca::len(Term* links, Term* rechts, Wert* e) {
         else if (v->typ == VTERMLIST)
             n = static_cast<int64_t>(v->termlist()->size());
         if (n < 0)
-            return melde_zahl(meldungen, 2871,
-                              " var '" + std::string(name_von(v)) + "' hat ungueltigen typ ",
+            return melde_zahl(reca.meldungen, 2871,
+                              " var '" + std::string(reca.name_von(v)) + "' hat ungueltigen typ ",
                               v->typ);
         e->setze_izahl(n);
         return 0;
@@ -55,27 +54,27 @@ int Reca::len(Term* links, Term* rechts, Wert* e) {
     }
     if (rechts->typ == OPERATOR) {
         Wert w;
-        if (wert(rechts, &w) || w.typ != TEXT)
-            return melde(meldungen, kQuelle, 2892, " len bekommt kein textarg\n");
+        if (reca.wert(rechts, &w) || w.typ != TEXT)
+            return melde(reca.meldungen, kQuelle, 2892, " len bekommt kein textarg\n");
         e->setze_izahl(static_cast<int64_t>(w.txt().size()));
         return 0;
     }
     if (rechts->typ != TERMLIST)
-        return melde(meldungen, kQuelle, 2894, " larg von indexierung kein vektor \n");
+        return melde(reca.meldungen, kQuelle, 2894, " larg von indexierung kein vektor \n");
 
     // len(target, n): cut, fill or resize the target.
     std::vector<Term>& liste = *rechts->termlist();
     if (liste.size() != 2)
-        return melde(meldungen, kQuelle, 2789, " len: termlistnarg muss 2 elt haben\n");
+        return melde(reca.meldungen, kQuelle, 2789, " len: termlistnarg muss 2 elt haben\n");
     Wert nw;
-    if (wert(&liste[1], &nw) || nw.typ != IZAHL)
-        return melde(meldungen, kQuelle, 2793, " len: 2. termlistnarg IZAHL sein\n");
+    if (reca.wert(&liste[1], &nw) || nw.typ != IZAHL)
+        return melde(reca.meldungen, kQuelle, 2793, " len: 2. termlistnarg IZAHL sein\n");
     const int64_t n = nw.izahl;
-    if (n < 0) return melde_zahl(meldungen, 2791, " len: laenge < 0: ", n);
+    if (n < 0) return melde_zahl(reca.meldungen, 2791, " len: laenge < 0: ", n);
     const uint64_t un = static_cast<uint64_t>(n);
     Term* ziel = &liste[0];
     if (ziel->typ == VARIABLE) {
-        Var* v = variable(ziel);
+        Var* v = reca.variable(ziel);
         if (!v) return 1;
         switch (v->typ) {
             case VTEXT: setze_groesse(&v->text_schreibbar(), un, ' '); break;
@@ -85,30 +84,31 @@ int Reca::len(Term* links, Term* rechts, Wert* e) {
             case VFVECTOR:
             case VSVECTOR: setze_vektor_groesse(v->wert, un); break;
             default:
-                return melde_zahl(meldungen, 2837,
-                                  " var " + std::string(name_von(v)) + " hat ungueltigen typ",
+                return melde_zahl(reca.meldungen, 2837,
+                                  " var " + std::string(reca.name_von(v)) + " hat ungueltigen typ",
                                   v->typ);
         }
     } else if (ist_element_ref(ziel)) {
         Wert i;
-        if (wert(ziel->rechts, &i)) return melde(meldungen, kQuelle, 2800, " index fehler\n");
-        if (i.typ != IZAHL) return melde(meldungen, kQuelle, 2802, " index keine ganzzahl \n");
+        if (reca.wert(ziel->rechts, &i))
+            return melde(reca.meldungen, kQuelle, 2800, " index fehler\n");
+        if (i.typ != IZAHL) return melde(reca.meldungen, kQuelle, 2802, " index keine ganzzahl \n");
         if (!ziel->links || ziel->links->typ != VARIABLE)
-            return melde(meldungen, kQuelle, 2804, " index keine ganzzahl \n");
-        Var* v = variable(ziel->links);
+            return melde(reca.meldungen, kQuelle, 2804, " index keine ganzzahl \n");
+        Var* v = reca.variable(ziel->links);
         if (!v) return 1;
         if (v->typ != VSVECTOR)
-            return melde_zahl(meldungen, 2814, " larg von indexierung kein vektor ", v->typ);
+            return melde_zahl(reca.meldungen, 2814, " larg von indexierung kein vektor ", v->typ);
         SVektor& sv = *v->svector();
         if (i.izahl < 0 || static_cast<uint64_t>(i.izahl) >= sv.size())
-            return melde(meldungen, kQuelle, 2816,
-                         " indexfehler " + std::to_string(i.izahl) + " >= " +
-                             std::to_string(sv.size()) + "\n");
+            return melde(reca.meldungen, kQuelle, 2816,
+                         " indexfehler " + std::to_string(i.izahl) +
+                             " >= " + std::to_string(sv.size()) + "\n");
         setze_groesse(&sv[static_cast<size_t>(i.izahl)], un, ' ');
     } else if (ziel->typ == OPERATOR) {
-        return melde(meldungen, kQuelle, 2797, " len: 2. termlistnarg IZAHL sein\n");
+        return melde(reca.meldungen, kQuelle, 2797, " len: 2. termlistnarg IZAHL sein\n");
     } else {
-        return melde_zahl(meldungen, 2819, " len: 1. termlistnarg muss VAR sein ", ziel->typ);
+        return melde_zahl(reca.meldungen, 2819, " len: 1. termlistnarg muss VAR sein ", ziel->typ);
     }
     e->setze_izahl(n);
     return 0;
@@ -147,27 +147,26 @@ bool summierbar(uint32_t typ) { return typ == IZAHL || typ == FZAHL || typ == RZ
 
 }  // namespace
 
-int Reca::summe(Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(meldungen, kQuelle, 2998, " summe mit  links  operand!\n");
-    if (!rechts) return melde(meldungen, kQuelle, 3000, " summe ohne rechts operand!\n");
+static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (links) return melde(reca.meldungen, kQuelle, 2998, " summe mit  links  operand!\n");
+    if (!rechts) return melde(reca.meldungen, kQuelle, 3000, " summe ohne rechts operand!\n");
 
     // Elements [von, von + anzahl) of an IVECTOR or FVECTOR variable.
     auto vektor_summe = [&](Var* v, int64_t von, int64_t anzahl, int nr) {
         const int64_t n = v->typ == VIVECTOR ? static_cast<int64_t>(v->ivector()->size())
                           : v->typ == VFVECTOR ? static_cast<int64_t>(v->fvector()->size())
                                                : -1;
-        if (n < 0) return melde(meldungen, kQuelle, nr, " summe: vector int oder float! \n");
+        if (n < 0) return melde(reca.meldungen, kQuelle, nr, " summe: vector int oder float! \n");
         if (anzahl < 0) anzahl = n - von;
         if (von < 0 || anzahl < 0 || von > n || anzahl > n - von)
-            return melde(meldungen, kQuelle, 3061,
-                         " summe: bereich " + std::to_string(von) + " + " +
-                             std::to_string(anzahl) + " ausserhalb des vektors der laenge " +
-                             std::to_string(n) + "\n");
+            return melde(reca.meldungen, kQuelle, 3061,
+                         " summe: bereich " + std::to_string(von) + " + " + std::to_string(anzahl) +
+                             " ausserhalb des vektors der laenge " + std::to_string(n) + "\n");
         Summe s{v->typ == VIVECTOR ? IZAHL : FZAHL, 0, 0, Bruch()};
         for (int64_t k = von; k < von + anzahl; ++k) {
             const size_t i = static_cast<size_t>(k);
             if (s.typ == IZAHL)
-                plus_mitpruef(s.i, (*v->ivector())[i], &s.i);
+                reca.plus_mitpruef(s.i, (*v->ivector())[i], &s.i);
             else
                 s.f += (*v->fvector())[i];
         }
@@ -176,14 +175,14 @@ int Reca::summe(Term* links, Term* rechts, Wert* e) {
     };
 
     if (rechts->typ == VARIABLE) {
-        Var* v = variable(rechts);
+        Var* v = reca.variable(rechts);
         return v ? vektor_summe(v, 0, -1, 3089) : 1;
     }
     if (rechts->typ != TERMLIST)
-        return melde(meldungen, kQuelle, 3023, "summe operanden fehler\n");
+        return melde(reca.meldungen, kQuelle, 3023, "summe operanden fehler\n");
     std::vector<Term>& liste = *rechts->termlist();
     if (liste.size() != 3)
-        return melde(meldungen, kQuelle, 3007, " operanden fehler bei summe \n");
+        return melde(reca.meldungen, kQuelle, 3007, " operanden fehler bei summe \n");
     Term* erstes = &liste[0];
     Term* term = &liste[2];
 
@@ -191,41 +190,46 @@ int Reca::summe(Term* links, Term* rechts, Wert* e) {
     // the index of summe(i, n, term) nor the init of summe(init, bedingung, term).
     bool bereich = false;
     if (term->typ == VARIABLE) {
-        const Var* v = variable(term);
+        const Var* v = reca.variable(term);
         if (!v) return 1;
         bereich = v->ist_vektor() || (erstes->typ != OPERATOR && erstes->typ != VARIABLE);
     }
     if (bereich) {
         Wert von, anzahl;
-        if (wert(erstes, &von)) return melde(meldungen, kQuelle, 3039, "summe operanden fehler\n");
-        if (wert(&liste[1], &anzahl))
-            return melde(meldungen, kQuelle, 3041, "summe operanden fehler\n");
-        to_izahl(&von);
-        to_izahl(&anzahl);
+        if (reca.wert(erstes, &von))
+            return melde(reca.meldungen, kQuelle, 3039, "summe operanden fehler\n");
+        if (reca.wert(&liste[1], &anzahl))
+            return melde(reca.meldungen, kQuelle, 3041, "summe operanden fehler\n");
+        reca.to_izahl(&von);
+        reca.to_izahl(&anzahl);
         if (anzahl.izahl < 0)
-            return melde_zahl(meldungen, 3061, " summe: anzahl < 0: ", anzahl.izahl);
-        Var* v = variable(term);
+            return melde_zahl(reca.meldungen, 3061, " summe: anzahl < 0: ", anzahl.izahl);
+        Var* v = reca.variable(term);
         return v ? vektor_summe(v, von.izahl, anzahl.izahl, 3059) : 1;
     }
 
     if (erstes->typ == VARIABLE) {  // summe(i, n, term): i = 0 ... n-1
-        Var* i = variable(erstes);
+        Var* i = reca.variable(erstes);
         if (!i) return 1;
         Wert n, w;
-        if (wert(&liste[1], &n)) return melde(meldungen, kQuelle, 3106, "summe operanden fehler\n");
-        to_izahl(&n);
+        if (reca.wert(&liste[1], &n))
+            return melde(reca.meldungen, kQuelle, 3106, "summe operanden fehler\n");
+        reca.to_izahl(&n);
         i->typ = VIZAHL;
         i->wert.setze_izahl(0);
-        if (wert(term, &w)) return melde(meldungen, kQuelle, 3110, "summe operanden fehler\n");
-        if (!summierbar(w.typ)) return melde(meldungen, kQuelle, 3148, " nicht int bei summe \n");
+        if (reca.wert(term, &w))
+            return melde(reca.meldungen, kQuelle, 3110, "summe operanden fehler\n");
+        if (!summierbar(w.typ))
+            return melde(reca.meldungen, kQuelle, 3148, " nicht int bei summe \n");
         Summe s{w.typ, 0, 0, Bruch()};
         const int nr = w.typ == IZAHL ? 3116 : w.typ == FZAHL ? 3128 : 3140;
         for (int64_t k = 0; k < n.izahl; ++k) {
             i->typ = VIZAHL;
             i->wert.setze_izahl(k);
-            if (wert(term, &w)) return melde(meldungen, kQuelle, nr, "summe operanden fehler\n");
-            if (!s.addiere(this, w))
-                return melde(meldungen, kQuelle, nr + 1, "summe operanden fehler\n");
+            if (reca.wert(term, &w))
+                return melde(reca.meldungen, kQuelle, nr, "summe operanden fehler\n");
+            if (!s.addiere(&reca, w))
+                return melde(reca.meldungen, kQuelle, nr + 1, "summe operanden fehler\n");
         }
         s.ergebnis(e);
         return 0;
@@ -233,34 +237,48 @@ int Reca::summe(Term* links, Term* rechts, Wert* e) {
 
     if (erstes->typ == OPERATOR) {  // summe(init, bedingung, term)
         if (!erstes->links || erstes->links->typ != VARIABLE)
-            return melde(meldungen, kQuelle, 3163,
+            return melde(reca.meldungen, kQuelle, 3163,
                          " summe: init muss eine variable setzen (i = ...)\n");
         Wert w;
-        if (wert(erstes, &w)) return melde(meldungen, kQuelle, 3165, "summe operanden fehler\n");
-        Var* i = variable(erstes->links);
+        if (reca.wert(erstes, &w))
+            return melde(reca.meldungen, kQuelle, 3165, "summe operanden fehler\n");
+        Var* i = reca.variable(erstes->links);
         if (!i) return 1;
-        if (wert(term, &w)) return melde(meldungen, kQuelle, 3166, "summe operanden fehler\n");
-        if (!summierbar(w.typ)) return melde(meldungen, kQuelle, 3206, " nicht int bei summe \n");
+        if (reca.wert(term, &w))
+            return melde(reca.meldungen, kQuelle, 3166, "summe operanden fehler\n");
+        if (!summierbar(w.typ))
+            return melde(reca.meldungen, kQuelle, 3206, " nicht int bei summe \n");
         Summe s{w.typ, 0, 0, Bruch()};
         const int nr = w.typ == IZAHL ? 3170 : w.typ == RZAHL ? 3183 : 3196;
         for (;;) {
             Wert b;
-            if (wert(&liste[1], &b) || (b.typ != IZAHL && b.typ != BOOL))
-                return melde(meldungen, kQuelle, nr, "summe operanden fehler\n");
+            if (reca.wert(&liste[1], &b) || (b.typ != IZAHL && b.typ != BOOL))
+                return melde(reca.meldungen, kQuelle, nr, "summe operanden fehler\n");
             if (b.izahl == 0) break;
-            if (wert(term, &w)) return melde(meldungen, kQuelle, nr + 2, "summe operanden fehler\n");
-            if (!s.addiere(this, w))
-                return melde(meldungen, kQuelle, nr + 3, "summe operanden fehler\n");
+            if (reca.wert(term, &w))
+                return melde(reca.meldungen, kQuelle, nr + 2, "summe operanden fehler\n");
+            if (!s.addiere(&reca, w))
+                return melde(reca.meldungen, kQuelle, nr + 3, "summe operanden fehler\n");
             if (i->typ != VIZAHL)
-                return melde(meldungen, kQuelle, 3208,
-                             " summe: laufvariable " + std::string(name_von(i)) +
-                                 " ist keine izahl\n");
-            plus_mitpruef(i->wert.izahl, 1, &i->wert.izahl);
+                return melde(
+                    reca.meldungen, kQuelle, 3208,
+                    " summe: laufvariable " + std::string(reca.name_von(i)) + " ist keine izahl\n");
+            reca.plus_mitpruef(i->wert.izahl, 1, &i->wert.izahl);
         }
         s.ergebnis(e);
         return 0;
     }
-    return melde(meldungen, kQuelle, 3021, "summe operanden fehler\n");
+    return melde(reca.meldungen, kQuelle, 3021, "summe operanden fehler\n");
 }
+
+// Lengths and sums.
+// clang-format off
+const Builtin kLaenge[] = {
+    {"summe",         &summe,           0},
+    {"len",           &len,             0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_laenge() { return kLaenge; }
 
 }  // namespace zebo

@@ -7,6 +7,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -54,13 +55,13 @@ int binomial(Reca* reca, int64_t n, int64_t k, Wert* e) {
 
 }  // namespace
 
-int Reca::trigon(Term* links, Term* rechts, Wert* e) {
+static int trigon(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(meldungen, kQuelle, 3617, " Operanden fehler bei trigon\n");
+        return melde(reca.meldungen, kQuelle, 3617, " Operanden fehler bei trigon\n");
     Wert w;
     double x;
-    if (wert(rechts, &w) || !als_double(w, &x))
-        return melde(meldungen, kQuelle, 3623, " Operanden fehler\n");
+    if (reca.wert(rechts, &w) || !als_double(w, &x))
+        return melde(reca.meldungen, kQuelle, 3623, " Operanden fehler\n");
     double r;
     switch (e->izahl) {
         case 0: r = std::sin(x); break;
@@ -79,69 +80,72 @@ int Reca::trigon(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::bino(Term* links, Term* rechts, Wert* e) {
+static int bino(Reca& reca, Term* links, Term* rechts, Wert* e) {
     e->setze_izahl(0);
-    if (!links || !rechts) return melde(meldungen, kQuelle, 3926, " operanden fehler bei bino \n");
+    if (!links || !rechts)
+        return melde(reca.meldungen, kQuelle, 3926, " operanden fehler bei bino \n");
     Wert n, k;
-    if (wert(links, &n)) return melde(meldungen, kQuelle, 3927, "\n");
-    if (wert(rechts, &k)) return melde(meldungen, kQuelle, 3928, "\n");
+    if (reca.wert(links, &n)) return melde(reca.meldungen, kQuelle, 3927, "\n");
+    if (reca.wert(rechts, &k)) return melde(reca.meldungen, kQuelle, 3928, "\n");
     if (n.typ != IZAHL || k.typ != IZAHL)
-        return melde(meldungen, kQuelle, 3930, " operanden fehler bei bino \n");
-    if (n.izahl < 0)
-        return melde_zahl(meldungen, 3932, " bino: n < 0: ", n.izahl);
+        return melde(reca.meldungen, kQuelle, 3930, " operanden fehler bei bino \n");
+    if (n.izahl < 0) return melde_zahl(reca.meldungen, 3932, " bino: n < 0: ", n.izahl);
     if (k.izahl < 0 || k.izahl > n.izahl) return 0;  // no way to choose: 0
-    return binomial(this, n.izahl, k.izahl, e);
+    return binomial(&reca, n.izahl, k.izahl, e);
 }
 
-int Reca::biko(Term* links, Term* rechts, Wert* e) {
+static int biko(Reca& reca, Term* links, Term* rechts, Wert* e) {
     e->setze_izahl(0);
     Wert n, k;
     const std::vector<Term>* liste = !links && rechts ? rechts->termlist() : nullptr;
     int nr_bereich;
     if (!links) {
         if (!liste || liste->size() != 2)
-            return melde(meldungen, kQuelle, 3953, "biko operanden fehler\n");
-        if (wert(const_cast<Term*>(&(*liste)[0]), &n))
-            return melde(meldungen, kQuelle, 3938, "biko operanden fehler\n");
-        if (wert(const_cast<Term*>(&(*liste)[1]), &k))
-            return melde(meldungen, kQuelle, 3939, "biko operanden fehler\n");
-        if (n.typ != IZAHL) return melde(meldungen, kQuelle, 3940, "biko operanden fehler\n");
-        if (k.typ != IZAHL) return melde(meldungen, kQuelle, 3941, "biko operanden fehler\n");
+            return melde(reca.meldungen, kQuelle, 3953, "biko operanden fehler\n");
+        if (reca.wert(const_cast<Term*>(&(*liste)[0]), &n))
+            return melde(reca.meldungen, kQuelle, 3938, "biko operanden fehler\n");
+        if (reca.wert(const_cast<Term*>(&(*liste)[1]), &k))
+            return melde(reca.meldungen, kQuelle, 3939, "biko operanden fehler\n");
+        if (n.typ != IZAHL) return melde(reca.meldungen, kQuelle, 3940, "biko operanden fehler\n");
+        if (k.typ != IZAHL) return melde(reca.meldungen, kQuelle, 3941, "biko operanden fehler\n");
         nr_bereich = 3943;
     } else {
-        if (!rechts) return melde(meldungen, kQuelle, 3953, "biko operanden fehler\n");
-        if (wert(links, &n)) return melde(meldungen, kQuelle, 3946, "biko operanden fehler\n");
-        if (wert(rechts, &k)) return melde(meldungen, kQuelle, 3947, "biko operanden fehler\n");
-        if (n.typ != IZAHL) return melde(meldungen, kQuelle, 3948, "biko operanden fehler\n");
-        if (k.typ != IZAHL) return melde(meldungen, kQuelle, 3949, "biko operanden fehler\n");
+        if (!rechts) return melde(reca.meldungen, kQuelle, 3953, "biko operanden fehler\n");
+        if (reca.wert(links, &n))
+            return melde(reca.meldungen, kQuelle, 3946, "biko operanden fehler\n");
+        if (reca.wert(rechts, &k))
+            return melde(reca.meldungen, kQuelle, 3947, "biko operanden fehler\n");
+        if (n.typ != IZAHL) return melde(reca.meldungen, kQuelle, 3948, "biko operanden fehler\n");
+        if (k.typ != IZAHL) return melde(reca.meldungen, kQuelle, 3949, "biko operanden fehler\n");
         nr_bereich = 3951;
     }
     if (n.izahl < 0 || k.izahl < 0 || n.izahl < k.izahl)
-        return melde(meldungen, kQuelle, nr_bereich,
+        return melde(reca.meldungen, kQuelle, nr_bereich,
                      "biko " + std::to_string(n.izahl) + " < " + std::to_string(k.izahl) + "\n");
-    return binomial(this, n.izahl, k.izahl, e);
+    return binomial(&reca, n.izahl, k.izahl, e);
 }
 
 // ggt: of the magnitudes, so that negative operands end as well (ggt(-4, 6) = 2).
-int Reca::ggt(Term* links, Term* rechts, Wert* e) {
-    if (!links || !rechts) return melde(meldungen, kQuelle, 3961, " operanden fehler bei bino \n");
+static int ggt(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!links || !rechts)
+        return melde(reca.meldungen, kQuelle, 3961, " operanden fehler bei bino \n");
     Wert a, b;
-    if (wert(links, &a)) return melde(meldungen, kQuelle, 3962, "\n");
-    if (wert(rechts, &b)) return melde(meldungen, kQuelle, 3963, "\n");
+    if (reca.wert(links, &a)) return melde(reca.meldungen, kQuelle, 3962, "\n");
+    if (reca.wert(rechts, &b)) return melde(reca.meldungen, kQuelle, 3963, "\n");
     if (a.typ != IZAHL || b.typ != IZAHL)
-        return melde(meldungen, kQuelle, 3965, " operanden fehler bei bino \n");
-    e->setze_izahl(Ggt(a.izahl, b.izahl));
+        return melde(reca.meldungen, kQuelle, 3965, " operanden fehler bei bino \n");
+    e->setze_izahl(reca.Ggt(a.izahl, b.izahl));
     return 0;
 }
 
-int Reca::korrel(Term* links, Term* rechts, Wert* e) {
+static int korrel(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
-        return melde(meldungen, kQuelle, 3985, " operanden fehler bei korrel \n");
-    const Var* vx = links->typ == VARIABLE ? variable(links) : nullptr;
-    const Var* vy = rechts->typ == VARIABLE ? variable(rechts) : nullptr;
+        return melde(reca.meldungen, kQuelle, 3985, " operanden fehler bei korrel \n");
+    const Var* vx = links->typ == VARIABLE ? reca.variable(links) : nullptr;
+    const Var* vy = rechts->typ == VARIABLE ? reca.variable(rechts) : nullptr;
     if (!vx || !vy || vx->typ != VFVECTOR || vy->typ != VFVECTOR ||
         vx->fvector()->size() != vy->fvector()->size())
-        return melde(meldungen, kQuelle, 3994, " operanden fehler bei korrel \n");
+        return melde(reca.meldungen, kQuelle, 3994, " operanden fehler bei korrel \n");
     const FVektor& x = *vx->fvector();
     const FVektor& y = *vy->fvector();
     const double n = static_cast<double>(x.size());
@@ -162,12 +166,12 @@ int Reca::korrel(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::srand_(Term* links, Term* rechts, Wert* e) {
+static int srand_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links)
-        return melde(meldungen, kQuelle, 4550,
+        return melde(reca.meldungen, kQuelle, 4550,
                      " Operation srand ohne Linksargumente aufrufen! \n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 4552, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4552, "\n");
     zufall_zustand = w.typ == IZAHL ? static_cast<uint32_t>(static_cast<uint64_t>(w.izahl))
                                     : static_cast<uint32_t>(std::time(nullptr));
     e->setze_izahl(1);
@@ -175,10 +179,10 @@ int Reca::srand_(Term* links, Term* rechts, Wert* e) {
 }
 
 // rand: r mod (high - low + 1) + low. An empty range (high - low + 1 = 0) gives low.
-int Reca::rand_(Term* links, Term* rechts, Wert* e) {
+static int rand_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert l, r;
-    if (wert(links, &l)) return melde(meldungen, kQuelle, 4560, "\n");
-    if (wert(rechts, &r)) return melde(meldungen, kQuelle, 4561, "\n");
+    if (reca.wert(links, &l)) return melde(reca.meldungen, kQuelle, 4560, "\n");
+    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 4561, "\n");
     const int64_t tief = l.typ == IZAHL ? static_cast<int32_t>(static_cast<uint32_t>(l.izahl)) : 0;
     const int64_t hoch =
         r.typ == IZAHL ? static_cast<int32_t>(static_cast<uint32_t>(r.izahl)) : 32767;
@@ -187,5 +191,30 @@ int Reca::rand_(Term* links, Term* rechts, Wert* e) {
     e->setze_izahl(spanne == 0 ? tief : z % spanne + tief);
     return 0;
 }
+
+// Trigonometric and exponential functions, binomials, ggt, correlation, random numbers.
+// clang-format off
+const Builtin kMathe[] = {
+    {"sin",           &trigon,          0},
+    {"cos",           &trigon,          1},
+    {"tan",           &trigon,          2},
+    {"asin",          &trigon,          3},
+    {"acos",          &trigon,          4},
+    {"atan",          &trigon,          5},
+    {"ld",            &trigon,          6},
+    {"lg",            &trigon,          7},
+    {"ln",            &trigon,          8},
+    {"exp",           &trigon,          9},
+    {"sqrt",          &trigon,         10},
+    {"ggt",           &ggt,             0},
+    {"bino",          &bino,            0},
+    {"biko",          &biko,            0},
+    {"korrel",        &korrel,          0},
+    {"srand",         &srand_,          0},
+    {"rand",          &rand_,           0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_mathe() { return kMathe; }
 
 }  // namespace zebo

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/meldung.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/ton.h"
 
@@ -156,16 +157,26 @@ static int melodie_spielen(Reca* r, Term* links, Term* rechts, bool relativ_lese
     return r->ton->spiele(noten.data(), noten.size(), r->meldungen);
 }
 
-int Reca::melodie(Term* links, Term* rechts, Wert* e) {
-    if (melodie_spielen(this, links, rechts, true)) return 1;
+static int melodie(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (melodie_spielen(&reca, links, rechts, true)) return 1;
     e->setze_izahl(0);
     return 0;
 }
 
-int Reca::melodie1(Term* links, Term* rechts, Wert* e) {
-    if (melodie_spielen(this, links, rechts, false)) return 1;
+static int melodie1(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (melodie_spielen(&reca, links, rechts, false)) return 1;
     e->setze_izahl(0);
     return 0;
 }
+
+// Melodies.
+// clang-format off
+const Builtin kMelodie[] = {
+    {"melodie",       &melodie,         0},
+    {"melodie1",      &melodie1,        0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_melodie() { return kMelodie; }
 
 }  // namespace zebo

@@ -8,6 +8,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -48,13 +49,14 @@ bool exakte_wurzel(double t, int64_t q, bool wurzel32, int64_t* wurzel) {
 }  // namespace
 
 // "**", "^", hoch, tief.
-int Reca::hoch(Term* links, Term* rechts, Wert* e) {
-    if (!links || !rechts) return melde(meldungen, kQuelle, 3666, " operanden fehler bei hoch \n");
+int hoch(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!links || !rechts)
+        return melde(reca.meldungen, kQuelle, 3666, " operanden fehler bei hoch \n");
     Wert b, x;
-    (void)wert(links, &b);  // a failed operand shows up as a wrong type
-    (void)wert(rechts, &x);
-    if (!ist_zahl(b)) return melde_zahl(meldungen, 3671, "larg keine zahl ", b.typ);
-    if (!ist_zahl(x)) return melde_zahl(meldungen, 3673, "rarg keine zahl ", x.typ);
+    (void)reca.wert(links, &b);  // a failed operand shows up as a wrong type
+    (void)reca.wert(rechts, &x);
+    if (!ist_zahl(b)) return melde_zahl(reca.meldungen, 3671, "larg keine zahl ", b.typ);
+    if (!ist_zahl(x)) return melde_zahl(reca.meldungen, 3673, "rarg keine zahl ", x.typ);
     if (x.typ == IZAHL && x.izahl == 0) {
         e->setze_izahl(1);
         return 0;
@@ -118,14 +120,14 @@ int Reca::hoch(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::pow_(Term* links, Term* rechts, Wert* e) {
+static int pow_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     std::vector<Term>* liste = rechts && rechts->typ == TERMLIST ? rechts->termlist() : nullptr;
     if (links || !liste || liste->size() != 2)
-        return melde(meldungen, kQuelle, 3644, " pow benoetigt rechtsargument\n");
+        return melde(reca.meldungen, kQuelle, 3644, " pow benoetigt rechtsargument\n");
     double z[2];
     for (size_t i = 0; i < 2; ++i) {
         Wert w;
-        (void)wert(&(*liste)[i], &w);
+        (void)reca.wert(&(*liste)[i], &w);
         if (!als_double(w, &z[i])) z[i] = std::nan("");  // no number: no power either
     }
     errno = 0;
@@ -139,31 +141,32 @@ int Reca::pow_(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::potenz(Term* links, Term* rechts, Wert* e) {
-    if (!links && !rechts) return melde(meldungen, kQuelle, 3803, " potenz ohne operanden \n");
+static int potenz(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!links && !rechts) return melde(reca.meldungen, kQuelle, 3803, " potenz ohne operanden \n");
     Wert b, x;
     double bd, xd = 2.0;
-    (void)wert(links ? links : rechts, &b);
-    if (!als_double(b, &bd)) return melde(meldungen, kQuelle, 3812, "unzulaessiger typ\n");
+    (void)reca.wert(links ? links : rechts, &b);
+    if (!als_double(b, &bd)) return melde(reca.meldungen, kQuelle, 3812, "unzulaessiger typ\n");
     if (links && rechts) {
-        (void)wert(rechts, &x);
-        if (!als_double(x, &xd)) return melde(meldungen, kQuelle, 3816, "unzulaessiger typ\n");
+        (void)reca.wert(rechts, &x);
+        if (!als_double(x, &xd)) return melde(reca.meldungen, kQuelle, 3816, "unzulaessiger typ\n");
     }
     e->setze_fzahl(std::pow(bd, xd));
     return 0;
 }
 
-int Reca::wurzel(Term* links, Term* rechts, Wert* e) {
-    if (!rechts) return melde(meldungen, kQuelle, 3824, " operanden fehler bei hoch \n");
+static int wurzel(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!rechts) return melde(reca.meldungen, kQuelle, 3824, " operanden fehler bei hoch \n");
     Wert index, radikand;
     if (links)
-        (void)wert(links, &index);
+        (void)reca.wert(links, &index);
     else
         index.setze_izahl(2);
-    (void)wert(rechts, &radikand);
+    (void)reca.wert(rechts, &radikand);
     double i, r;
-    if (!als_double(index, &i)) return melde(meldungen, kQuelle, 3842, "unzulaessiger typ\n");
-    if (!als_double(radikand, &r)) return melde(meldungen, kQuelle, 3846, "unzulaessiger typ\n");
+    if (!als_double(index, &i)) return melde(reca.meldungen, kQuelle, 3842, "unzulaessiger typ\n");
+    if (!als_double(radikand, &r))
+        return melde(reca.meldungen, kQuelle, 3846, "unzulaessiger typ\n");
     const double w = std::pow(r, 1.0 / i);
     if (index.typ == IZAHL && radikand.typ == IZAHL)
         e->setze_izahl(izahl_aus_double(w));  // the floating root, truncated
@@ -172,11 +175,12 @@ int Reca::wurzel(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::log_(Term* links, Term* rechts, Wert* e) {
-    if (!links || !rechts) return melde(meldungen, kQuelle, 3854, " operanden fehler bei mal \n");
+static int log_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!links || !rechts)
+        return melde(reca.meldungen, kQuelle, 3854, " operanden fehler bei mal \n");
     Wert b, x;
-    if (wert(links, &b)) return melde(meldungen, kQuelle, 3855, "\n");
-    if (wert(rechts, &x)) return melde(meldungen, kQuelle, 3856, "\n");
+    if (reca.wert(links, &b)) return melde(reca.meldungen, kQuelle, 3855, "\n");
+    if (reca.wert(rechts, &x)) return melde(reca.meldungen, kQuelle, 3856, "\n");
     double bd = 0, xd = 0;  // anything but a number counts as 0
     als_double(b, &bd);
     als_double(x, &xd);
@@ -184,37 +188,55 @@ int Reca::log_(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::mod_(Term* links, Term* rechts, Wert* e) {
+static int mod_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert a, b;
-    (void)wert(links, &a);
-    (void)wert(rechts, &b);
-    if (!links || !rechts) return melde(meldungen, kQuelle, 3874, " operanden fehler bei mal \n");
+    (void)reca.wert(links, &a);
+    (void)reca.wert(rechts, &b);
+    if (!links || !rechts)
+        return melde(reca.meldungen, kQuelle, 3874, " operanden fehler bei mal \n");
     if (a.typ == IZAHL && b.typ == IZAHL) {
         if (b.izahl == 0) {
-            melde(meldungen, kQuelle, 3880, " Division durch NULL\n");
+            melde(reca.meldungen, kQuelle, 3880, " Division durch NULL\n");
             return 0;  // reported like a division; the operator succeeds with no value
         }
         e->setze_izahl(b.izahl == -1 ? 0 : a.izahl % b.izahl);
         return 0;
     }
     double x = 0, y = 0;
-    if (!als_double(a, &x)) return melde(meldungen, kQuelle, 3885, "unzulaessiger typ\n");
-    if (!als_double(b, &y)) return melde(meldungen, kQuelle, 3889, "unzulaessiger typ\n");
+    if (!als_double(a, &x)) return melde(reca.meldungen, kQuelle, 3885, "unzulaessiger typ\n");
+    if (!als_double(b, &y)) return melde(reca.meldungen, kQuelle, 3889, "unzulaessiger typ\n");
     e->setze_fzahl(std::fmod(x, y));
     return 0;
 }
 
-int Reca::abs_(Term* links, Term* rechts, Wert* e) {
-    if (links || !rechts) return melde(meldungen, kQuelle, 3897, " kein gueltiger absaufruf\n");
+static int abs_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (links || !rechts)
+        return melde(reca.meldungen, kQuelle, 3897, " kein gueltiger absaufruf\n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 3898, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 3898, "\n");
     if (w.typ == IZAHL)
         e->setze_izahl(w.izahl < 0 && w.izahl != LLONG_MIN ? -w.izahl : w.izahl);
     else if (w.typ == FZAHL)
         e->setze_fzahl(std::fabs(w.fzahl));
     else
-        return melde(meldungen, kQuelle, 3913, "unzulaessiger typ\n");
+        return melde(reca.meldungen, kQuelle, 3913, "unzulaessiger typ\n");
     return 0;
 }
+
+// Powers, roots, logarithms and remainders (also the operators ** and ^).
+// clang-format off
+const Builtin kPotenz[] = {
+    {"hoch",          &hoch,            0},
+    {"tief",          &hoch,            1},
+    {"potenz",        &potenz,          0},
+    {"wurzel",        &wurzel,          0},
+    {"pow",           &pow_,            0},
+    {"log",           &log_,            0},
+    {"mod",           &mod_,            0},
+    {"abs",           &abs_,            0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_potenz() { return kPotenz; }
 
 }  // namespace zebo

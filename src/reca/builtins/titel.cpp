@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/meldung.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/nl.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -34,27 +35,27 @@ int oeffne_nl(Reca* r, std::string_view datei, std::string_view index, Wert* e, 
 
 }  // namespace
 
-int Reca::nldat_init(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6301)) return 1;
-    if (operanden(links, rechts, BEIDE, 6302, kNlOperanden)) return 1;
+static int nldat_init(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6301)) return 1;
+    if (reca.operanden(links, rechts, BEIDE, 6302, kNlOperanden)) return 1;
     Wert datei, index;
-    if (operand(links, &datei, {TEXT}, 6303, kNlOperanden)) return 1;
-    if (operand(rechts, &index, {TEXT}, 6304, kNlOperanden)) return 1;
-    return oeffne_nl(this, datei.sicht(), index.sicht(), e, 6305);
+    if (reca.operand(links, &datei, {TEXT}, 6303, kNlOperanden)) return 1;
+    if (reca.operand(rechts, &index, {TEXT}, 6304, kNlOperanden)) return 1;
+    return oeffne_nl(&reca, datei.sicht(), index.sicht(), e, 6305);
 }
 
-int Reca::Nl_(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6310)) return 1;
-    if (operanden(links, rechts, NUR_RECHTS, 6311, kNlOperanden)) return 1;
+static int Nl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6310)) return 1;
+    if (reca.operanden(links, rechts, NUR_RECHTS, 6311, kNlOperanden)) return 1;
     Wert liste;
     std::vector<Term>* l = rechts->termlist();
     if (rechts->typ == AUFRUF || rechts->typ == VARIABLE) {
-        if (wert(rechts, &liste)) return melde(meldungen, kQuelle, 6312, kNlOperanden);
+        if (reca.wert(rechts, &liste)) return melde(reca.meldungen, kQuelle, 6312, kNlOperanden);
         l = liste.termlist();
     } else if (rechts->typ != TERMLIST) {
         l = nullptr;
     }
-    if (!l || l->size() != 2) return melde(meldungen, kQuelle, 6313, kNlOperanden);
+    if (!l || l->size() != 2) return melde(reca.meldungen, kQuelle, 6313, kNlOperanden);
     // The paths are meant as text literals: a variable stands for the empty path, an
     // expression is refused, anything else (a literal, a function call) gives its text.
     Wert pfad[2];
@@ -62,63 +63,65 @@ int Reca::Nl_(Term* links, Term* rechts, Wert* e) {
         Term& el = (*l)[i];
         pfad[i].setze_text("");
         if (el.typ == VARIABLE) continue;
-        if (el.typ == OPERATOR) return melde(meldungen, kQuelle, 6314, "\n");
+        if (el.typ == OPERATOR) return melde(reca.meldungen, kQuelle, 6314, "\n");
         Wert w;
-        if (wert(&el, &w)) return melde(meldungen, kQuelle, 6315, "\n");
+        if (reca.wert(&el, &w)) return melde(reca.meldungen, kQuelle, 6315, "\n");
         if (w.typ == TEXT) pfad[i] = std::move(w);
     }
-    return oeffne_nl(this, pfad[0].sicht(), pfad[1].sicht(), e, 6316);
+    return oeffne_nl(&reca, pfad[0].sicht(), pfad[1].sicht(), e, 6316);
 }
 
-int Reca::nachladen(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6320)) return 1;
+static int nachladen(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6320)) return 1;
     if (rechts && rechts->typ == TERMLIST) {
         const std::vector<Term>* l = rechts->termlist();
         if (!l || l->size() != 2)
-            return melde(meldungen, kQuelle, 6321,
+            return melde(reca.meldungen, kQuelle, 6321,
                          " nachladen benoetigt arglist rechts operanden !!!\n");
-        return melde(meldungen, kQuelle, 6322, kNachladen);
+        return melde(reca.meldungen, kQuelle, 6322, kNachladen);
     }
-    if (operanden(links, rechts, BEIDE, 6323, " nachladen benoetigt zwei operanden !!!\n"))
+    if (reca.operanden(links, rechts, BEIDE, 6323, " nachladen benoetigt zwei operanden !!!\n"))
         return 1;
     Wert h, schluessel;
-    if (operand(links, &h, {NLOBJ}, 6324, kNachladen)) return 1;
-    if (operand(rechts, &schluessel, {TEXT}, 6325, kNachladen)) return 1;
-    Var& ta = var[SLOT_TA];
+    if (reca.operand(links, &h, {NLOBJ}, 6324, kNachladen)) return 1;
+    if (reca.operand(rechts, &schluessel, {TEXT}, 6325, kNachladen)) return 1;
+    Var& ta = reca.var[SLOT_TA];
     if (ta.typ != VTEXT) ta.wert.setze_text("");
     ta.typ = VTEXT;
     Text& text = ta.text_schreibbar();
     if (h.handle<NlObj>()->nl.hole(schluessel.sicht(), &text) < 0)
-        return melde(meldungen, kQuelle, 6326, " lesefehler bei nachladen\n");
+        return melde(reca.meldungen, kQuelle, 6326, " lesefehler bei nachladen\n");
     e->setze_bool(!text.empty());
     return 0;
 }
 
-int Reca::titel(Term* links, Term* rechts, Wert* e) {
+static int titel(Reca& reca, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kText = " operanden fehlen bei titel \n";
-    if (links || !rechts || rechts->typ != VARIABLE) return melde(meldungen, kQuelle, 6330, kText);
-    Var* v = variable(rechts);
+    if (links || !rechts || rechts->typ != VARIABLE)
+        return melde(reca.meldungen, kQuelle, 6330, kText);
+    Var* v = reca.variable(rechts);
     if (!v) return 1;
     SVektor* zeilen = v->svector();
-    if (!zeilen) return melde(meldungen, kQuelle, 6331, kText);
+    if (!zeilen) return melde(reca.meldungen, kQuelle, 6331, kText);
     zeilen->clear();
-    Var& zeile = var[SLOT_ZEILE];
+    Var& zeile = reca.var[SLOT_ZEILE];
     zeilen->push_back(zeile.typ == VTEXT ? zeile.text() : Text());
     // The further lines of the record, up to the empty line that closes it (consumed) or the
     // end of the input.
     Text z;
     for (;;) {
-        if (eingabe_) {
-            const int r = eingabe_->zeile(&z);
-            if (r < 0) return melde_lesefehler(meldungen, kQuelle, 6332);
+        if (reca.eingabe_) {
+            const int r = reca.eingabe_->zeile(&z);
+            if (r < 0) return melde_lesefehler(reca.meldungen, kQuelle, 6332);
             if (r == 1) break;
-        } else if (ein_strom_) {
-            if (!std::getline(*ein_strom_, puffer_)) {
-                if (ein_strom_->bad()) return melde(meldungen, kQuelle, 6333, " lesefehler eingabe\n");
+        } else if (reca.ein_strom_) {
+            if (!std::getline(*reca.ein_strom_, reca.puffer_)) {
+                if (reca.ein_strom_->bad())
+                    return melde(reca.meldungen, kQuelle, 6333, " lesefehler eingabe\n");
                 break;
             }
-            if (!puffer_.empty() && puffer_.back() == '\r') puffer_.pop_back();
-            z.assign(puffer_.data(), puffer_.size());
+            if (!reca.puffer_.empty() && reca.puffer_.back() == '\r') reca.puffer_.pop_back();
+            z.assign(reca.puffer_.data(), reca.puffer_.size());
             z.push_back('\n');
         } else {
             break;
@@ -126,15 +129,27 @@ int Reca::titel(Term* links, Term* rechts, Wert* e) {
         if (z.size() == 1) break;
         zeilen->push_back(z);
     }
-    if (eingabe_) {
-        Var& pos = var[SLOT_POS];
+    if (reca.eingabe_) {
+        Var& pos = reca.var[SLOT_POS];
         pos.typ = VIZAHL;
-        pos.wert.setze_izahl(eingabe_->position());
+        pos.wert.setze_izahl(reca.eingabe_->position());
     }
     zeile.typ = VTEXT;
     zeile.wert.setze_text("");
     e->setze_izahl(static_cast<int64_t>(zeilen->size()));
     return 0;
 }
+
+// Title access and keyed lines.
+// clang-format off
+const Builtin kTitel[] = {
+    {"titel",         &titel,           0},
+    {"Nl",            &Nl_,             0},
+    {"nldat",         &nldat_init,      0},
+    {"nl",            &nachladen,       0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_titel() { return kTitel; }
 
 }  // namespace zebo

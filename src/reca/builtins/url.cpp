@@ -5,6 +5,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/ablage.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/geturl.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -16,38 +17,40 @@ constexpr std::string_view kQuelle = "src/reca";
 
 }  // namespace
 
-int Reca::geturl_(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6201)) return 1;
+static int geturl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6201)) return 1;
     if (!rechts)
-        return melde(meldungen, kQuelle, 6202, " geturl benoetigt 1 rechtes textargument !!!\n");
+        return melde(reca.meldungen, kQuelle, 6202,
+                     " geturl benoetigt 1 rechtes textargument !!!\n");
     Wert url;
-    if (operand(rechts, &url, {TEXT}, 6203, " geturl fehler\n")) return 1;
+    if (reca.operand(rechts, &url, {TEXT}, 6203, " geturl fehler\n")) return 1;
     Var* v = nullptr;
     if (links) {
-        if (!(v = benannte_variable(links, 6204, " operanden fehlen bei getfile2 \n"))) return 1;
+        if (!(v = reca.benannte_variable(links, 6204, " operanden fehlen bei getfile2 \n")))
+            return 1;
         v->typ = VTEXT;
         v->wert.setze_text("");
     }
     Wert antwort;
     antwort.setze_text("");
-    if (geturl(url.sicht(), &antwort.text_schreibbar(), meldungen)) {
+    if (geturl(url.sicht(), &antwort.text_schreibbar(), reca.meldungen)) {
         const std::string text = (v ? " geturl fehler '" : " geturl fehler'") +
                                  std::string(url.sicht()) + "'\n";
-        return melde(meldungen, kQuelle, v ? 6205 : 6206, text);
+        return melde(reca.meldungen, kQuelle, v ? 6205 : 6206, text);
     }
     return text_ablegen(v, std::move(antwort), e);
 }
 
-int Reca::ageturl(Term* links, Term* rechts, Wert* e) {
-    if (abgeschirmt(6210)) return 1;
+static int ageturl(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.abgeschirmt(6210)) return 1;
     static constexpr std::string_view kText = " operanden fehlen bei ageturl \n";
-    if (operanden(links, rechts, BEIDE, 6211, kText)) return 1;
+    if (reca.operanden(links, rechts, BEIDE, 6211, kText)) return 1;
     Wert url;
-    if (operand(rechts, &url, {TEXT}, 6212, kText)) return 1;
+    if (reca.operand(rechts, &url, {TEXT}, 6212, kText)) return 1;
     Text antwort;
-    if (geturl(url.sicht(), &antwort, meldungen))
-        return melde(meldungen, kQuelle, 6213, " geturl fehler\n");
-    Var* v = benannte_variable(links, 6214, " operanden fehlen bei agetfile \n");
+    if (geturl(url.sicht(), &antwort, reca.meldungen))
+        return melde(reca.meldungen, kQuelle, 6213, " geturl fehler\n");
+    Var* v = reca.benannte_variable(links, 6214, " operanden fehlen bei agetfile \n");
     if (!v) return 1;
     // One element per line, without its "\n" or "\r\n"; a lone "\r" stays; no empty element
     // after a final line end.
@@ -64,5 +67,15 @@ int Reca::ageturl(Term* links, Term* rechts, Wert* e) {
     zeilen_ablegen(v, &zeilen);
     return 0;
 }
+
+// HTTPS fetch.
+// clang-format off
+const Builtin kUrl[] = {
+    {"geturl",        &geturl_,         0},
+    {"ageturl",       &ageturl,         0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_url() { return kUrl; }
 
 }  // namespace zebo

@@ -11,6 +11,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -131,22 +132,24 @@ void neuer_vektor(Wert* w, uint32_t typ, uint64_t n) {
 
 // Bvector, Ivector, Fvector, Rvector, Svector (selector 0 ... 4): a vector of n default
 // elements, or of the elements of a list, on a variable that holds nothing.
-int Reca::Vector(Term* links, Term* rechts, Wert* e) {
+static int Vector(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
-    if (!links || links->typ != VARIABLE || fehlt(rechts))
-        return melde(meldungen, kQuelle, 6101, " Vector init err ( mit linksarg)\n");
+    if (!links || links->typ != VARIABLE || reca.fehlt(rechts))
+        return melde(reca.meldungen, kQuelle, 6101, " Vector init err ( mit linksarg)\n");
     Wert r;
-    if (wert(rechts, &r) || (r.typ == IZAHL && r.izahl < 0))
-        return melde_zahl(meldungen, 6104, " Vector Fehler bei rechtsarg ", r.typ);
-    Var* v = variable(links);
+    if (reca.wert(rechts, &r) || (r.typ == IZAHL && r.izahl < 0))
+        return melde_zahl(reca.meldungen, 6104, " Vector Fehler bei rechtsarg ", r.typ);
+    Var* v = reca.variable(links);
     if (!v) return 1;
     if (v->typ != VNONE)
-        return melde_zahl(meldungen, 6108, " vector init: typwechsel nicht kodiert ", v->typ);
+        return melde_zahl(reca.meldungen, 6108, " vector init: typwechsel nicht kodiert ", v->typ);
     if (r.typ != IZAHL && r.typ != TERMLIST)
-        return melde(meldungen, kQuelle, 6110, " vector init: nur izahl oder termlist zulaessig\n");
+        return melde(reca.meldungen, kQuelle, 6110,
+                     " vector init: nur izahl oder termlist zulaessig\n");
     std::vector<Term>* liste = r.termlist();
     if (sel < 0 || sel > 4)
-        return liste ? melde(meldungen, kQuelle, 6112, " vector init: ungueltiger vectortyp\n") : 0;
+        return liste ? melde(reca.meldungen, kQuelle, 6112, " vector init: ungueltiger vectortyp\n")
+                     : 0;
     const uint64_t n = liste ? liste->size() : static_cast<uint64_t>(r.izahl);
     Wert vektor;
     static constexpr uint32_t kArt[] = {BVECTOR, IVECTOR, FVECTOR, RVECTOR, SVECTOR};
@@ -157,64 +160,65 @@ int Reca::Vector(Term* links, Term* rechts, Wert* e) {
     // the vector's size meanwhile cannot make a store reach outside it.
     Wert x;
     for (size_t k = 0; k < liste->size(); ++k) {
-        if (wert(&(*liste)[k], &x) || !speichere_element(&vektor, k, x))
-            return melde(meldungen, kQuelle, 6120 + static_cast<int>(sel),
+        if (reca.wert(&(*liste)[k], &x) || !speichere_element(&vektor, k, x))
+            return melde(reca.meldungen, kQuelle, 6120 + static_cast<int>(sel),
                          kElementFehler[sel]);
     }
     return 0;
 }
 
-int Reca::Izahlptr(Term* links, Term* rechts, Wert* e) {
-    if (links || !fehlt(rechts))
-        return melde(meldungen, kQuelle, 6130, " operanden fehler bei Izahlptr \n");
+static int Izahlptr(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (links || !reca.fehlt(rechts))
+        return melde(reca.meldungen, kQuelle, 6130, " operanden fehler bei Izahlptr \n");
     neues_objekt<ZahlZelle>(e, IZAHLPTR);
     return 0;
 }
 
-int Reca::Textptr(Term* links, Term* rechts, Wert* e) {
-    if (links || !fehlt(rechts))
-        return melde(meldungen, kQuelle, 6132, " operanden fehler bei Textptr \n");
+static int Textptr(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (links || !reca.fehlt(rechts))
+        return melde(reca.meldungen, kQuelle, 6132, " operanden fehler bei Textptr \n");
     neues_objekt<TextZelle>(e, TEXTPTR);
     return 0;
 }
 
-int Reca::push_back_(Term* links, Term* rechts, Wert* e) {
-    if (!links || fehlt(rechts))
-        return melde(meldungen, kQuelle, 6140, " push_back ohne Argumente\n");
+static int push_back_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!links || reca.fehlt(rechts))
+        return melde(reca.meldungen, kQuelle, 6140, " push_back ohne Argumente\n");
     Wert r;
-    if (links->typ != VARIABLE || wert(rechts, &r) || r.typ != TEXT)
-        return melde(meldungen, kQuelle, 6142, " push_back fehler !!!\n");
-    Var* v = variable(links);
+    if (links->typ != VARIABLE || reca.wert(rechts, &r) || r.typ != TEXT)
+        return melde(reca.meldungen, kQuelle, 6142, " push_back fehler !!!\n");
+    Var* v = reca.variable(links);
     if (!v) return 1;
-    if (v->typ != VSVECTOR) return melde(meldungen, kQuelle, 6142, " push_back fehler !!!\n");
+    if (v->typ != VSVECTOR) return melde(reca.meldungen, kQuelle, 6142, " push_back fehler !!!\n");
     v->svector()->emplace_back(r.txt());
     e->setze_izahl(0);
     return 0;
 }
 
-int Reca::clear_(Term* links, Term* rechts, Wert* e) {
+static int clear_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts || rechts->typ != VARIABLE)
-        return melde(meldungen, kQuelle, 6146, " clear fehler !!!\n");
-    Var* v = variable(rechts);
+        return melde(reca.meldungen, kQuelle, 6146, " clear fehler !!!\n");
+    Var* v = reca.variable(rechts);
     if (!v) return 1;
-    if (v->typ != VSVECTOR) return melde(meldungen, kQuelle, 6146, " clear fehler !!!\n");
+    if (v->typ != VSVECTOR) return melde(reca.meldungen, kQuelle, 6146, " clear fehler !!!\n");
     v->svector()->clear();
     e->setze_izahl(0);
     return 0;
 }
 
 // String: the variable becomes a text of n bytes; what it held as text stays, the rest is NUL.
-int Reca::String(Term* links, Term* rechts, Wert*) {
-    if (!links || fehlt(rechts))
-        return melde(meldungen, kQuelle, 6150, " String linkes oder rechtes Argument fehlt\n");
+static int String(Reca& reca, Term* links, Term* rechts, Wert*) {
+    if (!links || reca.fehlt(rechts))
+        return melde(reca.meldungen, kQuelle, 6150, " String linkes oder rechtes Argument fehlt\n");
     if (links->typ != VARIABLE)
-        return melde(meldungen, kQuelle, 6152, " String linkes arg keine Var\n");
+        return melde(reca.meldungen, kQuelle, 6152, " String linkes arg keine Var\n");
     Wert r;
-    if (wert(rechts, &r)) return melde_zahl(meldungen, 6154, " String Fehler bei rechtsarg ", r.typ);
+    if (reca.wert(rechts, &r))
+        return melde_zahl(reca.meldungen, 6154, " String Fehler bei rechtsarg ", r.typ);
     if (r.typ != IZAHL || r.izahl < 0)
-        return melde_zahl(meldungen, 6156, " String rechtsarg < 0 ",
+        return melde_zahl(reca.meldungen, 6156, " String rechtsarg < 0 ",
                           r.typ == IZAHL ? r.izahl : 0);
-    Var* v = variable(links);
+    Var* v = reca.variable(links);
     if (!v) return 1;
     if (v->typ != VTEXT) {
         v->wert.setze_text("");
@@ -235,54 +239,54 @@ bool lies_zeile(const Var& zeile, Wert* w) {
 
 }  // namespace
 
-int Reca::substr_(Term* links, Term* rechts, Wert* e) {
-    if (fehlt(rechts)) return melde(meldungen, kQuelle, 6160, " substr fehler\n");
+static int substr_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.fehlt(rechts)) return melde(reca.meldungen, kQuelle, 6160, " substr fehler\n");
     Wert l, r;
-    if (links ? wert(links, &l) || l.typ != TEXT : !lies_zeile(var[SLOT_ZEILE], &l))
-        return melde_zahl(meldungen, 6162, " find kein wert ", l.typ);
-    if (wert(rechts, &r)) return melde_zahl(meldungen, 6164, " substr fehler kein wert ", r.typ);
+    if (links ? reca.wert(links, &l) || l.typ != TEXT : !lies_zeile(reca.var[SLOT_ZEILE], &l))
+        return melde_zahl(reca.meldungen, 6162, " find kein wert ", l.typ);
+    if (reca.wert(rechts, &r))
+        return melde_zahl(reca.meldungen, 6164, " substr fehler kein wert ", r.typ);
     int64_t anf, anzahl = -1;
     if (std::vector<Term>* liste = r.termlist()) {
         Wert a, b;
-        if (liste->size() != 2 || wert(&(*liste)[0], &a) || a.typ != IZAHL ||
-            wert(&(*liste)[1], &b) || b.typ != IZAHL)
-            return melde(meldungen, kQuelle, 6166, " substr fehler !!!\n");
+        if (liste->size() != 2 || reca.wert(&(*liste)[0], &a) || a.typ != IZAHL ||
+            reca.wert(&(*liste)[1], &b) || b.typ != IZAHL)
+            return melde(reca.meldungen, kQuelle, 6166, " substr fehler !!!\n");
         anf = a.izahl;
         anzahl = b.izahl;
-        if (anzahl < 0)
-            return melde_zahl(meldungen, 6168, " substr anzahl < 0: ", anzahl);
+        if (anzahl < 0) return melde_zahl(reca.meldungen, 6168, " substr anzahl < 0: ", anzahl);
     } else if (r.typ == IZAHL) {
         anf = r.izahl;
     } else {
-        return melde_zahl(meldungen, 6164, " substr fehler kein wert ", r.typ);
+        return melde_zahl(reca.meldungen, 6164, " substr fehler kein wert ", r.typ);
     }
     const std::string_view s = l.sicht();
     if (anf < 0 || static_cast<uint64_t>(anf) > s.size())
-        return melde_zahl(meldungen, 6170, " substr start ausserhalb des textes: ", anf);
+        return melde_zahl(reca.meldungen, 6170, " substr start ausserhalb des textes: ", anf);
     e->setze_text(s.substr(static_cast<size_t>(anf),
                            anzahl < 0 ? std::string_view::npos : static_cast<size_t>(anzahl)));
     return 0;
 }
 
-int Reca::find_(Term* links, Term* rechts, Wert* e) {
-    if (fehlt(rechts)) return melde(meldungen, kQuelle, 6174, " find fehler\n");
+static int find_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (reca.fehlt(rechts)) return melde(reca.meldungen, kQuelle, 6174, " find fehler\n");
     Wert l, r;
-    if (links ? wert(links, &l) || l.typ != TEXT : !lies_zeile(var[SLOT_ZEILE], &l))
-        return melde_zahl(meldungen, 6176, " find kein wert ", l.typ);
-    if (wert(rechts, &r)) return melde_zahl(meldungen, 6178, " find kein wert ", r.typ);
+    if (links ? reca.wert(links, &l) || l.typ != TEXT : !lies_zeile(reca.var[SLOT_ZEILE], &l))
+        return melde_zahl(reca.meldungen, 6176, " find kein wert ", l.typ);
+    if (reca.wert(rechts, &r)) return melde_zahl(reca.meldungen, 6178, " find kein wert ", r.typ);
     int64_t anf = 0;
     Wert nadel;
     if (std::vector<Term>* liste = r.termlist()) {
         Wert b;
-        if (liste->size() != 2 || wert(&(*liste)[0], &nadel) || nadel.typ != TEXT ||
-            wert(&(*liste)[1], &b) || b.typ != IZAHL)
-            return melde(meldungen, kQuelle, 6180, " find fehler !!!\n");
+        if (liste->size() != 2 || reca.wert(&(*liste)[0], &nadel) || nadel.typ != TEXT ||
+            reca.wert(&(*liste)[1], &b) || b.typ != IZAHL)
+            return melde(reca.meldungen, kQuelle, 6180, " find fehler !!!\n");
         anf = b.izahl;
-        if (anf < 0) return melde_zahl(meldungen, 6182, " find start < 0: ", anf);
+        if (anf < 0) return melde_zahl(reca.meldungen, 6182, " find start < 0: ", anf);
     } else if (r.typ == TEXT) {
         nadel = std::move(r);
     } else {
-        return melde_zahl(meldungen, 6178, " find kein wert ", r.typ);
+        return melde_zahl(reca.meldungen, 6178, " find kein wert ", r.typ);
     }
     const std::string_view s = l.sicht();
     size_t f = static_cast<uint64_t>(anf) > s.size()
@@ -317,32 +321,34 @@ Var* text_var(Reca* r, Term* links, int nr, std::string_view text) {
 
 }  // namespace
 
-int Reca::erase_(Term* links, Term* rechts, Wert* e) {
-    Var* v = text_var(this, links, 6186, " linksarg fehler bei erase ");
+static int erase_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    Var* v = text_var(&reca, links, 6186, " linksarg fehler bei erase ");
     if (!v) return 1;
     Wert r, a, b;
     std::vector<Term>* liste = nullptr;
-    if (fehlt(rechts) || wert(rechts, &r) || !(liste = r.termlist()) || liste->size() != 2)
-        return melde(meldungen, kQuelle, 6188, " erase arg fehler \n");
-    if (wert(&(*liste)[0], &a) || a.typ != IZAHL || wert(&(*liste)[1], &b) || b.typ != IZAHL)
-        return melde(meldungen, kQuelle, 6190, " erase arg fehler !!!\n");
-    if (!(v = text_var(this, links, 6186, " linksarg fehler bei erase "))) return 1;
+    if (reca.fehlt(rechts) || reca.wert(rechts, &r) || !(liste = r.termlist()) ||
+        liste->size() != 2)
+        return melde(reca.meldungen, kQuelle, 6188, " erase arg fehler \n");
+    if (reca.wert(&(*liste)[0], &a) || a.typ != IZAHL || reca.wert(&(*liste)[1], &b) ||
+        b.typ != IZAHL)
+        return melde(reca.meldungen, kQuelle, 6190, " erase arg fehler !!!\n");
+    if (!(v = text_var(&reca, links, 6186, " linksarg fehler bei erase "))) return 1;
     const size_t n = v->text().size();
     if (a.izahl < 0 || static_cast<uint64_t>(a.izahl) > n)
-        return melde_zahl(meldungen, 6192, " erase position ausserhalb des textes: ", a.izahl);
-    if (b.izahl < 0) return melde_zahl(meldungen, 6194, " erase anzahl < 0: ", b.izahl);
+        return melde_zahl(reca.meldungen, 6192, " erase position ausserhalb des textes: ", a.izahl);
+    if (b.izahl < 0) return melde_zahl(reca.meldungen, 6194, " erase anzahl < 0: ", b.izahl);
     v->text_schreibbar().erase(static_cast<size_t>(a.izahl), static_cast<size_t>(b.izahl));
     e->setze_izahl(0);
     return 0;
 }
 
-int Reca::append_(Term* links, Term* rechts, Wert* e) {
-    if (!text_var(this, links, 6196, " linksarg fehler bei apppend ")) return 1;
+static int append_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!text_var(&reca, links, 6196, " linksarg fehler bei apppend ")) return 1;
     Wert r;
-    if (fehlt(rechts) || wert(rechts, &r) || (r.typ != TEXT && r.typ != BYTE))
-        return melde_zahl(meldungen, 6198, " rechtsarg von append kein text ", r.typ);
+    if (reca.fehlt(rechts) || reca.wert(rechts, &r) || (r.typ != TEXT && r.typ != BYTE))
+        return melde_zahl(reca.meldungen, 6198, " rechtsarg von append kein text ", r.typ);
     // Looked up again: evaluating the operand may have changed the variable.
-    Var* v = text_var(this, links, 6196, " linksarg fehler bei apppend ");
+    Var* v = text_var(&reca, links, 6196, " linksarg fehler bei apppend ");
     if (!v) return 1;
     Text& t = v->text_schreibbar();
     if (r.typ == BYTE)
@@ -353,28 +359,52 @@ int Reca::append_(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::resize_(Term* links, Term* rechts, Wert* e) {
-    if (!text_var(this, links, 6196, " linksarg fehler bei apppend ")) return 1;
+static int resize_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    if (!text_var(&reca, links, 6196, " linksarg fehler bei apppend ")) return 1;
     Wert r, n, fuell;
     char c = '\0';
-    if (fehlt(rechts) || wert(rechts, &r))
-        return melde_zahl(meldungen, 6200, " rechtsarg von append kein IZAHL", r.typ);
+    if (reca.fehlt(rechts) || reca.wert(rechts, &r))
+        return melde_zahl(reca.meldungen, 6200, " rechtsarg von append kein IZAHL", r.typ);
     if (std::vector<Term>* liste = r.termlist()) {
-        if (liste->size() != 2 || wert(&(*liste)[0], &n) || n.typ != IZAHL ||
-            wert(&(*liste)[1], &fuell) || fuell.typ != TEXT)
-            return melde_zahl(meldungen, 6200, " rechtsarg von append kein IZAHL", r.typ);
+        if (liste->size() != 2 || reca.wert(&(*liste)[0], &n) || n.typ != IZAHL ||
+            reca.wert(&(*liste)[1], &fuell) || fuell.typ != TEXT)
+            return melde_zahl(reca.meldungen, 6200, " rechtsarg von append kein IZAHL", r.typ);
         if (!fuell.txt().empty()) c = fuell.txt()[0];
     } else if (r.typ == IZAHL) {
         n = std::move(r);
     } else {
-        return melde_zahl(meldungen, 6200, " rechtsarg von append kein IZAHL", r.typ);
+        return melde_zahl(reca.meldungen, 6200, " rechtsarg von append kein IZAHL", r.typ);
     }
-    if (n.izahl < 0) return melde_zahl(meldungen, 6202, " resize laenge < 0: ", n.izahl);
-    Var* v = text_var(this, links, 6196, " linksarg fehler bei apppend ");
+    if (n.izahl < 0) return melde_zahl(reca.meldungen, 6202, " resize laenge < 0: ", n.izahl);
+    Var* v = text_var(&reca, links, 6196, " linksarg fehler bei apppend ");
     if (!v) return 1;
     setze_groesse(&v->text_schreibbar(), static_cast<uint64_t>(n.izahl), c);
     e->setze_izahl(n.izahl);
     return 0;
 }
+
+// Vectors, strings and cells.
+// clang-format off
+const Builtin kVektor[] = {
+    {"Bvector",       &Vector,          0},
+    {"Ivector",       &Vector,          1},
+    {"Fvector",       &Vector,          2},
+    {"Rvector",       &Vector,          3},
+    {"Svector",       &Vector,          4},
+    {"Izahlptr",      &Izahlptr,        0},
+    {"Intptr",        &Izahlptr,        0},
+    {"Textptr",       &Textptr,         0},
+    {"push_back",     &push_back_,      0},
+    {"clear",         &clear_,          0},
+    {"substr",        &substr_,         0},
+    {"find",          &find_,           0},
+    {"erase",         &erase_,          0},
+    {"append",        &append_,         0},
+    {"resize",        &resize_,         0},
+    {"String",        &String,          0},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_vektor() { return kVektor; }
 
 }  // namespace zebo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/meldung.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -141,13 +142,13 @@ inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus, int nr) {
 
 }  // namespace
 
-int Reca::gleich(Term* links, Term* rechts, Wert* e) {
+int gleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
     e->typ = BOOL;
     if (!links || !rechts)
-        return melde(meldungen, kQuelle, 2430, " operanden fehlen bei gleich \n");
+        return melde(reca.meldungen, kQuelle, 2430, " operanden fehlen bei gleich \n");
     Wert a, b;
-    (void)wert(links, &a);
-    (void)wert(rechts, &b);
+    (void)reca.wert(links, &a);
+    (void)reca.wert(rechts, &b);
     bool gl;
     if (a.typ == TEXT && b.typ == TEXT) {
         gl = a.txt() == b.txt();
@@ -170,30 +171,30 @@ int Reca::gleich(Term* links, Term* rechts, Wert* e) {
         else if (x->typ == RZAHL && y->typ == FZAHL)
             gl = static_cast<double>(einfach(x->rzahl())) == y->fzahl;
         else
-            return melde(meldungen, kQuelle, 2454, " Operanden fehler bei gleich \n");
+            return melde(reca.meldungen, kQuelle, 2454, " Operanden fehler bei gleich \n");
     }
     e->izahl = gl;
     return 0;
 }
 
 // The procedure of "!=" and the order comparisons: operands, pair test, three-way result.
-int Reca::vergleiche(Term* links, Term* rechts, const char* name, int nr_fehlt, int nr_links,
-                     int nr_rechts, int nr_typ, int* cmp) {
+static int vergleiche(Reca& reca, Term* links, Term* rechts, const char* name, int nr_fehlt,
+                      int nr_links, int nr_rechts, int nr_typ, int* cmp) {
     if (!links || !rechts)
-        return melde(meldungen, kQuelle, nr_fehlt,
+        return melde(reca.meldungen, kQuelle, nr_fehlt,
                      std::string(" operanden fehlen bei ") + name + " \n");
     // Two operands that evaluate to nothing new (literals, plain variables) are compared where
     // they stand: neither can change the other while it is read.
-    const Wert* a = direkt(this, links);
-    const Wert* b = a ? direkt(this, rechts) : nullptr;
+    const Wert* a = direkt(&reca, links);
+    const Wert* b = a ? direkt(&reca, rechts) : nullptr;
     if (a && b && ordne(*a, *b, cmp)) return 0;
     Wert la, ra;
-    if (auswerten(this, links, &la, &a, nr_links) || auswerten(this, rechts, &ra, &b, nr_rechts))
+    if (auswerten(&reca, links, &la, &a, nr_links) || auswerten(&reca, rechts, &ra, &b, nr_rechts))
         return 1;
     if (ordne(*a, *b, cmp)) return 0;
     std::string text = std::string(" Operanden fehler bei ") + name + " ";
     if (nr_typ == 2510) text += std::to_string(a->typ) + " " + std::to_string(b->typ);
-    return melde(meldungen, kQuelle, nr_typ, text + "\n");
+    return melde(reca.meldungen, kQuelle, nr_typ, text + "\n");
 }
 
 namespace {
@@ -209,41 +210,51 @@ inline bool schnell(const Reca* r, const Term* links, const Term* rechts, int* c
 
 }  // namespace
 
-int Reca::ungleich(Term* links, Term* rechts, Wert* e) {
+int ungleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
     int c;
-    if (!schnell(this, links, rechts, &c) && vergleiche(links, rechts, "ungleich", 2459, 2460, 2461, 2481, &c)) return 1;
+    if (!schnell(&reca, links, rechts, &c) &&
+        vergleiche(reca, links, rechts, "ungleich", 2459, 2460, 2461, 2481, &c))
+        return 1;
     e->typ = BOOL;
     e->izahl = c != 0;
     return 0;
 }
 
-int Reca::kleiner(Term* links, Term* rechts, Wert* e) {
+int kleiner(Reca& reca, Term* links, Term* rechts, Wert* e) {
     int c;
-    if (!schnell(this, links, rechts, &c) && vergleiche(links, rechts, "kleiner", 2487, 2488, 2489, 2510, &c)) return 1;
+    if (!schnell(&reca, links, rechts, &c) &&
+        vergleiche(reca, links, rechts, "kleiner", 2487, 2488, 2489, 2510, &c))
+        return 1;
     e->typ = BOOL;
     e->izahl = c == -1;
     return 0;
 }
 
-int Reca::kl_gl(Term* links, Term* rechts, Wert* e) {
+int kl_gl(Reca& reca, Term* links, Term* rechts, Wert* e) {
     int c;
-    if (!schnell(this, links, rechts, &c) && vergleiche(links, rechts, "kl_gl", 2516, 2517, 2518, 2539, &c)) return 1;
+    if (!schnell(&reca, links, rechts, &c) &&
+        vergleiche(reca, links, rechts, "kl_gl", 2516, 2517, 2518, 2539, &c))
+        return 1;
     e->typ = BOOL;
     e->izahl = c == -1 || c == 0;
     return 0;
 }
 
-int Reca::groesser(Term* links, Term* rechts, Wert* e) {
+int groesser(Reca& reca, Term* links, Term* rechts, Wert* e) {
     int c;
-    if (!schnell(this, links, rechts, &c) && vergleiche(links, rechts, "groesser", 2545, 2546, 2547, 2568, &c)) return 1;
+    if (!schnell(&reca, links, rechts, &c) &&
+        vergleiche(reca, links, rechts, "groesser", 2545, 2546, 2547, 2568, &c))
+        return 1;
     e->typ = BOOL;
     e->izahl = c == 1;
     return 0;
 }
 
-int Reca::gr_gl(Term* links, Term* rechts, Wert* e) {
+int gr_gl(Reca& reca, Term* links, Term* rechts, Wert* e) {
     int c;
-    if (!schnell(this, links, rechts, &c) && vergleiche(links, rechts, "gr_gl", 2574, 2575, 2576, 2597, &c)) return 1;
+    if (!schnell(&reca, links, rechts, &c) &&
+        vergleiche(reca, links, rechts, "gr_gl", 2574, 2575, 2576, 2597, &c))
+        return 1;
     e->typ = BOOL;
     e->izahl = c == 1 || c == 0;
     return 0;
@@ -286,34 +297,37 @@ static int logik(Reca* r, const Logik& l, bool oder, Term* links, Term* rechts, 
     return 0;
 }
 
-int Reca::und(Term* links, Term* rechts, Wert* e) {
-    return logik(this, kUnd, false, links, rechts, e);
+int und(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return logik(&reca, kUnd, false, links, rechts, e);
 }
-int Reca::oder(Term* links, Term* rechts, Wert* e) {
-    return logik(this, kOder, true, links, rechts, e);
+int oder(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return logik(&reca, kOder, true, links, rechts, e);
 }
 
-int Reca::nicht(Term* links, Term* rechts, Wert* e) {
+int nicht(Reca& reca, Term* links, Term* rechts, Wert* e) {
     e->typ = BOOL;
     if (links || !rechts)
-        return melde(meldungen, kQuelle, 2641, " logisches NICHT benoetigt rechts_operanden !!!\n");
+        return melde(reca.meldungen, kQuelle, 2641,
+                     " logisches NICHT benoetigt rechts_operanden !!!\n");
     Wert w;
-    (void)wert(rechts, &w);
+    (void)reca.wert(rechts, &w);
     if (w.typ != BOOL && w.typ != IZAHL)
-        return melde(meldungen, kQuelle, 2646, " Operanden fehler bei NICHT\n");
+        return melde(reca.meldungen, kQuelle, 2646, " Operanden fehler bei NICHT\n");
     e->izahl = w.izahl == 0;
     return 0;
 }
 
-int Reca::bl(Term* links, Term* rechts, Wert* e) {
+static int bl(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
-    if (!links || !rechts) return melde(meldungen, kQuelle, 4023, " operanden fehler bei bl \n");
+    if (!links || !rechts)
+        return melde(reca.meldungen, kQuelle, 4023, " operanden fehler bei bl \n");
     Wert la, ra;
     const Wert *a, *b;
-    if (auswerten(this, links, &la, &a, 4024) || auswerten(this, rechts, &ra, &b, 4025)) return 1;
+    if (auswerten(&reca, links, &la, &a, 4024) || auswerten(&reca, rechts, &ra, &b, 4025)) return 1;
     if (a->typ != IZAHL || b->typ != IZAHL)
-        return melde(meldungen, kQuelle, 4028, " operanden fehler bei bl \n");
-    if (sel < 0 || sel > 15) return melde(meldungen, kQuelle, 4047, " operanden fehler bei bl \n");
+        return melde(reca.meldungen, kQuelle, 4028, " operanden fehler bei bl \n");
+    if (sel < 0 || sel > 15)
+        return melde(reca.meldungen, kQuelle, 4047, " operanden fehler bei bl \n");
     // Result bit = bit number (p ? 0 : 2) + (q ? 0 : 1) of the selector.
     const uint64_t p = static_cast<uint64_t>(a->izahl);
     const uint64_t q = static_cast<uint64_t>(b->izahl);
@@ -327,15 +341,54 @@ int Reca::bl(Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int Reca::not_(Term* links, Term* rechts, Wert* e) {
+static int not_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     e->typ = IZAHL;
-    if (links || !rechts) return melde(meldungen, kQuelle, 4056, " operanden fehler bei not \n");
+    if (links || !rechts)
+        return melde(reca.meldungen, kQuelle, 4056, " operanden fehler bei not \n");
     Wert ra;
     const Wert* b;
-    if (auswerten(this, rechts, &ra, &b, 4057)) return 1;
-    if (b->typ != IZAHL) return melde(meldungen, kQuelle, 4059, " operanden fehler bei not \n");
+    if (auswerten(&reca, rechts, &ra, &b, 4057)) return 1;
+    if (b->typ != IZAHL)
+        return melde(reca.meldungen, kQuelle, 4059, " operanden fehler bei not \n");
     e->izahl = ~b->izahl;
     return 0;
 }
+
+// The bitwise functions.
+// clang-format off
+const Builtin kVergleich[] = {
+    {"bl_0",          &bl,              0},
+    {"bl_1",          &bl,              1},
+    {"bl_2",          &bl,              2},
+    {"bl_3",          &bl,              3},
+    {"bl_4",          &bl,              4},
+    {"bl_5",          &bl,              5},
+    {"bl_6",          &bl,              6},
+    {"bl_7",          &bl,              7},
+    {"bl_8",          &bl,              8},
+    {"bl_9",          &bl,              9},
+    {"bl_a",          &bl,             10},
+    {"bl_10",         &bl,             10},
+    {"bl_b",          &bl,             11},
+    {"bl_11",         &bl,             11},
+    {"bl_c",          &bl,             12},
+    {"bl_12",         &bl,             12},
+    {"bl_d",          &bl,             13},
+    {"bl_13",         &bl,             13},
+    {"bl_e",          &bl,             14},
+    {"bl_14",         &bl,             14},
+    {"bl_f",          &bl,             15},
+    {"bl_15",         &bl,             15},
+    {"not",           &not_,            0},
+    {"and",           &bl,              1},
+    {"nand",          &bl,             14},
+    {"or",            &bl,              7},
+    {"nor",           &bl,              8},
+    {"xor",           &bl,              6},
+    {"nxor",          &bl,              9},
+};
+// clang-format on
+
+std::span<const Builtin> builtins_vergleich() { return kVergleich; }
 
 }  // namespace zebo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/meldung.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -14,86 +15,91 @@ constexpr std::string_view kQuelle = "src/reca";
 
 std::string zahl(int64_t n) { return std::to_string(n); }
 
-bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &Reca::indizierung; }
+bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &indizierung; }
 
 }  // namespace
 
-int Reca::weise_aus_zu(const Wert& w) {
-    if (w.typ == TEXT) return ausgeben(w.sicht());
-    puffer_.clear();
+static int weise_aus_zu(Reca& reca, const Wert& w) {
+    if (w.typ == TEXT) return reca.ausgeben(w.sicht());
+    reca.puffer_.clear();
     if (w.typ == TERMLIST) {
         // Rendered whole before anything is written: a failing element writes nothing.
         Wert x;
         for (Term& el : *w.termlist()) {
-            if (wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &puffer_))
-                return melde(meldungen, kQuelle, 2113,
+            if (reca.wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &reca.puffer_))
+                return melde(reca.meldungen, kQuelle, 2113,
                              "typ " + zahl(x.typ) + " nicht unterstuezt\n");
         }
-        return ausgeben(puffer_);
+        return reca.ausgeben(reca.puffer_);
     }
-    if (!wert_text(w, &puffer_))
-        return melde(meldungen, kQuelle, 2119, " fehler bei typ " + zahl(w.typ) + "\n");
-    return ausgeben(puffer_);
+    if (!wert_text(w, &reca.puffer_))
+        return melde(reca.meldungen, kQuelle, 2119, " fehler bei typ " + zahl(w.typ) + "\n");
+    return reca.ausgeben(reca.puffer_);
 }
 
-int Reca::weise_meld_zu(const Wert& w) {
+static int weise_meld_zu(Reca& reca, const Wert& w) {
     std::string text;
     if (w.typ == TERMLIST) {
         Wert x;
         for (Term& el : *w.termlist()) {
             text.clear();
-            if (wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &text))
-                return melde(meldungen, kQuelle, 2160,
+            if (reca.wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &text))
+                return melde(reca.meldungen, kQuelle, 2160,
                              "typ " + zahl(x.typ) + " nicht unterstuezt\n");
-            *meldungen << text;
+            *reca.meldungen << text;
         }
         return 0;
     }
-    if (!wert_text(w, &text)) return melde(meldungen, kQuelle, 2167, " fehler bei typ\n");
-    *meldungen << text;
+    if (!wert_text(w, &text)) return melde(reca.meldungen, kQuelle, 2167, " fehler bei typ\n");
+    *reca.meldungen << text;
     return 0;
 }
 
-int Reca::weise_pos_zu(const Wert& w) {
-    if (!kZahlen.hat(w.typ)) return melde(meldungen, kQuelle, 2175, " POS braucht eine Zahl\n");
+static int weise_pos_zu(Reca& reca, const Wert& w) {
+    if (!kZahlen.hat(w.typ))
+        return melde(reca.meldungen, kQuelle, 2175, " POS braucht eine Zahl\n");
     Wert t = w;
-    to_izahl(&t);
-    Var& pos = *globale_[SLOT_POS];
+    reca.to_izahl(&t);
+    Var& pos = *reca.globale_[SLOT_POS];
     pos.typ = VIZAHL;
     pos.wert.setze_izahl(t.izahl);
-    if (!ein || !eingabe_) return melde(meldungen, kQuelle, 2176, " zuweisung fseek fehler\n");
-    if (!eingabe_->positioniere(t.izahl))
-        return melde(meldungen, kQuelle, 2178, " zuweisung fseek fehler\n");
+    if (!reca.ein || !reca.eingabe_)
+        return melde(reca.meldungen, kQuelle, 2176, " zuweisung fseek fehler\n");
+    if (!reca.eingabe_->positioniere(t.izahl))
+        return melde(reca.meldungen, kQuelle, 2178, " zuweisung fseek fehler\n");
     Wert neu;
     neu.setze_text("");
-    int r = eingabe_->zeile(&neu.text_schreibbar());
-    if (r < 0) return melde_lesefehler(meldungen, kQuelle, 2180);
-    if (r == 1) return melde(meldungen, kQuelle, 2182, " pos auf dateiende\n");
-    Var& zeile = *globale_[SLOT_ZEILE];
+    int r = reca.eingabe_->zeile(&neu.text_schreibbar());
+    if (r < 0) return melde_lesefehler(reca.meldungen, kQuelle, 2180);
+    if (r == 1) return melde(reca.meldungen, kQuelle, 2182, " pos auf dateiende\n");
+    Var& zeile = *reca.globale_[SLOT_ZEILE];
     zeile.typ = VTEXT;
     zeile.wert = std::move(neu);
     return 0;
 }
 
-int Reca::zuweisung(Term* links, Term* rechts, Wert* e) {
+static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel);
+
+int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
     if (!links || !rechts)
-        return melde(meldungen, kQuelle, 1988, "Zuweisung benoetigt 2 Operanden\n");
+        return melde(reca.meldungen, kQuelle, 1988, "Zuweisung benoetigt 2 Operanden\n");
     Wert w;
-    if (wert(rechts, &w)) return melde(meldungen, kQuelle, 1991, " zuweisungslieferant fehler\n");
+    if (reca.wert(rechts, &w))
+        return melde(reca.meldungen, kQuelle, 1991, " zuweisungslieferant fehler\n");
     // An integer into an integer variable that is none of the special ones: directly.
     if (w.typ == IZAHL && links->typ == VARIABLE &&
         (links->lokal ||
          (links->izahl != SLOT_AUS && links->izahl != SLOT_MELD && links->izahl != SLOT_POS))) {
-        Var* v = schneller_slot(links);
+        Var* v = reca.schneller_slot(links);
         if (v && v->typ == VIZAHL && (sel == 0 || sel == 2 || sel == 3)) {
             int64_t& n = v->wert.izahl;
             if (sel == 0)
                 n = w.izahl;
             else if (sel == 2)
-                plus_mitpruef(n, w.izahl, &n);
+                reca.plus_mitpruef(n, w.izahl, &n);
             else
-                minus_mitpruef(n, w.izahl, &n);
+                reca.minus_mitpruef(n, w.izahl, &n);
             e->setze_izahl(0);
             return 0;
         }
@@ -101,8 +107,8 @@ int Reca::zuweisung(Term* links, Term* rechts, Wert* e) {
 
     // Track building takes "+=" and "-=" on a three-element FVECTOR.
     if ((sel == 2 || sel == 3) && links->typ == VARIABLE && !links->lokal && links->izahl >= 0 &&
-        static_cast<size_t>(links->izahl) < var.size()) {
-        const Var& v = var[static_cast<size_t>(links->izahl)];
+        static_cast<size_t>(links->izahl) < reca.var.size()) {
+        const Var& v = reca.var[static_cast<size_t>(links->izahl)];
         auto zwei = [](size_t n) { return n == 2; };
         if (v.typ == VFVECTOR && v.fvector() && v.fvector()->size() == 3 &&
             (w.typ == FZAHL || w.typ == IZAHL ||
@@ -113,75 +119,78 @@ int Reca::zuweisung(Term* links, Term* rechts, Wert* e) {
             Term schritt;
             schritt.typ = w.typ;
             schritt.wert = w;
-            return gleisbau(links, &schritt, e);
+            return gleisbau(reca, links, &schritt, e);
         }
     }
-    if (ist_element_ref(links)) return element_speichern(links, &w, sel);
+    if (ist_element_ref(links)) return element_speichern(reca, links, &w, sel);
     if (links->typ != VARIABLE) {
-        return melde(meldungen, kQuelle, 2072,
+        return melde(reca.meldungen, kQuelle, 2072,
                      " Linksoperand von Zuweisung ist keine Variable " + zahl(links->typ) + "\n");
     }
     if (!links->lokal) {
         switch (links->izahl) {
-            case SLOT_AUS: return weise_aus_zu(w);
-            case SLOT_MELD: return weise_meld_zu(w);
-            case SLOT_POS: return weise_pos_zu(w);
+            case SLOT_AUS: return weise_aus_zu(reca, w);
+            case SLOT_MELD: return weise_meld_zu(reca, w);
+            case SLOT_POS: return weise_pos_zu(reca, w);
             default: break;
         }
     }
-    Var* v = variable(links);
+    Var* v = reca.variable(links);
     if (!v) return 1;
     if (v->ist_vektor()) {
-        return melde(meldungen, kQuelle, 2203,
-                     " var " + std::string(name_von(v)) + " vor erneutem Allokieren loeschen \n");
+        return melde(
+            reca.meldungen, kQuelle, 2203,
+            " var " + std::string(reca.name_von(v)) + " vor erneutem Allokieren loeschen \n");
     }
     if (sel == 2 || sel == 3) {
         switch (v->typ) {
             case VIZAHL: {
-                if (w.typ != IZAHL) to_izahl(&w);
+                if (w.typ != IZAHL) reca.to_izahl(&w);
                 int64_t& n = v->wert.izahl;
                 if (sel == 2)
-                    plus_mitpruef(n, w.izahl, &n);
+                    reca.plus_mitpruef(n, w.izahl, &n);
                 else
-                    minus_mitpruef(n, w.izahl, &n);
+                    reca.minus_mitpruef(n, w.izahl, &n);
                 break;
             }
             case VFZAHL:
-                to_fzahl(&w);
+                reca.to_fzahl(&w);
                 v->wert.fzahl = sel == 2 ? v->wert.fzahl + w.fzahl : v->wert.fzahl - w.fzahl;
                 break;
             case VRZAHL:
-                to_rzahl(&w);
+                reca.to_rzahl(&w);
                 v->wert.setze_bruch(sel == 2 ? v->wert.rzahl() + w.rzahl()
                                              : v->wert.rzahl() - w.rzahl());
                 break;
-            default: return melde(meldungen, kQuelle, 2242, " plusgleich nur mit I- oder FZAHL \n");
+            default:
+                return melde(reca.meldungen, kQuelle, 2242, " plusgleich nur mit I- oder FZAHL \n");
         }
     } else {
         const uint32_t typ = w.typ;
         if (!in_var(v, std::move(w)))
-            return melde(meldungen, kQuelle, 2223, " fehler " + zahl(typ) + "\n");
+            return melde(reca.meldungen, kQuelle, 2223, " fehler " + zahl(typ) + "\n");
     }
     e->setze_izahl(0);
     return 0;
 }
 
-int Reca::element_speichern(Term* ziel, Wert* w, int64_t sel) {
+static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
     Wert index;
-    if (wert(ziel->rechts, &index)) return melde(meldungen, kQuelle, 2004, " index fehler\n");
+    if (reca.wert(ziel->rechts, &index))
+        return melde(reca.meldungen, kQuelle, 2004, " index fehler\n");
     if (index.typ == BYTE)
         index.setze_izahl(index.byte);
     else if (index.typ != IZAHL)
-        return melde(meldungen, kQuelle, 2008, " index keine ganzzahl \n");
+        return melde(reca.meldungen, kQuelle, 2008, " index keine ganzzahl \n");
     const int64_t i = index.izahl;
     if (!ziel->links || ziel->links->typ != VARIABLE)
-        return melde(meldungen, kQuelle, 2068, "larg von indi muss var sein\n");
-    Var* v = variable(ziel->links);
+        return melde(reca.meldungen, kQuelle, 2068, "larg von indi muss var sein\n");
+    Var* v = reca.variable(ziel->links);
     if (!v) return 1;
-    if (i < 0) return melde(meldungen, kQuelle, 2010, " negativer index " + zahl(i) + "\n");
+    if (i < 0) return melde(reca.meldungen, kQuelle, 2010, " negativer index " + zahl(i) + "\n");
     const size_t k = static_cast<size_t>(i);
     auto zu_gross = [&](int nr) {
-        return melde(meldungen, kQuelle, nr, std::string(1, ' ') + zahl(i) + " index>len \n");
+        return melde(reca.meldungen, kQuelle, nr, std::string(1, ' ') + zahl(i) + " index>len \n");
     };
     auto zeichen = [&](char* c) {
         if (w->typ == BYTE)
@@ -196,42 +205,43 @@ int Reca::element_speichern(Term* ziel, Wert* w, int64_t sel) {
         case VTEXT: {
             const size_t n = v->text().size();
             if (k >= n)
-                return melde(meldungen, kQuelle, 2018,
+                return melde(reca.meldungen, kQuelle, 2018,
                              " index " + zahl(i) + " ausserhalb des textes der laenge " +
                                  zahl(static_cast<int64_t>(n)) + "\n");
             char c;
             if (w->typ == IZAHL)
                 c = static_cast<char>(static_cast<uint64_t>(w->izahl) & 0xFF);
             else if (!zeichen(&c))
-                return melde(meldungen, kQuelle, 2020, " falscher lieferantentyp \n");
+                return melde(reca.meldungen, kQuelle, 2020, " falscher lieferantentyp \n");
             v->text_schreibbar()[k] = c;
             return 0;
         }
         case VTEXTPTR: {
             TextZelle* zelle = v->textptr();
             if (k >= zelle->lesen().size())
-                return melde(meldungen, kQuelle, 2023,
+                return melde(reca.meldungen, kQuelle, 2023,
                              " index " + zahl(i) + " ausserhalb des referenzierten textes\n");
             char c;
-            if (!zeichen(&c)) return melde(meldungen, kQuelle, 2025, " falscher lieferantentyp \n");
+            if (!zeichen(&c))
+                return melde(reca.meldungen, kQuelle, 2025, " falscher lieferantentyp \n");
             zelle->schreiben()[k] = c;
             return 0;
         }
         case VBVECTOR: {
             if (k >= v->bvector()->size()) return zu_gross(2028);
-            uint64_t x = static_cast<uint64_t>(to_izahl(w)->izahl);
+            uint64_t x = static_cast<uint64_t>(reca.to_izahl(w)->izahl);
             uint8_t& el = (*v->bvector())[k];
             el = static_cast<uint8_t>(sel == 2 ? el + x : sel == 3 ? el - x : x);
             return 0;
         }
         case VIVECTOR: {
             if (k >= v->ivector()->size()) return zu_gross(2036);
-            int64_t x = to_izahl(w)->izahl;
+            int64_t x = reca.to_izahl(w)->izahl;
             int64_t& el = (*v->ivector())[k];
             if (sel == 2)
-                plus_mitpruef(el, x, &el);
+                reca.plus_mitpruef(el, x, &el);
             else if (sel == 3)
-                minus_mitpruef(el, x, &el);
+                reca.minus_mitpruef(el, x, &el);
             else
                 el = x;
             return 0;
@@ -239,63 +249,63 @@ int Reca::element_speichern(Term* ziel, Wert* w, int64_t sel) {
         case VFVECTOR: {
             size_t n = v->fvector()->size();
             if (k >= n)
-                return melde(meldungen, kQuelle, 2045,
-                             " index fehler " + std::string(name_von(v)) + " Var " +
+                return melde(reca.meldungen, kQuelle, 2045,
+                             " index fehler " + std::string(reca.name_von(v)) + " Var " +
                                  zahl(static_cast<int64_t>(n)) + " <= " + zahl(i) + "\n");
-            double x = to_fzahl(w)->fzahl;
+            double x = reca.to_fzahl(w)->fzahl;
             double& el = (*v->fvector())[k];
             el = sel == 2 ? el + x : sel == 3 ? el - x : x;
             return 0;
         }
         case VRVECTOR: {
             if (k >= v->rvector()->size()) return zu_gross(2054);
-            if (sel != 0) return melde(meldungen, kQuelle, 2059, "noch nicht kodiert\n");
-            (*v->rvector())[k] = to_rzahl(w)->rzahl();
+            if (sel != 0) return melde(reca.meldungen, kQuelle, 2059, "noch nicht kodiert\n");
+            (*v->rvector())[k] = reca.to_rzahl(w)->rzahl();
             return 0;
         }
         case VSVECTOR: {
             if (k >= v->svector()->size()) return zu_gross(2062);
             if (w->typ != TEXT)
-                return melde(meldungen, kQuelle, 2064, " falscher lieferantentyp \n");
+                return melde(reca.meldungen, kQuelle, 2064, " falscher lieferantentyp \n");
             (*v->svector())[k] = w->txt();
             return 0;
         }
         default: break;
     }
-    return melde(meldungen, kQuelle, 2066,
+    return melde(reca.meldungen, kQuelle, 2066,
                  " larg von indexierung kein vektor " + zahl(v->typ) + "\n");
 }
 
-int Reca::indizierung(Term* links, Term* rechts, Wert* e) {
+int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
-        return melde(meldungen, kQuelle, 2253,
+        return melde(reca.meldungen, kQuelle, 2253,
                      "indizierung benoetigt linken und rechten operanden\n");
     Wert l, r;
-    if (wert(links, &l))
-        return melde(meldungen, kQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
-    if (wert(rechts, &r))
-        return melde(meldungen, kQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
+    if (reca.wert(links, &l))
+        return melde(reca.meldungen, kQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
+    if (reca.wert(rechts, &r))
+        return melde(reca.meldungen, kQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
     if (r.typ != IZAHL)
-        return melde(meldungen, kQuelle, 2260, " rarg kein wert " + zahl(r.typ) + "\n");
+        return melde(reca.meldungen, kQuelle, 2260, " rarg kein wert " + zahl(r.typ) + "\n");
     const int64_t i = r.izahl;
-    if (i < 0) return melde(meldungen, kQuelle, 2270, " negativer index " + zahl(i) + "\n");
+    if (i < 0) return melde(reca.meldungen, kQuelle, 2270, " negativer index " + zahl(i) + "\n");
     const size_t k = static_cast<size_t>(i);
     auto zu_gross = [&](int nr, size_t n) {
-        return melde(meldungen, kQuelle, nr,
+        return melde(reca.meldungen, kQuelle, nr,
                      " indexfehler " + zahl(i) + " >= " + zahl(static_cast<int64_t>(n)) + "\n");
     };
     switch (l.typ) {
         case TEXT: {
             const Text& t = l.txt();
             if (k >= t.size())
-                return melde(meldungen, kQuelle, 2261,
+                return melde(reca.meldungen, kQuelle, 2261,
                              " indexfehler " + zahl(i) + " " + std::string(l.sicht()) + "\n");
             e->setze_byte(static_cast<uint8_t>(t[k]));
             return 0;
         }
         case TEXTPTR: {
             const Text& t = l.textptr()->lesen();
-            if (k >= t.size()) return melde(meldungen, kQuelle, 2262, " indexfehler2\n");
+            if (k >= t.size()) return melde(reca.meldungen, kQuelle, 2262, " indexfehler2\n");
             e->setze_byte(static_cast<uint8_t>(t[k]));
             return 0;
         }
@@ -324,7 +334,7 @@ int Reca::indizierung(Term* links, Term* rechts, Wert* e) {
         case TERMLIST: {
             if (k >= l.termlist()->size()) return zu_gross(2268, l.termlist()->size());
             Wert x;
-            if (wert(&(*l.termlist())[k], &x) == 0) {
+            if (reca.wert(&(*l.termlist())[k], &x) == 0) {
                 switch (x.typ) {
                     case IZAHL:
                     case BOOL:
@@ -334,56 +344,56 @@ int Reca::indizierung(Term* links, Term* rechts, Wert* e) {
                     default: break;
                 }
             }
-            return melde(meldungen, kQuelle, 2287, " larg kein wert " + zahl(TERMLIST) + "\n");
+            return melde(reca.meldungen, kQuelle, 2287, " larg kein wert " + zahl(TERMLIST) + "\n");
         }
         default: break;
     }
-    return melde(meldungen, kQuelle, 2269, " larg keine variable " + zahl(l.typ) + "\n");
+    return melde(reca.meldungen, kQuelle, 2269, " larg keine variable " + zahl(l.typ) + "\n");
 }
 
-int Reca::incr(Term* links, Term* rechts, Wert* e) {
+int incr(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
     if ((links == nullptr) == (rechts == nullptr))
-        return melde(meldungen, kQuelle, 2713,
+        return melde(reca.meldungen, kQuelle, 2713,
                      " ++/-- operator benoetigt links oder rechtsargument\n");
     const bool postfix = links != nullptr;
     Term* op = postfix ? links : rechts;
     int64_t* ziel = nullptr;
     if (op->typ == VARIABLE) {
-        Var* v = schneller_slot(op);
-        if (!v && !(v = variable(op))) return 1;
+        Var* v = reca.schneller_slot(op);
+        if (!v && !(v = reca.variable(op))) return 1;
         if (v->typ != VIZAHL) {
             std::string text(1, ' ');
-            text += name_von(v);
+            text += reca.name_von(v);
             text += " ist keine izahl\n";
-            return melde(meldungen, kQuelle, 2729, text);
+            return melde(reca.meldungen, kQuelle, 2729, text);
         }
         ziel = &v->wert.izahl;
     } else if (ist_element_ref(op)) {
         Wert index;
-        if (wert(op->rechts, &index) || index.typ != IZAHL)
-            return melde(meldungen, kQuelle, index.typ == IZAHL ? 2745 : 2747,
+        if (reca.wert(op->rechts, &index) || index.typ != IZAHL)
+            return melde(reca.meldungen, kQuelle, index.typ == IZAHL ? 2745 : 2747,
                          " zuweisung fehler bei indizierter variablen\n");
         if (!op->links || op->links->typ != VARIABLE)
-            return melde(meldungen, kQuelle, 2774, " fehler\n");
-        Var* v = variable(op->links);
+            return melde(reca.meldungen, kQuelle, 2774, " fehler\n");
+        Var* v = reca.variable(op->links);
         if (!v) return 1;
-        if (v->typ != VIVECTOR) return melde(meldungen, kQuelle, 2772, " fehler\n");
+        if (v->typ != VIVECTOR) return melde(reca.meldungen, kQuelle, 2772, " fehler\n");
         const int64_t i = index.izahl;
         const int64_t n = static_cast<int64_t>(v->ivector()->size());
         if (i < 0 || i >= n)
-            return melde(meldungen, kQuelle, 2760,
+            return melde(reca.meldungen, kQuelle, 2760,
                          " arrayindex " + zahl(i) + " <0 oder >= max " + zahl(n) + "\n");
         ziel = &(*v->ivector())[static_cast<size_t>(i)];
     } else {
-        return melde(meldungen, kQuelle, 2776,
+        return melde(reca.meldungen, kQuelle, 2776,
                      " operand von ++/-- muss variable sein " + zahl(op->typ) + "\n");
     }
     const int64_t alt = *ziel;
     if (sel == 0)
-        plus_mitpruef(alt, 1, ziel);
+        reca.plus_mitpruef(alt, 1, ziel);
     else
-        minus_mitpruef(alt, 1, ziel);
+        reca.minus_mitpruef(alt, 1, ziel);
     e->setze_izahl(postfix ? alt : *ziel);
     return 0;
 }
