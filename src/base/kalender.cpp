@@ -111,7 +111,7 @@ int Kalender::int2kal(int64_t tag, std::string* text, std::string_view optionen,
                       std::ostream* meldungen) const {
     text->clear();
     if (tag > kGroessterTag) return melde(meldungen, kQuelle, 78, "int2kal ein > 10000*365\n");
-    if (tag < kKleinsterTag) return melde(meldungen, kQuelle, 79, "int2kal ein < -1721060\n");
+    if (tag < kKleinsterTag) return melde(meldungen, kQuelle, 79, "int2kal ein < -1722461\n");
     int64_t z = tag + kJuldat;
     bool greg = z > 2299160;
     if (hat(optionen, 'j'))

@@ -15,7 +15,9 @@ class Kalender {
 public:
     static constexpr int64_t kJuldat = 1721060;         // day number + kJuldat = Julian Day Number
     static constexpr int64_t kGroessterTag = 3650000;   // 12 May 9993, the last day written
-    static constexpr int64_t kKleinsterTag = -kJuldat;  // 1 January 4713 BC (Julian), day 0 of JD
+    // The conversion stays right down to here (1 March of the year -4716, Julian); below it the
+    // truncations of the algorithm go wrong.
+    static constexpr int64_t kKleinsterTag = -1722461;
 
     // Reads "T.M.J[.suffix]" or else "J-M-T[-suffix]" (characters behind are ignored) into
     // *tag. Flags in the suffix or in `optionen`: "v" before Christ (year := 1 - year), "g"

@@ -139,7 +139,18 @@ int Reca::typ_fehler(int nr, std::string_view text, uint32_t typ) {
 // ---------------------------------------------------------------------------------------------
 // Evaluation
 
+int Reca::operator_fehlgeschlagen(Wert* ergebnis) {
+    ergebnis->leere();
+    return fehler(702, " fehler bei wert\n");
+}
+
 int Reca::knoten_wert(Term* term, Wert* e) {
+    if (knoten_lesen(term, e) == 0) return 0;
+    e->leere();
+    return 1;
+}
+
+int Reca::knoten_lesen(Term* term, Wert* e) {
     if (!term) {
         e->leere();
         return 0;

@@ -280,7 +280,8 @@ public:
     // Interpreter
     int work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck);
     // Evaluates `term` into `ergebnis` (whatever it held is released first); 0, or 1 after a
-    // message. A null term gives NONE. Integer literals and integer variables are read and
+    // message. A null term gives NONE. A failed evaluation leaves NONE, never a value: the
+    // caller passes the failure on, and one that looks only at the type sees a wrong one. Integer literals and integer variables are read and
     // operators called here; everything else goes to knoten_wert.
     int wert(Term* term, Wert* ergebnis) {
         if (__builtin_expect(term != nullptr, 1)) {
@@ -299,13 +300,15 @@ public:
                 // which are checked.
                 ergebnis->leere();
                 ergebnis->izahl = term->izahl;
-                int r = term->oper(*this, term->links, term->rechts, ergebnis);
-                return r ? fehler(702, " fehler bei wert\n") : 0;
+                if (__builtin_expect(term->oper(*this, term->links, term->rechts, ergebnis), 0))
+                    return operator_fehlgeschlagen(ergebnis);
+                return 0;
             }
         }
         return knoten_wert(term, ergebnis);
     }
     int knoten_wert(Term* term, Wert* ergebnis);
+    int knoten_lesen(Term* term, Wert* ergebnis);
 
     // Conversions in place.
     Wert* to_izahl(Wert* t);
@@ -446,6 +449,7 @@ private:
     // The messages of the evaluation's rare paths, kept out of the hot functions.
     [[gnu::cold, gnu::noinline]] int fehler(int nr, std::string_view text);
     [[gnu::cold, gnu::noinline]] int typ_fehler(int nr, std::string_view text, uint32_t typ);
+    [[gnu::cold, gnu::noinline]] int operator_fehlgeschlagen(Wert* ergebnis);
     [[gnu::cold, gnu::noinline]] int sondervariable(const Term* knoten, Wert* e);
     static constexpr int kMaxTiefe = 200000;
     static constexpr int kMaxParseTiefe = 2000;

@@ -20,7 +20,11 @@ namespace zebo {
 namespace {
 
 constexpr std::string_view kQuelle = kRecaQuelle;
-constexpr size_t kPrintfMax = 255;  // the longest text printf gives
+// Widths and precisions are taken up to this; the text they make is the program's data and
+// counts against the memory budget like any other.
+constexpr int kPrintfMax = 100000000;
+// The stack buffer of one conversion; a longer result is made on the heap.
+constexpr size_t kPuffer = 512;
 
 // The one conversion of a printf format, checked before the formatter sees it: flags,
 // width and precision (bounded, no "*"), length modifiers dropped, the conversion letter.
@@ -36,10 +40,10 @@ bool ist_flagge(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' ||
 int lies_zahl(std::string_view f, size_t* i) {
     int n = 0;
     while (*i < f.size() && f[*i] >= '0' && f[*i] <= '9') {
-        if (n < 100000) n = n * 10 + (f[*i] - '0');
+        if (n <= kPrintfMax) n = n * 10 + (f[*i] - '0');
         ++*i;
     }
-    return n > static_cast<int>(kPrintfMax) ? static_cast<int>(kPrintfMax) : n;
+    return n > kPrintfMax ? kPrintfMax : n;
 }
 
 // False for a format with more than one conversion or one this builtin does not pass on.
@@ -102,7 +106,7 @@ void haenge_breit_an(const Umwandlung& u, std::string_view s, bool zahl, Text* t
 // of them; *passt then is untouched.
 bool formatiere_schnell(const Umwandlung& u, const Wert& w, Text* t, bool* passt) {
     if (u.flaggen.find_first_not_of("-0") != std::string::npos) return false;
-    char buf[2 * kPrintfMax + 400];
+    char buf[kPuffer];
     std::to_chars_result r;
     switch (u.art) {
         case 's': {
@@ -145,6 +149,24 @@ bool formatiere_schnell(const Umwandlung& u, const Wert& w, Text* t, bool* passt
     return true;
 }
 
+// Appends what the C formatter makes of one value by the checked conversion spez, however
+// long; its length, or -1.
+template <typename T>
+int c_format(Text* t, const char* spez, T x) {
+    char buf[kPuffer];
+    const int n = std::snprintf(buf, sizeof buf, spez, x);
+    if (n < 0) return n;
+    if (static_cast<size_t>(n) < sizeof buf) {
+        t->append(buf, static_cast<size_t>(n));
+    } else {
+        const size_t alt = t->size();
+        setze_groesse(t, alt + static_cast<size_t>(n) + 1, '\0');
+        std::snprintf(t->data() + alt, static_cast<size_t>(n) + 1, spez, x);
+        t->resize(alt + static_cast<size_t>(n));
+    }
+    return n;
+}
+
 // Formats the value by the conversion into *t; false when they do not fit together.
 bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
     bool passt;
@@ -155,7 +177,6 @@ bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
     for (char c : u.flaggen) *p++ = c;
     if (u.breite >= 0) p += std::snprintf(p, 8, "%d", u.breite);
     if (u.genau >= 0) p += std::snprintf(p, 8, ".%d", u.genau);
-    char buf[2 * kPrintfMax + 64];
     int n;
     switch (u.art) {
         case 'd':
@@ -169,13 +190,13 @@ bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
             *p++ = 'l';
             *p++ = u.art;
             *p = '\0';
-            n = std::snprintf(buf, sizeof buf, spez, static_cast<long long>(w.izahl));
+            n = c_format(t, spez, static_cast<long long>(w.izahl));
             break;
         case 'c':
             if (w.typ != IZAHL) return false;
             *p++ = 'c';
             *p = '\0';
-            n = std::snprintf(buf, sizeof buf, spez, static_cast<int>(w.izahl & 0xFF));
+            n = c_format(t, spez, static_cast<int>(w.izahl & 0xFF));
             break;
         case 's': {
             std::string zahl;
@@ -186,7 +207,7 @@ bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
             }
             *p++ = 's';
             *p = '\0';
-            n = std::snprintf(buf, sizeof buf, spez, w.typ == TEXT ? w.txt().c_str() : zahl.c_str());
+            n = c_format(t, spez, w.typ == TEXT ? w.txt().c_str() : zahl.c_str());
             break;
         }
         default: {  // the floating conversions
@@ -194,12 +215,11 @@ bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
             if (!als_double(w, &x)) return false;
             *p++ = u.art;
             *p = '\0';
-            n = std::snprintf(buf, sizeof buf, spez, x);
+            n = c_format(t, spez, x);
             break;
         }
     }
-    if (n > 0) t->append(buf, std::min(static_cast<size_t>(n), sizeof buf - 1));
-    return true;
+    return n >= 0;
 }
 
 }  // namespace
@@ -243,7 +263,6 @@ static int printf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
             return melde(reca.meldungen, kQuelle, 4814, " printf format passt nicht zum wert\n");
         haenge_literal_an(&t, format.substr(u.ende));
     }
-    if (t.size() > kPrintfMax) t.resize(kPrintfMax);
     return 0;
 }
 

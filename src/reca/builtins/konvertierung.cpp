@@ -85,10 +85,13 @@ std::string ziffern(uint64_t x, unsigned basis, int64_t breite) {
     return s;
 }
 
-// The optional left operand of the base conversions: a width within 1 ... max, else none.
+// The optional left operand of the base conversions: a width within 1 ... max, else none (0);
+// -1 when its evaluation failed, which fails the conversion.
 int64_t breite_von(Reca* r, Term* links, int64_t max) {
     Wert w;
-    if (!links || r->wert(links, &w) || w.typ != IZAHL || w.izahl < 1 || w.izahl > max) return 0;
+    if (!links) return 0;
+    if (r->wert(links, &w)) return -1;
+    if (w.typ != IZAHL || w.izahl < 1 || w.izahl > max) return 0;
     return w.izahl;
 }
 
@@ -189,6 +192,7 @@ static int bin_(Reca& reca, Term* links, Term* rechts, Wert* e) {
         char b[64];
         for (int i = 0; i < 64; ++i) b[i] = (x >> (63 - i)) & 1 ? '1' : '0';
         const int64_t breite = breite_von(&reca, links, 64);
+        if (breite < 0) return 1;
         size_t anf = breite ? static_cast<size_t>(64 - breite) : 0;
         if (!breite) {
             while (anf < 63 && b[anf] == '0') ++anf;
@@ -208,8 +212,11 @@ int basis_wandeln(Reca* r, Term* links, Term* rechts, Wert* e, unsigned basis, i
     if (r->wert(rechts, &w)) return melde(r->meldungen, kQuelle, nr + 1, "\n");
     if (w.typ == TEXT)
         e->setze_izahl(lies_basis(w.sicht(), static_cast<int>(basis)));
-    else if (w.typ == IZAHL)
-        e->setze_text(ziffern(static_cast<uint64_t>(w.izahl), basis, breite_von(r, links, 32)));
+    else if (w.typ == IZAHL) {
+        const int64_t breite = breite_von(r, links, 32);
+        if (breite < 0) return 1;
+        e->setze_text(ziffern(static_cast<uint64_t>(w.izahl), basis, breite));
+    }
     return 0;
 }
 
@@ -254,6 +261,7 @@ static int dec_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     } else if (w.typ == IZAHL) {
         std::string s = std::to_string(w.izahl);
         const int64_t breite = breite_von(&reca, links, 16);
+        if (breite < 0) return 1;
         if (breite > 0 && static_cast<size_t>(breite) > s.size())
             s.insert(0, static_cast<size_t>(breite) - s.size(), '0');
         e->setze_text(s);
@@ -522,6 +530,7 @@ static int roem(Reca& reca, Term* links, Term* rechts, Wert* e) {
     else
         s = int2roem(w.izahl);
     const int64_t breite = breite_von(&reca, links, 65535);
+    if (breite < 0) return 1;
     if (breite > 0 && static_cast<size_t>(breite) > s.size())
         s.insert(0, static_cast<size_t>(breite) - s.size(), ' ');
     e->setze_text(s);

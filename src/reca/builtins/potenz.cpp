@@ -19,9 +19,9 @@ constexpr std::string_view kQuelle = kRecaQuelle;
 
 bool ist_zahl(const Wert& w) { return w.typ == IZAHL || w.typ == RZAHL || w.typ == FZAHL; }
 
-// b^n for n >= 0: exact while it fits into 64 bits, beyond that the double power truncated
-// (which saturates at the limits).
-int64_t ganze_potenz(int64_t b, int64_t n) {
+// b^n for n >= 0, exact while it fits into 64 bits. Beyond that the overflow is reported like
+// those of "+" and "*", and the power is LLONG_MAX like theirs.
+int64_t ganze_potenz(Reca& reca, int64_t b, int64_t n) {
     int64_t r = 1, x = b;
     uint64_t k = static_cast<uint64_t>(n);
     bool ueber = false;
@@ -31,7 +31,8 @@ int64_t ganze_potenz(int64_t b, int64_t n) {
         if (k && !ueber) ueber = __builtin_mul_overflow(x, x, &x);
     }
     if (!ueber) return r;
-    return izahl_aus_double(std::pow(static_cast<double>(b), static_cast<double>(n)));
+    *reca.meldungen << kQuelle << 3236 << " UEBERLAUF BEI HOCH " << b << " ** " << n << "\n";
+    return LLONG_MAX;
 }
 
 // Whether t^(1/q) is taken as exact: t below 2^31 and the truncated root raised to q gives t
@@ -74,7 +75,7 @@ int hoch(Reca& reca, Term* links, Term* rechts, Wert* e) {
         // the way of the double.
         const int64_t m = n < 0 ? (n == LLONG_MIN ? LLONG_MAX : -n) : n;
         if (b.typ == IZAHL) {
-            const int64_t p = ganze_potenz(b.izahl, m);
+            const int64_t p = ganze_potenz(reca, b.izahl, m);
             if (n >= 0)
                 e->setze_izahl(p);
             else
@@ -82,7 +83,8 @@ int hoch(Reca& reca, Term* links, Term* rechts, Wert* e) {
             return 0;
         }
         const Bruch& q = b.rzahl();
-        const int64_t z = ganze_potenz(q.zaehler, m), nn = ganze_potenz(q.nenner, m);
+        const int64_t z = ganze_potenz(reca, q.zaehler, m),
+                      nn = ganze_potenz(reca, q.nenner, m);
         e->setze_bruch(n >= 0 ? Bruch(z, nn) : Bruch(nn, z));
         return 0;
     }
@@ -127,7 +129,7 @@ static int pow_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     double z[2];
     for (size_t i = 0; i < 2; ++i) {
         Wert w;
-        (void)reca.wert(&(*liste)[i], &w);
+        if (reca.wert(&(*liste)[i], &w)) return 1;
         if (!als_double(w, &z[i])) z[i] = std::nan("");  // no number: no power either
     }
     errno = 0;
