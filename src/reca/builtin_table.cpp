@@ -10,6 +10,7 @@
 // melde(reca.meldungen, kQuelle, nr, text) after a message.
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
@@ -31,10 +32,15 @@ constexpr Tabelle kThemen[] = {
 }  // namespace
 
 const Builtin* finde_builtin(std::string_view name) {
-    for (Tabelle t : kThemen)
-        for (const Builtin& b : t())
-            if (b.name == name) return &b;
-    return nullptr;
+    // Every name of a program passes here once: hashed, built on the first call.
+    static const std::unordered_map<std::string_view, const Builtin*> kIndex = [] {
+        std::unordered_map<std::string_view, const Builtin*> m;
+        for (Tabelle t : kThemen)
+            for (const Builtin& b : t()) m.emplace(b.name, &b);
+        return m;
+    }();
+    auto it = kIndex.find(name);
+    return it == kIndex.end() ? nullptr : it->second;
 }
 
 std::string_view builtin_name(Handler oper, int64_t selektor) {

@@ -217,11 +217,11 @@ int Reca::lies_variable(const Term* knoten, Wert* e) {
         return sondervariable(knoten, e);
     Var* v = schneller_slot(knoten);
     if (!v && !(v = variable(knoten))) return 1;  // variable() writes the message
-    if (v->typ == VIZAHL || v->typ == VBOOL) {  // the common cases first
+    if (v->typ() == VIZAHL || v->typ() == VBOOL) {  // the common cases first
         e->setze_izahl(v->wert.izahl);
         return 0;
     }
-    if (v->typ == VTEXT) {
+    if (v->typ() == VTEXT) {
         *e = v->wert;
         return 0;
     }
@@ -229,7 +229,7 @@ int Reca::lies_variable(const Term* knoten, Wert* e) {
     std::string text = " var '";
     text += name_von(v);
     text += "' hat ungueltigen typ";
-    return typ_fehler(614, text, v->typ);
+    return typ_fehler(614, text, v->typ());
 }
 
 Var* Reca::neue_slots_block(uint32_t n) {
@@ -325,7 +325,7 @@ int Reca::aufruf(Term* knoten, Wert* e) {
     if (r) {
         ergebnis = 1;
     } else {
-        switch (slot0.typ) {
+        switch (slot0.typ()) {
             case VNONE: e->leere(); break;
             case VBOOL:
             case VIZAHL:
@@ -496,14 +496,12 @@ int Reca::lies_satz(int* ende) {
     *ende = 0;
     Var& zeile = *globale_[SLOT_ZEILE];
     Var& rs = *globale_[SLOT_RECSIZE];
-    int64_t laenge = rs.typ == VIZAHL ? rs.wert.izahl : 0;
+    int64_t laenge = rs.typ() == VIZAHL ? rs.wert.izahl : 0;
     recsize = laenge > 0 && laenge <= INT32_MAX ? static_cast<int32_t>(laenge) : 0;
     // The line is read into the text of "&" itself, unless a value still shares it.
-    if (zeile.typ != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
-    zeile.typ = VTEXT;
+    if (zeile.typ() != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
     Text& text = zeile.text_schreibbar();
     Var& pos = *globale_[SLOT_POS];
-    pos.typ = VIZAHL;
     int r;
     if (!eingabe_) {
         // An input stream object: lines only, without offsets.
@@ -540,7 +538,6 @@ int Reca::lies_satz(int* ende) {
 
 int Reca::zeilen_schleife(int* abbruch, int* weiter, int* zurueck) {
     Var& znr = var[SLOT_ZNR];
-    znr.typ = VIZAHL;
     znr.wert.setze_izahl(0);
     for (;;) {
         int ende;
@@ -553,8 +550,7 @@ int Reca::zeilen_schleife(int* abbruch, int* weiter, int* zurueck) {
         }
         if (*abbruch || *zurueck) return 0;
         *weiter = 0;
-        if (znr.typ != VIZAHL) {
-            znr.typ = VIZAHL;
+        if (znr.typ() != VIZAHL) {
             znr.wert.setze_izahl(0);
         }
         if (znr.wert.izahl < LLONG_MAX) ++znr.wert.izahl;
@@ -580,7 +576,7 @@ namespace {
 // The text of the global variable `name` when it is a text (the prolog's EIN and AUS).
 const Var* globaler_text(const std::deque<Var>& var, std::string_view name) {
     for (const Var& v : var)
-        if (v.name == name) return v.typ == VTEXT ? &v : nullptr;
+        if (v.name == name) return v.typ() == VTEXT ? &v : nullptr;
     return nullptr;
 }
 
@@ -646,7 +642,7 @@ int Reca::lauf(Argumente* a) {
         for (const Var& v : var) {
             if ((v.name == "EIN" || v.name == "AUS") && abgeschirmt(292)) return 1;
             if (v.name == "EIN") {
-                std::string name = v.typ == VTEXT ? std::string(v.wert.sicht()) : std::string();
+                std::string name = v.typ() == VTEXT ? std::string(v.wert.sicht()) : std::string();
                 FILE* f = std::fopen(name.c_str(), "rb");
                 if (!f) {
                     std::fputs("eingabedatei fehler\n", stdout);
@@ -656,7 +652,7 @@ int Reca::lauf(Argumente* a) {
                 eigene_ein_ = ein = f;
                 eingabe_ = std::make_unique<Eingabe>(ein);
             } else if (v.name == "AUS") {
-                std::string name = v.typ == VTEXT ? std::string(v.wert.sicht()) : std::string();
+                std::string name = v.typ() == VTEXT ? std::string(v.wert.sicht()) : std::string();
                 FILE* f = std::fopen(name.c_str(), "wb");
                 if (!f) {
                     std::fputs("ausgabedatei fehler\n", stdout);
@@ -682,7 +678,7 @@ int Reca::lauf(Argumente* a) {
         }
     }
     const Var& znr = var[SLOT_ZNR];
-    if (znr.typ == VIZAHL && znr.wert.izahl > 0)
+    if (znr.typ() == VIZAHL && znr.wert.izahl > 0)
         *meldungen << znr.wert.izahl << " Zeilen bearbeitet\n";
     if (epilog) {
         int ab = 0, we = 0, zu = 0;

@@ -156,10 +156,9 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
         tok->prio = 9;
         tok->oper = b->oper;
         tok->izahl = b->selektor;
-        for (const Var& v : var)
-            if (v.name == name)
-                return melde(meldungen, kQuelle, 1562,
-                             " Operator schon als Var verwendet:" + name + ".\n");
+        if (finde_globale(name) >= 0)
+            return melde(meldungen, kQuelle, 1562,
+                         " Operator schon als Var verwendet:" + name + ".\n");
         return 0;
     }
     for (const char* w : kWorte) {
@@ -185,13 +184,11 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
             return 0;
         }
     }
-    for (size_t i = 0; i < fun.size(); ++i) {
-        if (fun[i].name == name) {
-            tok->typ = TOK_FUN;
-            tok->prio = 9;
-            tok->izahl = static_cast<int64_t>(i);
-            return 0;
-        }
+    if (const int64_t i = finde_fun(name); i >= 0) {
+        tok->typ = TOK_FUN;
+        tok->prio = 9;
+        tok->izahl = i;
+        return 0;
     }
     if (aktfun >= 0) {
         std::vector<std::string>& namen = fun[static_cast<size_t>(aktfun)].namen;
@@ -203,11 +200,9 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
             }
         }
     }
-    for (size_t i = 0; i < var.size(); ++i) {
-        if (var[i].name == name) {
-            tok->izahl = static_cast<int64_t>(i);
-            return 0;
-        }
+    if (const int64_t i = finde_globale(name); i >= 0) {
+        tok->izahl = i;
+        return 0;
     }
     if (aktfun >= 0) {
         std::vector<std::string>& namen = fun[static_cast<size_t>(aktfun)].namen;
@@ -216,8 +211,7 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
         tok->lokal = 1;
         return 0;
     }
-    Var& neu = neue_globale();
-    neu.name = name;
+    neue_globale(name);
     tok->izahl = static_cast<int64_t>(var.size() - 1);
     return 0;
 }

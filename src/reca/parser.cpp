@@ -137,10 +137,10 @@ int Reca::get_anw_innen(const char** cursor, Anw* anw) {
         std::string name(p, static_cast<size_t>(e - p));
         p = e;
         ueberspringe(&p);
-        size_t idx = 0;
-        while (idx < fun.size() && fun[idx].name != name) ++idx;
+        const int64_t schon = finde_fun(name);
+        size_t idx = schon >= 0 ? static_cast<size_t>(schon) : fun.size();
         if (*p == ';') {
-            if (idx == fun.size()) fun.emplace_back().name = name;
+            if (idx == fun.size()) neue_fun(name);
             *cursor = p + 1;
             return 3;
         }
@@ -165,7 +165,7 @@ int Reca::get_anw_innen(const char** cursor, Anw* anw) {
             namen.emplace_back(p, static_cast<size_t>(q - p));
             p = q;
         }
-        if (idx == fun.size()) fun.emplace_back().name = name;
+        if (idx == fun.size()) neue_fun(name);
         fun[idx].anz = static_cast<uint32_t>(namen.size() - 1);
         fun[idx].namen = std::move(namen);
         *cursor = p;

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/rohpuffer.h"
@@ -54,6 +55,20 @@ enum VarTyp : uint32_t {
     VFVECTOR = 17,
     VSVECTOR = 18,
 };
+
+// The variable type that holds a value of type t (assignment, arguments, return values), or
+// VNONE for a type that no variable takes.
+inline uint32_t var_typ(uint32_t t) {
+    // clang-format off
+    static constexpr uint8_t kTabelle[32] = {
+        VNONE, VNONE, VIZAHL, VRZAHL, VFZAHL, VBOOL, VBYTE, VTEXT, VIZAHLPTR, VTEXTPTR,
+        VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNLOBJ, VVEKOOBJ, VRDIROBJ,
+        VBVECTOR, VIVECTOR, VRVECTOR, VFVECTOR, VSVECTOR, VNONE, VNONE, VNONE, VTERMLIST,
+        VNONE, VNONE,
+    };
+    // clang-format on
+    return t < 32 ? uint32_t{kTabelle[t]} : uint32_t{VNONE};
+}
 
 enum TOK_TYP : int32_t {
     TOK_ENDE = 0,
@@ -145,27 +160,26 @@ inline std::vector<Term>* Wert::termlist() const {
 // on by the type mapping of assignment. Globals carry their name; the slots of a function
 // frame do not (the names are the function's).
 struct Var {
-    uint32_t typ = VNONE;
     Wert wert;
     std::string name;
 
-    bool ist_vektor() const { return typ >= VBVECTOR && typ <= VSVECTOR; }
+    // The variable's type is its value's: VIZAHL for an IZAHL, VBOOL for a BOOL and so on by
+    // the mapping of assignment; VNONE for no value (or one that no variable holds).
+    uint32_t typ() const { return var_typ(wert.typ); }
+    bool ist_vektor() const { return wert.typ >= BVECTOR && wert.typ <= SVECTOR; }
     // Back to VNONE.
-    void leere() {
-        typ = VNONE;
-        wert.leere();
-    }
+    void leere() { wert.leere(); }
     // The text of a VTEXT variable, copied first when it is shared.
     Text& text_schreibbar() { return wert.text_schreibbar(); }
     const Text& text() const { return wert.txt(); }
-    int64_t* izahlptr() const { return typ == VIZAHLPTR ? wert.izahlptr() : nullptr; }
-    TextZelle* textptr() const { return typ == VTEXTPTR ? wert.textptr() : nullptr; }
-    BVektor* bvector() const { return typ == VBVECTOR ? wert.bvector() : nullptr; }
-    IVektor* ivector() const { return typ == VIVECTOR ? wert.ivector() : nullptr; }
-    RVektor* rvector() const { return typ == VRVECTOR ? wert.rvector() : nullptr; }
-    FVektor* fvector() const { return typ == VFVECTOR ? wert.fvector() : nullptr; }
-    SVektor* svector() const { return typ == VSVECTOR ? wert.svector() : nullptr; }
-    std::vector<Term>* termlist() const { return typ == VTERMLIST ? wert.termlist() : nullptr; }
+    int64_t* izahlptr() const { return wert.izahlptr(); }
+    TextZelle* textptr() const { return wert.textptr(); }
+    BVektor* bvector() const { return wert.bvector(); }
+    IVektor* ivector() const { return wert.ivector(); }
+    RVektor* rvector() const { return wert.rvector(); }
+    FVektor* fvector() const { return wert.fvector(); }
+    SVektor* svector() const { return wert.svector(); }
+    std::vector<Term>* termlist() const { return wert.termlist(); }
 };
 
 struct Tok {
@@ -287,7 +301,7 @@ public:
         if (__builtin_expect(term != nullptr, 1)) {
             if (term->typ == VARIABLE) {
                 const Var* v = schneller_slot(term);
-                if (v && (v->typ == VIZAHL || v->typ == VBOOL)) {
+                if (v && (v->typ() == VIZAHL || v->typ() == VBOOL)) {
                     ergebnis->setze_izahl(v->wert.izahl);
                     return 0;
                 }
@@ -383,8 +397,20 @@ public:
     int64_t schritte = -1;
     // At the start of such a builtin: 1 after the message when the run is shielded, else 0.
     int abgeschirmt(int nr);
-    // Appends a global variable (the lexer and the scan patterns do, while parsing).
-    Var& neue_globale();
+    // Appends a global variable (the lexer and the scan patterns do, while parsing); a named
+    // one is found again by finde_globale.
+    Var& neue_globale(std::string_view name = {});
+    // The slot of the global variable of that name, or -1.
+    int64_t finde_globale(const std::string& name) const {
+        auto it = globale_namen_.find(name);
+        return it == globale_namen_.end() ? -1 : it->second;
+    }
+    // The index of the user function of that name, or -1; a new one is appended by neue_fun.
+    int64_t finde_fun(const std::string& name) const {
+        auto it = fun_namen_.find(name);
+        return it == fun_namen_.end() ? -1 : it->second;
+    }
+    Fun& neue_fun(const std::string& name);
 
     // Arena of the program: nodes, statements, patterns and character sets live as long as
     // the interpreter object and never move.
@@ -457,6 +483,9 @@ private:
     int get_anw_innen(const char** cursor, Anw* anw);
     int get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int bis);
 
+    // Names to slots and function indexes: a program with many names parses in linear time.
+    std::unordered_map<std::string, int64_t> globale_namen_;
+    std::unordered_map<std::string, int64_t> fun_namen_;
     std::deque<Term> terme_;
     std::deque<Anw> anws_;
     std::deque<std::vector<Mus>> muster_;

@@ -133,12 +133,11 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
                     if (i == namen.size()) namen.push_back(name);
                     m.lokal = static_cast<int32_t>(i);
                 } else {
-                    size_t i = 0;
-                    while (i < var.size() && var[i].name != name) ++i;
-                    if (i == var.size()) {
-                        Var& neu = neue_globale();
-                        neu.name = name;
-                        neu.typ = VTEXT;
+                    int64_t i = finde_globale(name);
+                    if (i < 0) {
+                        // A TEXT variable holding the empty text.
+                        neue_globale(name).wert.setze_text("");
+                        i = static_cast<int64_t>(var.size() - 1);
                     }
                     m.global = static_cast<int32_t>(i);
                 }

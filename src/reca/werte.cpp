@@ -44,9 +44,7 @@ constexpr Vordef kVordefiniert[] = {
 
 Reca::Reca() {
     for (const Vordef& v : kVordefiniert) {
-        Var& neu = neue_globale();
-        neu.name = v.name;
-        neu.typ = v.typ;
+        Var& neu = neue_globale(v.name);
         if (v.typ == VTEXT) neu.wert.setze_text("");
         if (v.typ == VIZAHL) neu.wert.setze_izahl(0);
         if (v.typ == VFZAHL) neu.wert.setze_fzahl(v.fzahl);
@@ -55,10 +53,21 @@ Reca::Reca() {
 
 Reca::~Reca() = default;
 
-Var& Reca::neue_globale() {
+Var& Reca::neue_globale(std::string_view name) {
     Var& v = var.emplace_back();
     globale_.push_back(&v);
+    if (!name.empty()) {
+        v.name = name;
+        globale_namen_.emplace(v.name, static_cast<int64_t>(var.size() - 1));
+    }
     return v;
+}
+
+Fun& Reca::neue_fun(const std::string& name) {
+    fun_namen_.emplace(name, static_cast<int64_t>(fun.size()));
+    Fun& f = fun.emplace_back();
+    f.name = name;
+    return f;
 }
 
 Term* Reca::neuer_term() { return &terme_.emplace_back(); }
@@ -274,7 +283,7 @@ Var* Reca::variable(const Term* knoten) {
 namespace zebo {
 
 bool aus_var(const Var& v, Wert* w) {
-    switch (v.typ) {
+    switch (v.typ()) {
         case VIZAHL:
         case VBOOL: w->setze_izahl(v.wert.izahl); return true;
         case VIZAHLPTR: w->setze_izahl(*v.wert.izahlptr()); return true;

@@ -42,25 +42,11 @@ inline const char* name_ende(const char* p) {
 // skipping right before its "/*" (whose characters are then read as operators).
 void ueberspringe(const char** cursor);
 
-// The variable type that holds a value of type t (assignment, arguments, return values), or
-// VNONE for a type that no variable takes.
-inline uint32_t var_typ(uint32_t t) {
-    // clang-format off
-    static constexpr uint8_t kTabelle[32] = {
-        VNONE, VNONE, VIZAHL, VRZAHL, VFZAHL, VBOOL, VBYTE, VTEXT, VIZAHLPTR, VTEXTPTR,
-        VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNLOBJ, VVEKOOBJ, VRDIROBJ,
-        VBVECTOR, VIVECTOR, VRVECTOR, VFVECTOR, VSVECTOR, VNONE, VNONE, VNONE, VTERMLIST,
-        VNONE, VNONE,
-    };
-    // clang-format on
-    return t < 32 ? uint32_t{kTabelle[t]} : uint32_t{VNONE};
-}
 // Stores a value into a variable by that mapping; false (the variable unchanged) for a type
 // that no variable takes.
 inline bool in_var(Var* v, const Wert& w) {
     const uint32_t t = var_typ(w.typ);
     if (t == VNONE) return false;
-    v->typ = t;
     v->wert = w;
     if (t == VBOOL) v->wert.izahl = w.izahl != 0;
     return true;
@@ -68,7 +54,6 @@ inline bool in_var(Var* v, const Wert& w) {
 inline bool in_var(Var* v, Wert&& w) {
     const uint32_t t = var_typ(w.typ);
     if (t == VNONE) return false;
-    v->typ = t;
     v->wert = std::move(w);
     if (t == VBOOL) v->wert.izahl = v->wert.izahl != 0;
     return true;

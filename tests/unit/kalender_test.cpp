@@ -99,6 +99,14 @@ TEST(Kalender, SchreibtDatenUndLiestSieZurueck) {
         Kalender().kal2int(text, &zurueck, "", nullptr);
         ASSERT_EQ(zurueck, tag) << text;
     }
+    // So does every day from the first one written: 31.12.4714 before Christ reads back.
+    for (int64_t tag = -1722461; tag < -1718000; ++tag) {
+        std::string text;
+        int64_t zurueck = 0;
+        ASSERT_EQ(Kalender().int2kal(tag, &text, "j", nullptr), 0) << tag;
+        Kalender().kal2int(text, &zurueck, "", nullptr);
+        ASSERT_EQ(zurueck, tag) << text;
+    }
 }
 
 TEST(Kalender, TagAusserhalbWirdAbgewiesen) {
@@ -107,8 +115,8 @@ TEST(Kalender, TagAusserhalbWirdAbgewiesen) {
         const char* meldung;
     } const faelle[] = {{3650001, "src/kalender78int2kal ein > 10000*365\n"},
                         {INT64_MAX, "src/kalender78int2kal ein > 10000*365\n"},
-                        {-1721061, "src/kalender79int2kal ein < -1721060\n"},
-                        {INT64_MIN, "src/kalender79int2kal ein < -1721060\n"}};
+                        {-1722462, "src/kalender79int2kal ein < -1722461\n"},
+                        {INT64_MIN, "src/kalender79int2kal ein < -1722461\n"}};
     for (const auto& f : faelle) {
         std::string text = "alt";
         std::ostringstream m;

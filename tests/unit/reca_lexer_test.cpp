@@ -146,8 +146,7 @@ TEST(RecaLexer, BuiltinsMitHandlerUndSelektor) {
 TEST(RecaLexer, NamenImFunktionsrumpfWerdenLokal) {
     Lexer l;
     EXPECT_EQ(l.toks("g"), (V{"10:g@30"}));
-    Fun& f = l.r.fun.emplace_back();
-    f.name = "f";
+    Fun& f = l.r.neue_fun("f");
     f.namen = {"", "p"};
     l.r.aktfun = 0;
     EXPECT_EQ(l.toks("p neu g neu f"), (V{"10:p@1L", "10:neu@2L", "10:g@30", "10:neu@2L", "8:f"}));
@@ -157,7 +156,7 @@ TEST(RecaLexer, NamenImFunktionsrumpfWerdenLokal) {
 
 TEST(RecaLexer, BuiltinNameAlsVariableGemeldet) {
     Lexer l;
-    l.r.var.emplace_back().name = "len";
+    l.r.neue_globale("len");
     EXPECT_TRUE(l.toks("len").empty());
     EXPECT_EQ(l.m.str(), "src/reca1562 Operator schon als Var verwendet:len.\n");
 }

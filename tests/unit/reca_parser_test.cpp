@@ -234,7 +234,7 @@ TEST(RecaScan, Muster) {
     EXPECT_EQ(m[0].text, "abc");
     EXPECT_EQ(m[1].art, 1u);
     EXPECT_EQ(p.r.var[static_cast<size_t>(m[1].global)].name, "rest");
-    EXPECT_EQ(p.r.var[static_cast<size_t>(m[1].global)].typ, VTEXT);
+    EXPECT_EQ(p.r.var[static_cast<size_t>(m[1].global)].typ(), uint32_t{VTEXT});
     EXPECT_EQ(m[1].breite, -1);
     EXPECT_EQ(m[1].menge, nullptr);
     EXPECT_EQ(m[2].breite, 4);

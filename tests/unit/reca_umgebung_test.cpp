@@ -64,7 +64,6 @@ TEST(RecaDatei, RdirReadLiefertJedenEintragUndWiederholtDenLetzten) {
     const size_t st = r.var.size() - 1;
     Var& zelle = r.var[st];
     neues_objekt<TextZelle>(&zelle.wert, TEXTPTR);
-    zelle.typ = VTEXTPTR;
 
     Term pfad;
     pfad.typ = TEXT;
@@ -101,7 +100,7 @@ TEST(RecaDatei, RdirReadLiefertJedenEintragUndWiederholtDenLetzten) {
     Term dk = knoten(sd);
     Wert e;
     ASSERT_EQ(rufe(r, "delete", nullptr, &dk, &e), 0);
-    EXPECT_EQ(r.var[sd].typ, uint32_t{VNONE});
+    EXPECT_EQ(r.var[sd].typ(), uint32_t{VNONE});
     in_var(&r.var[sd], h);
     ASSERT_EQ(rufe(r, "read", nullptr, &liste, &e), 0);
     EXPECT_EQ(e.izahl, 0);

@@ -43,7 +43,6 @@ public:
             FVektor& f = neues_objekt<FVektorObj>(&w, FVECTOR)->v;
             f.resize(werte.size());
             for (size_t i = 0; i < werte.size(); ++i) f[i] = werte[i];
-            v->typ = VFVECTOR;
             v->wert = w;
         }
         for (Anw* a : anws) {

@@ -143,9 +143,9 @@ static int putfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
         const Var* v = reca.variable(links);
         if (!v) {
             fehler = 1;
-        } else if (v->typ == VSVECTOR) {
+        } else if (v->typ() == VSVECTOR) {
             zeilen = v->svector();
-        } else if (v->typ == VTEXT) {
+        } else if (v->typ() == VTEXT) {
             inhalt = v->wert;
         } else {
             fehler = melde(reca.meldungen, kQuelle, 6006, " operanden fehlen bei putfile \n");
@@ -316,7 +316,7 @@ static int read_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Var* dv = erstes.typ == VARIABLE ? reca.variable(&erstes) : nullptr;
     Var* tv = zweites.typ == VARIABLE ? reca.variable(&zweites) : nullptr;
     TextZelle* zelle = tv ? tv->textptr() : nullptr;
-    if (!dv || dv->typ != VRDIROBJ || !zelle)
+    if (!dv || dv->typ() != VRDIROBJ || !zelle)
         return melde(reca.meldungen, kQuelle, 6074,
                      " read fehler4 !!!" + std::to_string(erstes.typ) + "\n");
     Rdir* d = dv->wert.handle<Rdir>();
@@ -334,7 +334,7 @@ static int delete_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!v) return 1;
     // A directory is closed now, also for the copies of its handle; vectors, stores and the
     // rest go with their last holder.
-    if (v->typ == VRDIROBJ) v->wert.handle<Rdir>()->schliesse();
+    if (v->typ() == VRDIROBJ) v->wert.handle<Rdir>()->schliesse();
     v->leere();
     e->setze_izahl(0);
     return 0;

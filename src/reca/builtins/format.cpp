@@ -20,8 +20,8 @@ namespace zebo {
 namespace {
 
 constexpr std::string_view kQuelle = kRecaQuelle;
-// Widths and precisions are taken up to this; the text they make is the program's data and
-// counts against the memory budget like any other.
+// Widths and precisions are taken up to this (a larger one makes the format invalid); the text
+// they make is the program's data and counts against the memory budget like any other.
 constexpr int kPrintfMax = 100000000;
 // The stack buffer of one conversion; a longer result is made on the heap.
 constexpr size_t kPuffer = 512;
@@ -43,7 +43,7 @@ int lies_zahl(std::string_view f, size_t* i) {
         if (n <= kPrintfMax) n = n * 10 + (f[*i] - '0');
         ++*i;
     }
-    return n > kPrintfMax ? kPrintfMax : n;
+    return n > kPrintfMax ? -1 : n;
 }
 
 // False for a format with more than one conversion or one this builtin does not pass on.
@@ -60,10 +60,11 @@ bool zerlege(std::string_view f, Umwandlung* u) {
             if (u->flaggen.find(f[i]) == std::string::npos) u->flaggen.push_back(f[i]);
             ++i;
         }
-        if (i < f.size() && f[i] >= '0' && f[i] <= '9') u->breite = lies_zahl(f, &i);
+        if (i < f.size() && f[i] >= '0' && f[i] <= '9' && (u->breite = lies_zahl(f, &i)) < 0)
+            return false;
         if (i < f.size() && f[i] == '.') {
             ++i;
-            u->genau = lies_zahl(f, &i);
+            if ((u->genau = lies_zahl(f, &i)) < 0) return false;
         }
         while (i < f.size() && std::strchr("hlqjztL", f[i])) ++i;
         if (i == f.size() || !std::strchr("diouxXcsfFeEgGaA", f[i])) return false;
@@ -294,16 +295,15 @@ static int split(Reca& reca, Term* links, Term* rechts, Wert* e) {
         if (reca.wert(rechts, &trenner) || !trennbyte(trenner, &c))
             return melde(reca.meldungen, kQuelle, 4840, " split benoetigt rarg\n");
         const Var& zeile = reca.var[SLOT_ZEILE];
-        if (zeile.typ == VTEXT)
+        if (zeile.typ() == VTEXT)
             text = zeile.wert;
         else
             text.setze_text("");
     }
     Var* v = reca.variable(links);
     if (!v) return 1;
-    if (v->typ != VSVECTOR) {
+    if (v->typ() != VSVECTOR) {
         neuer_vektor(&v->wert, SVECTOR, 0);
-        v->typ = VSVECTOR;
     }
     // One pass over the bytes (fields are short: a loop beats a call per field); the
     // elements keep their buffers, the vector grows only when a line has more pieces.
@@ -360,7 +360,7 @@ int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
             return melde(reca.meldungen, kQuelle, 4956, " scanf larg != text\n");
     } else {
         const Var& zeile = reca.var[SLOT_ZEILE];
-        if (zeile.typ == VTEXT)
+        if (zeile.typ() == VTEXT)
             subjekt = zeile.wert;
         else
             subjekt.setze_text("");
@@ -385,7 +385,6 @@ int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
                       "fehler: vektor noch nicht frei " + std::string(reca.name_von(v)) + "\n");
             return false;
         }
-        v->typ = VTEXT;
         v->wert.setze_text(wert_text);
         return true;
     };
@@ -467,13 +466,11 @@ static int next(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!reca.eingabe_)
         return melde(reca.meldungen, kQuelle, 5290, " next braucht eine Eingabedatei\n");
     Var& zeile = reca.var[SLOT_ZEILE];
-    if (zeile.typ != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
-    zeile.typ = VTEXT;
+    if (zeile.typ() != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
     Text& text = zeile.text_schreibbar();
     text.clear();
     Var& pos = reca.var[SLOT_POS];
     for (int64_t i = 0; i < n; ++i) {
-        pos.typ = VIZAHL;
         pos.wert.setze_izahl(reca.eingabe_->position());
         int r = reca.eingabe_->zeile(&text);
         if (r < 0) return melde_lesefehler(reca.meldungen, kQuelle, 5298);
@@ -483,8 +480,7 @@ static int next(Reca& reca, Term* links, Term* rechts, Wert* e) {
         }
     }
     Var& znr = reca.var[SLOT_ZNR];
-    if (znr.typ != VIZAHL) {
-        znr.typ = VIZAHL;
+    if (znr.typ() != VIZAHL) {
         znr.wert.setze_izahl(0);
     }
     reca.plus_mitpruef(znr.wert.izahl, n, &znr.wert.izahl);

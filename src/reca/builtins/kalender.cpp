@@ -56,7 +56,6 @@ int64_t lies_ganzzahl(std::string_view s, size_t i, bool* minus) {
 // The node of a special variable, read by the interpreter as if the program named it.
 Term sonderknoten(int64_t slot) {
     Term knoten;
-    knoten.typ = VARIABLE;
     knoten.izahl = slot;
     return knoten;
 }

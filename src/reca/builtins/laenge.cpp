@@ -7,6 +7,7 @@
 #include "reca/builtins/gemeinsam.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
+#include "reca/veko.h"
 #include "reca/werte.h"
 
 namespace zebo {
@@ -18,7 +19,7 @@ bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &i
 
 // The size of a vector variable, or -1 for another type.
 int64_t vektor_groesse(const Var& v) {
-    switch (v.typ) {
+    switch (v.typ()) {
         case VBVECTOR: return static_cast<int64_t>(v.bvector()->size());
         case VIVECTOR: return static_cast<int64_t>(v.ivector()->size());
         case VRVECTOR: return static_cast<int64_t>(v.rvector()->size());
@@ -37,14 +38,16 @@ static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
         Var* v = reca.variable(rechts);
         if (!v) return 1;
         int64_t n = vektor_groesse(*v);
-        if (v->typ == VTEXT)
+        if (v->typ() == VTEXT)
             n = static_cast<int64_t>(v->text().size());
-        else if (v->typ == VTERMLIST)
+        else if (v->typ() == VTERMLIST)
             n = static_cast<int64_t>(v->termlist()->size());
+        else if (v->typ() == VVEKOOBJ)
+            n = v->wert.handle<Veko>()->anzahl();
         if (n < 0)
             return melde_zahl(reca.meldungen, 2871,
                               " var '" + std::string(reca.name_von(v)) + "' hat ungueltigen typ ",
-                              v->typ);
+                              v->typ());
         e->setze_izahl(n);
         return 0;
     }
@@ -76,7 +79,7 @@ static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (ziel->typ == VARIABLE) {
         Var* v = reca.variable(ziel);
         if (!v) return 1;
-        switch (v->typ) {
+        switch (v->typ()) {
             case VTEXT: setze_groesse(&v->text_schreibbar(), un, ' '); break;
             case VBVECTOR:
             case VIVECTOR:
@@ -86,7 +89,7 @@ static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
             default:
                 return melde_zahl(reca.meldungen, 2837,
                                   " var " + std::string(reca.name_von(v)) + " hat ungueltigen typ",
-                                  v->typ);
+                                  v->typ());
         }
     } else if (ist_element_ref(ziel)) {
         Wert i;
@@ -97,8 +100,8 @@ static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
             return melde(reca.meldungen, kQuelle, 2804, " index keine ganzzahl \n");
         Var* v = reca.variable(ziel->links);
         if (!v) return 1;
-        if (v->typ != VSVECTOR)
-            return melde_zahl(reca.meldungen, 2814, " larg von indexierung kein vektor ", v->typ);
+        if (v->typ() != VSVECTOR)
+            return melde_zahl(reca.meldungen, 2814, " larg von indexierung kein vektor ", v->typ());
         SVektor& sv = *v->svector();
         if (i.izahl < 0 || static_cast<uint64_t>(i.izahl) >= sv.size())
             return melde(reca.meldungen, kQuelle, 2816,
@@ -153,8 +156,8 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
     // Elements [von, von + anzahl) of an IVECTOR or FVECTOR variable.
     auto vektor_summe = [&](Var* v, int64_t von, int64_t anzahl, int nr) {
-        const int64_t n = v->typ == VIVECTOR ? static_cast<int64_t>(v->ivector()->size())
-                          : v->typ == VFVECTOR ? static_cast<int64_t>(v->fvector()->size())
+        const int64_t n = v->typ() == VIVECTOR ? static_cast<int64_t>(v->ivector()->size())
+                          : v->typ() == VFVECTOR ? static_cast<int64_t>(v->fvector()->size())
                                                : -1;
         if (n < 0) return melde(reca.meldungen, kQuelle, nr, " summe: vector int oder float! \n");
         if (anzahl < 0) anzahl = n - von;
@@ -162,7 +165,7 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
             return melde(reca.meldungen, kQuelle, 3061,
                          " summe: bereich " + std::to_string(von) + " + " + std::to_string(anzahl) +
                              " ausserhalb des vektors der laenge " + std::to_string(n) + "\n");
-        Summe s{v->typ == VIVECTOR ? IZAHL : FZAHL, 0, 0, Bruch()};
+        Summe s{v->typ() == VIVECTOR ? IZAHL : FZAHL, 0, 0, Bruch()};
         for (int64_t k = von; k < von + anzahl; ++k) {
             const size_t i = static_cast<size_t>(k);
             if (s.typ == IZAHL)
@@ -215,7 +218,6 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
         if (reca.wert(&liste[1], &n))
             return melde(reca.meldungen, kQuelle, 3106, "summe operanden fehler\n");
         reca.to_izahl(&n);
-        i->typ = VIZAHL;
         i->wert.setze_izahl(0);
         if (reca.wert(term, &w))
             return melde(reca.meldungen, kQuelle, 3110, "summe operanden fehler\n");
@@ -224,7 +226,6 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
         Summe s{w.typ, 0, 0, Bruch()};
         const int nr = w.typ == IZAHL ? 3116 : w.typ == FZAHL ? 3128 : 3140;
         for (int64_t k = 0; k < n.izahl; ++k) {
-            i->typ = VIZAHL;
             i->wert.setze_izahl(k);
             if (reca.wert(term, &w))
                 return melde(reca.meldungen, kQuelle, nr, "summe operanden fehler\n");
@@ -259,7 +260,7 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
                 return melde(reca.meldungen, kQuelle, nr + 2, "summe operanden fehler\n");
             if (!s.addiere(&reca, w))
                 return melde(reca.meldungen, kQuelle, nr + 3, "summe operanden fehler\n");
-            if (i->typ != VIZAHL)
+            if (i->typ() != VIZAHL)
                 return melde(
                     reca.meldungen, kQuelle, 3208,
                     " summe: laufvariable " + std::string(reca.name_von(i)) + " ist keine izahl\n");

@@ -143,7 +143,7 @@ static int korrel(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return melde(reca.meldungen, kQuelle, 3985, " operanden fehler bei korrel \n");
     const Var* vx = links->typ == VARIABLE ? reca.variable(links) : nullptr;
     const Var* vy = rechts->typ == VARIABLE ? reca.variable(rechts) : nullptr;
-    if (!vx || !vy || vx->typ != VFVECTOR || vy->typ != VFVECTOR ||
+    if (!vx || !vy || vx->typ() != VFVECTOR || vy->typ() != VFVECTOR ||
         vx->fvector()->size() != vy->fvector()->size())
         return melde(reca.meldungen, kQuelle, 3994, " operanden fehler bei korrel \n");
     const FVektor& x = *vx->fvector();

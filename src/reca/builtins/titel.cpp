@@ -86,8 +86,7 @@ static int nachladen(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (reca.operand(links, &h, {NLOBJ}, 6324, kNachladen)) return 1;
     if (reca.operand(rechts, &schluessel, {TEXT}, 6325, kNachladen)) return 1;
     Var& ta = reca.var[SLOT_TA];
-    if (ta.typ != VTEXT) ta.wert.setze_text("");
-    ta.typ = VTEXT;
+    if (ta.typ() != VTEXT) ta.wert.setze_text("");
     Text& text = ta.text_schreibbar();
     if (h.handle<NlObj>()->nl.hole(schluessel.sicht(), &text) < 0)
         return melde(reca.meldungen, kQuelle, 6326, " lesefehler bei nachladen\n");
@@ -105,7 +104,7 @@ static int titel(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!zeilen) return melde(reca.meldungen, kQuelle, 6331, kText);
     zeilen->clear();
     Var& zeile = reca.var[SLOT_ZEILE];
-    zeilen->push_back(zeile.typ == VTEXT ? zeile.text() : Text());
+    zeilen->push_back(zeile.typ() == VTEXT ? zeile.text() : Text());
     // The further lines of the record, up to the empty line that closes it (consumed) or the
     // end of the input.
     Text z;
@@ -131,10 +130,8 @@ static int titel(Reca& reca, Term* links, Term* rechts, Wert* e) {
     }
     if (reca.eingabe_) {
         Var& pos = reca.var[SLOT_POS];
-        pos.typ = VIZAHL;
         pos.wert.setze_izahl(reca.eingabe_->position());
     }
-    zeile.typ = VTEXT;
     zeile.wert.setze_text("");
     e->setze_izahl(static_cast<int64_t>(zeilen->size()));
     return 0;

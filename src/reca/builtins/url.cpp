@@ -28,7 +28,6 @@ static int geturl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links) {
         if (!(v = reca.benannte_variable(links, 6204, " operanden fehlen bei getfile2 \n")))
             return 1;
-        v->typ = VTEXT;
         v->wert.setze_text("");
     }
     Wert antwort;

@@ -21,7 +21,7 @@ constexpr std::string_view kInitFehler = " fehler beim veko init\n";
 Veko* tabelle(Reca* r, Term* t, int nr, std::string_view text) {
     Var* v = r->benannte_variable(t, nr, text);
     if (!v) return nullptr;
-    if (v->typ != VVEKOOBJ) {
+    if (v->typ() != VVEKOOBJ) {
         melde(r->meldungen, kQuelle, nr, text);
         return nullptr;
     }

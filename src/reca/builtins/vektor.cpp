@@ -141,8 +141,8 @@ static int Vector(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return melde_zahl(reca.meldungen, 6104, " Vector Fehler bei rechtsarg ", r.typ);
     Var* v = reca.variable(links);
     if (!v) return 1;
-    if (v->typ != VNONE)
-        return melde_zahl(reca.meldungen, 6108, " vector init: typwechsel nicht kodiert ", v->typ);
+    if (v->typ() != VNONE)
+        return melde_zahl(reca.meldungen, 6108, " vector init: typwechsel nicht kodiert ", v->typ());
     if (r.typ != IZAHL && r.typ != TERMLIST)
         return melde(reca.meldungen, kQuelle, 6110,
                      " vector init: nur izahl oder termlist zulaessig\n");
@@ -189,7 +189,7 @@ static int push_back_(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return melde(reca.meldungen, kQuelle, 6142, " push_back fehler !!!\n");
     Var* v = reca.variable(links);
     if (!v) return 1;
-    if (v->typ != VSVECTOR) return melde(reca.meldungen, kQuelle, 6142, " push_back fehler !!!\n");
+    if (v->typ() != VSVECTOR) return melde(reca.meldungen, kQuelle, 6142, " push_back fehler !!!\n");
     v->svector()->emplace_back(r.txt());
     e->setze_izahl(0);
     return 0;
@@ -200,7 +200,7 @@ static int clear_(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return melde(reca.meldungen, kQuelle, 6146, " clear fehler !!!\n");
     Var* v = reca.variable(rechts);
     if (!v) return 1;
-    if (v->typ != VSVECTOR) return melde(reca.meldungen, kQuelle, 6146, " clear fehler !!!\n");
+    if (v->typ() != VSVECTOR) return melde(reca.meldungen, kQuelle, 6146, " clear fehler !!!\n");
     v->svector()->clear();
     e->setze_izahl(0);
     return 0;
@@ -220,9 +220,8 @@ static int String(Reca& reca, Term* links, Term* rechts, Wert*) {
                           r.typ == IZAHL ? r.izahl : 0);
     Var* v = reca.variable(links);
     if (!v) return 1;
-    if (v->typ != VTEXT) {
+    if (v->typ() != VTEXT) {
         v->wert.setze_text("");
-        v->typ = VTEXT;
     }
     setze_groesse(&v->text_schreibbar(), static_cast<uint64_t>(r.izahl), '\0');
     return 0;
@@ -232,7 +231,7 @@ static int String(Reca& reca, Term* links, Term* rechts, Wert*) {
 namespace {
 
 bool lies_zeile(const Var& zeile, Wert* w) {
-    if (zeile.typ != VTEXT) return false;
+    if (zeile.typ() != VTEXT) return false;
     *w = zeile.wert;
     return true;
 }
@@ -303,8 +302,8 @@ namespace {
 Var* text_var(Reca* r, Term* links, int nr, std::string_view text) {
     if (!links) {
         Var* zeile = &r->var[SLOT_ZEILE];
-        if (zeile->typ == VTEXT) return zeile;
-        melde_zahl(r->meldungen, nr, text, zeile->typ);
+        if (zeile->typ() == VTEXT) return zeile;
+        melde_zahl(r->meldungen, nr, text, zeile->typ());
         return nullptr;
     }
     if (links->typ != VARIABLE) {
@@ -312,8 +311,8 @@ Var* text_var(Reca* r, Term* links, int nr, std::string_view text) {
         return nullptr;
     }
     Var* v = r->variable(links);
-    if (v && v->typ != VTEXT) {
-        melde_zahl(r->meldungen, nr, text, v->typ);
+    if (v && v->typ() != VTEXT) {
+        melde_zahl(r->meldungen, nr, text, v->typ());
         return nullptr;
     }
     return v;

@@ -120,7 +120,7 @@ const Wert* direkt(const Reca* r, const Term* t) {
     if (t->typ != VARIABLE) return nullptr;
     const Var* v = r->schneller_slot(t);
     if (!v) return nullptr;
-    switch (v->typ) {
+    switch (v->typ()) {
         case VIZAHL:
         case VRZAHL:
         case VFZAHL:
@@ -203,7 +203,7 @@ namespace {
 inline bool schnell(const Reca* r, const Term* links, const Term* rechts, int* c) {
     if (!links || !rechts || links->typ != VARIABLE || rechts->typ != IZAHL) return false;
     const Var* v = r->schneller_slot(links);
-    if (!v || v->typ != VIZAHL) return false;
+    if (!v || v->typ() != VIZAHL) return false;
     *c = dreiweg_i(v->wert.izahl, rechts->wert.izahl);
     return true;
 }

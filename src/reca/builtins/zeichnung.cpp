@@ -39,7 +39,7 @@ bool als_zahl(const Wert& w, double* d) {
 }
 
 double var_zahl(const Var& v) {
-    switch (v.typ) {
+    switch (v.typ()) {
         case VFZAHL: return v.wert.fzahl;
         case VIZAHL:
         case VBOOL: return static_cast<double>(v.wert.izahl);
@@ -49,7 +49,6 @@ double var_zahl(const Var& v) {
 }
 
 void setze_var_zahl(Var& v, double d) {
-    v.typ = VFZAHL;
     v.wert.setze_fzahl(d);
 }
 

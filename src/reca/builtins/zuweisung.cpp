@@ -61,7 +61,6 @@ static int weise_pos_zu(Reca& reca, const Wert& w) {
     Wert t = w;
     reca.to_izahl(&t);
     Var& pos = *reca.globale_[SLOT_POS];
-    pos.typ = VIZAHL;
     pos.wert.setze_izahl(t.izahl);
     if (!reca.ein || !reca.eingabe_)
         return melde(reca.meldungen, kQuelle, 2176, " zuweisung fseek fehler\n");
@@ -73,7 +72,6 @@ static int weise_pos_zu(Reca& reca, const Wert& w) {
     if (r < 0) return melde_lesefehler(reca.meldungen, kQuelle, 2180);
     if (r == 1) return melde(reca.meldungen, kQuelle, 2182, " pos auf dateiende\n");
     Var& zeile = *reca.globale_[SLOT_ZEILE];
-    zeile.typ = VTEXT;
     zeile.wert = std::move(neu);
     return 0;
 }
@@ -92,7 +90,7 @@ int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
         (links->lokal ||
          (links->izahl != SLOT_AUS && links->izahl != SLOT_MELD && links->izahl != SLOT_POS))) {
         Var* v = reca.schneller_slot(links);
-        if (v && v->typ == VIZAHL && (sel == 0 || sel == 2 || sel == 3)) {
+        if (v && v->typ() == VIZAHL && (sel == 0 || sel == 2 || sel == 3)) {
             int64_t& n = v->wert.izahl;
             if (sel == 0)
                 n = w.izahl;
@@ -110,7 +108,7 @@ int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
         static_cast<size_t>(links->izahl) < reca.var.size()) {
         const Var& v = reca.var[static_cast<size_t>(links->izahl)];
         auto zwei = [](size_t n) { return n == 2; };
-        if (v.typ == VFVECTOR && v.fvector() && v.fvector()->size() == 3 &&
+        if (v.typ() == VFVECTOR && v.fvector() && v.fvector()->size() == 3 &&
             (w.typ == FZAHL || w.typ == IZAHL ||
              (w.typ == FVECTOR && w.fvector() && zwei(w.fvector()->size())) ||
              (w.typ == TERMLIST && w.termlist() && zwei(w.termlist()->size())))) {
@@ -143,7 +141,7 @@ int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
             " var " + std::string(reca.name_von(v)) + " vor erneutem Allokieren loeschen \n");
     }
     if (sel == 2 || sel == 3) {
-        switch (v->typ) {
+        switch (v->typ()) {
             case VIZAHL: {
                 if (w.typ != IZAHL) reca.to_izahl(&w);
                 int64_t& n = v->wert.izahl;
@@ -201,7 +199,7 @@ static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
             return false;
         return true;
     };
-    switch (v->typ) {
+    switch (v->typ()) {
         case VTEXT: {
             const size_t n = v->text().size();
             if (k >= n)
@@ -273,7 +271,7 @@ static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
         default: break;
     }
     return melde(reca.meldungen, kQuelle, 2066,
-                 " larg von indexierung kein vektor " + zahl(v->typ) + "\n");
+                 " larg von indexierung kein vektor " + zahl(v->typ()) + "\n");
 }
 
 int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e) {
@@ -362,7 +360,7 @@ int incr(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (op->typ == VARIABLE) {
         Var* v = reca.schneller_slot(op);
         if (!v && !(v = reca.variable(op))) return 1;
-        if (v->typ != VIZAHL) {
+        if (v->typ() != VIZAHL) {
             std::string text(1, ' ');
             text += reca.name_von(v);
             text += " ist keine izahl\n";
@@ -378,7 +376,7 @@ int incr(Reca& reca, Term* links, Term* rechts, Wert* e) {
             return melde(reca.meldungen, kQuelle, 2774, " fehler\n");
         Var* v = reca.variable(op->links);
         if (!v) return 1;
-        if (v->typ != VIVECTOR) return melde(reca.meldungen, kQuelle, 2772, " fehler\n");
+        if (v->typ() != VIVECTOR) return melde(reca.meldungen, kQuelle, 2772, " fehler\n");
         const int64_t i = index.izahl;
         const int64_t n = static_cast<int64_t>(v->ivector()->size());
         if (i < 0 || i >= n)
