@@ -357,10 +357,7 @@ inline int Reca::anw_term(Anw* anw) {
 
 int Reca::work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck) {
     if (zu_tief(530)) return 1;
-    if (__builtin_expect(schritte >= 0, 0)) {
-        if (schritte == 0) return fehler(537, " Schrittbudget erschoepft, Abbruch\n");
-        --schritte;
-    }
+    if (schritt()) return 1;
     switch (anw->typ) {
         case ANW_LEER: return 0;
         case ANW_CONTINUE: *weiter = 1; return 0;

@@ -393,8 +393,16 @@ public:
     bool abschirmung = false;
     // Where the run's melodies sound (reca/ton.h), made by the first one.
     std::shared_ptr<Tonausgabe> ton;
-    // Statements the run may still execute (a fuzzed program must end); negative: no bound.
+    // Steps the run may still take (a fuzzed program must end); negative: no bound. Every
+    // statement is a step, and so is every round of a loop inside a builtin.
     int64_t schritte = -1;
+    // Counts one step: 0, or 1 after the message when the budget is spent.
+    int schritt() {
+        if (__builtin_expect(schritte < 0, 1)) return 0;
+        if (schritte == 0) return fehler(537, " Schrittbudget erschoepft, Abbruch\n");
+        --schritte;
+        return 0;
+    }
     // At the start of such a builtin: 1 after the message when the run is shielded, else 0.
     int abgeschirmt(int nr);
     // Appends a global variable (the lexer and the scan patterns do, while parsing); a named
