@@ -145,12 +145,6 @@ int Reca::operator_fehlgeschlagen(Wert* ergebnis) {
 }
 
 int Reca::knoten_wert(Term* term, Wert* e) {
-    if (knoten_lesen(term, e) == 0) return 0;
-    e->leere();
-    return 1;
-}
-
-int Reca::knoten_lesen(Term* term, Wert* e) {
     if (!term) {
         e->leere();
         return 0;
@@ -317,8 +311,7 @@ int Reca::aufruf(Term* knoten, Wert* e) {
                      " function " + f.name + " ist deklariert, aber nicht definiert\n");
     }
     stapel.push_back(Rahmen{slots, anzahl, static_cast<int32_t>(idx)});
-    int abbruch = 0, weiter = 0, zurueck = 0;
-    int r = work_anw(f.rumpf, &abbruch, &weiter, &zurueck);
+    const int r = work_anw(f.rumpf) == Fluss::fehler;
     stapel.pop_back();
     Var& slot0 = slots[0];
     int ergebnis = 0;
@@ -350,101 +343,97 @@ int Reca::aufruf(Term* knoten, Wert* e) {
 // Statements
 
 // A statement that is one expression, run without the general statement switch.
-inline int Reca::anw_term(Anw* anw) {
+inline Fluss Reca::anw_term(Anw* anw) {
     Wert w;
-    return wert(anw->term, &w) ? fehler(533, " fehler\n") : 0;
+    return wert(anw->term, &w) ? fehlschlag(533, " fehler\n") : Fluss::normal;
 }
 
-int Reca::work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck) {
-    if (zu_tief(530)) return 1;
-    if (schritt()) return 1;
+// A statement of a block or a branch: expressions directly, the rest through work_anw.
+inline Fluss Reca::anw(Anw* a) { return a->typ == ANW_TERM ? anw_term(a) : work_anw(a); }
+
+Fluss Reca::fehlschlag(int nr, std::string_view text) {
+    fehler(nr, text);
+    return Fluss::fehler;
+}
+
+Fluss Reca::work_anw(Anw* anw) {
+    if (zu_tief(530) || schritt()) return Fluss::fehler;
     switch (anw->typ) {
-        case ANW_LEER: return 0;
-        case ANW_CONTINUE: *weiter = 1; return 0;
-        case ANW_BREAK: *abbruch = 1; return 0;
-        case ANW_TERM: {
-            Wert w;
-            if (wert(anw->term, &w)) return fehler(533, " fehler\n");
-            return 0;
-        }
+        case ANW_LEER: return Fluss::normal;
+        case ANW_CONTINUE: return Fluss::weiter;
+        case ANW_BREAK: return Fluss::abbruch;
+        case ANW_TERM: return anw_term(anw);
         case ANW_IF: {
             int64_t b;
             {
                 Wert w;
-                if (wert(anw->term, &w)) return fehler(507, " fehler\n");
+                if (wert(anw->term, &w)) return fehlschlag(507, " fehler\n");
                 switch (w.typ) {
                     case IZAHL:
                     case BOOL: b = w.izahl; break;
                     case BELEMENT: b = w.bytewert; break;
                     case BYTE: b = w.byte; break;
-                    default: return typ_fehler(511, " typ fehler ", w.typ);
+                    default: typ_fehler(511, " typ fehler ", w.typ); return Fluss::fehler;
                 }
             }
+            Anw* a = b != 0 ? anw->links : anw->rechts;
+            if (!a) return Fluss::normal;
             ++tiefe_;
-            int r = 0;
-            if (b != 0) {
-                Anw* a = anw->links;
-                if (a->typ == ANW_TERM ? anw_term(a) : work_anw(a, abbruch, weiter, zurueck))
-                    r = fehler(518, " fehler\n");
-            } else if (Anw* a = anw->rechts) {
-                if (a->typ == ANW_TERM ? anw_term(a) : work_anw(a, abbruch, weiter, zurueck))
-                    r = fehler(523, " fehler\n");
-            }
+            const Fluss f = this->anw(a);
             --tiefe_;
-            return r;
+            if (f == Fluss::fehler) return fehlschlag(b != 0 ? 518 : 523, " fehler\n");
+            return f;
         }
         case ANW_FOR: {
             Wert w;
-            if (wert(anw->init, &w)) return fehler(482, " fehler\n");
+            if (wert(anw->init, &w)) return fehlschlag(482, " fehler\n");
             ++tiefe_;
-            int r = 0;
+            Fluss f = Fluss::normal;
             for (;;) {
                 if (wert(anw->term, &w)) {
-                    r = fehler(486, " fehler\n");
+                    f = fehlschlag(486, " fehler\n");
                     break;
                 }
                 if (w.typ != NONE && w.typ != IZAHL && w.typ != BOOL) {
-                    r = fehler(488, " fehler\n");
+                    f = fehlschlag(488, " fehler\n");
                     break;
                 }
                 if (w.typ != NONE && w.izahl == 0) break;
-                int ab = 0, we = 0, zu = 0;
-                if (work_anw(anw->links, &ab, &we, &zu)) {
-                    r = fehler(492, " fehler\n");
+                const Fluss rumpf = work_anw(anw->links);
+                if (rumpf == Fluss::fehler) {
+                    f = fehlschlag(492, " fehler\n");
                     break;
                 }
-                if (zu) {
-                    *zurueck = 1;
-                    if (ab) *abbruch = 1;
+                if (rumpf == Fluss::zurueck) {  // passed up
+                    f = rumpf;
                     break;
                 }
-                if (ab) break;
+                if (rumpf == Fluss::abbruch) break;  // consumed here
                 if (wert(anw->schritt, &w)) {
-                    r = fehler(500, " fehler\n");
+                    f = fehlschlag(500, " fehler\n");
                     break;
                 }
             }
             --tiefe_;
-            return r;
+            return f;
         }
         case ANW_BLOCK: {
             ++tiefe_;
-            int r = 0;
+            Fluss f = Fluss::normal;
             for (Anw* a : anw->block) {
-                if (a->typ == ANW_TERM ? anw_term(a) : work_anw(a, abbruch, weiter, zurueck)) {
-                    r = fehler(466, " fehler\n");
-                    break;
-                }
-                if (*abbruch || *weiter || *zurueck) break;
+                f = this->anw(a);
+                if (f == Fluss::normal) continue;
+                if (f == Fluss::fehler) fehler(466, " fehler\n");
+                break;
             }
             --tiefe_;
-            return r;
+            return f;
         }
         case ANW_RETURN: {
             Wert w;
             if (anw->term) {
                 if (wert(anw->term, &w))
-                    return fehler(399, " fehler in work_anw bei return bei wert\n");
+                    return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
             } else {
                 w.setze_izahl(0);
             }
@@ -458,23 +447,19 @@ int Reca::work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck) {
                     case TEXT:
                     case FVECTOR:
                     case TERMLIST: break;
-                    default:
-                        return fehler(414, " fehler in work_anw bei return bei wert\n");
+                    default: return fehlschlag(414, " fehler in work_anw bei return bei wert\n");
                 }
                 in_var(&stapel.back().slots[0], std::move(w));
-                *abbruch = 1;
-                *zurueck = 1;
-                return 0;
+                return Fluss::zurueck;
             }
             if (w.typ != IZAHL)
-                return fehler(420, " fehler in work_anw bei return bei wert\n");
+                return fehlschlag(420, " fehler in work_anw bei return bei wert\n");
             status = static_cast<uint32_t>(w.izahl);
-            *zurueck = 1;
-            return 0;
+            return Fluss::zurueck;
         }
         default: break;
     }
-    return fehler(535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
+    return fehlschlag(535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -533,20 +518,24 @@ int Reca::lies_satz(int* ende) {
     return 0;
 }
 
-int Reca::zeilen_schleife(int* abbruch, int* weiter, int* zurueck) {
+int Reca::zeilen_schleife(Fluss prolog_fluss) {
     Var& znr = var[SLOT_ZNR];
     znr.wert.setze_izahl(0);
+    // A break, continue or return of the prolog is still raised on the first line: that line's
+    // first statement runs, then it takes effect.
+    Fluss fluss = prolog_fluss;
     for (;;) {
         int ende;
         if (lies_satz(&ende)) return 1;
         if (ende) return 0;
         for (Anw* a : anw_seq) {
-            if (work_anw(a, abbruch, weiter, zurueck))
-                return melde(meldungen, kQuelle, 349, " fehler\n");
-            if (*abbruch || *weiter || *zurueck) break;
+            const Fluss f = work_anw(a);
+            if (f == Fluss::fehler) return melde(meldungen, kQuelle, 349, " fehler\n");
+            if (f > fluss) fluss = f;
+            if (fluss != Fluss::normal) break;
         }
-        if (*abbruch || *zurueck) return 0;
-        *weiter = 0;
+        if (fluss == Fluss::abbruch || fluss == Fluss::zurueck) return 0;
+        fluss = Fluss::normal;
         if (znr.typ() != VIZAHL) {
             znr.wert.setze_izahl(0);
         }
@@ -631,10 +620,10 @@ int Reca::lauf(Argumente* a) {
     else
         ein_strom_ = a->ein_strom;
     status = 0;
-    int abbruch = 0, weiter = 0, zurueck = 0;
+    Fluss fluss = Fluss::normal;
     if (prolog) {
-        if (work_anw(prolog, &abbruch, &weiter, &zurueck))
-            return melde(meldungen, kQuelle, 280, " fehler\n");
+        fluss = work_anw(prolog);
+        if (fluss == Fluss::fehler) return melde(meldungen, kQuelle, 280, " fehler\n");
         if (aus_ist_eingabe()) return 1;
         for (const Var& v : var) {
             if ((v.name == "EIN" || v.name == "AUS") && abgeschirmt(292)) return 1;
@@ -666,20 +655,20 @@ int Reca::lauf(Argumente* a) {
         }
     }
     if (eingabe_ || ein_strom_) {
-        if (zeilen_schleife(&abbruch, &weiter, &zurueck)) return 1;
+        if (zeilen_schleife(fluss)) return 1;
     } else {
         for (Anw* anw : anw_seq) {
-            if (work_anw(anw, &abbruch, &weiter, &zurueck))
-                return melde(meldungen, kQuelle, 362, " fehler\n");
-            if (abbruch || weiter || zurueck) break;
+            const Fluss f = work_anw(anw);
+            if (f == Fluss::fehler) return melde(meldungen, kQuelle, 362, " fehler\n");
+            if (f > fluss) fluss = f;
+            if (fluss != Fluss::normal) break;
         }
     }
     const Var& znr = var[SLOT_ZNR];
     if (znr.typ() == VIZAHL && znr.wert.izahl > 0)
         *meldungen << znr.wert.izahl << " Zeilen bearbeitet\n";
     if (epilog) {
-        int ab = 0, we = 0, zu = 0;
-        if (work_anw(epilog, &ab, &we, &zu)) return melde(meldungen, kQuelle, 372, " fehler\n");
+        if (work_anw(epilog) == Fluss::fehler) return melde(meldungen, kQuelle, 372, " fehler\n");
     }
     return static_cast<int>(status);
 }

@@ -103,6 +103,16 @@ enum AnwTyp : int32_t {
     ANW_LEER = 9,
 };
 
+// How control goes on after a statement. Ordered: when several are raised, the larger one
+// decides (a return ends more than a break, a break more than a continue).
+enum class Fluss : uint8_t {
+    normal,   // on to the next statement
+    weiter,   // continue: the rest of the loop body (or of this input line) is skipped
+    abbruch,  // break: the loop (or the input loop) ends
+    zurueck,  // return: the function call (or the input loop) ends
+    fehler,   // failed, after its message
+};
+
 // Fixed slots of the predefined global variables.
 enum Slot : int64_t {
     SLOT_ZEILE = 10,  // "&"
@@ -292,7 +302,8 @@ public:
     int oper_suchen(const std::vector<Tok>& toks, int von, int bis, int* pos);
     int get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis);
     // Interpreter
-    int work_anw(Anw* anw, int* abbruch, int* weiter, int* zurueck);
+    // Executes one statement: how control goes on after it, or Fluss::fehler after a message.
+    Fluss work_anw(Anw* anw);
     // Evaluates `term` into `ergebnis` (whatever it held is released first); 0, or 1 after a
     // message. A null term gives NONE. A failed evaluation leaves NONE, never a value: the
     // caller passes the failure on, and one that looks only at the type sees a wrong one. Integer literals and integer variables are read and
@@ -319,10 +330,13 @@ public:
                 return 0;
             }
         }
-        return knoten_wert(term, ergebnis);
+        if (__builtin_expect(knoten_wert(term, ergebnis), 0)) {
+            ergebnis->leere();
+            return 1;
+        }
+        return 0;
     }
     int knoten_wert(Term* term, Wert* ergebnis);
-    int knoten_lesen(Term* term, Wert* ergebnis);
 
     // Conversions in place.
     Wert* to_izahl(Wert* t);
@@ -449,9 +463,11 @@ public:
 
 private:
     int aufruf(Term* knoten, Wert* ergebnis);
-    int anw_term(Anw* anw);
+    Fluss anw_term(Anw* anw);
+    Fluss anw(Anw* a);
+    [[gnu::cold, gnu::noinline]] Fluss fehlschlag(int nr, std::string_view text);
     int lies_satz(int* ende);
-    int zeilen_schleife(int* abbruch, int* weiter, int* zurueck);
+    int zeilen_schleife(Fluss prolog_fluss);
     int lauf(Argumente* a);
     bool aus_ist_eingabe();
     void setze_stapel_limit();

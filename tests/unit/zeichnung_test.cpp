@@ -45,10 +45,8 @@ public:
             for (size_t i = 0; i < werte.size(); ++i) f[i] = werte[i];
             v->wert = w;
         }
-        for (Anw* a : anws) {
-            int ab = 0, we = 0, zu = 0;
-            if (r_.work_anw(a, &ab, &we, &zu)) return 1;
-        }
+        for (Anw* a : anws)
+            if (r_.work_anw(a) == Fluss::fehler) return 1;
         return 0;
     }
     Var* global(const char* name) {
