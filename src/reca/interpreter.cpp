@@ -290,13 +290,15 @@ int Reca::aufruf(Term* knoten, Wert* e) {
         slot_block_ = vorher.block;
         slot_pos_ = vorher.pos;
     };
-    Wert w;
     for (size_t i = 0; i < n; ++i) {
-        int r = wert(const_cast<Term*>(&(*args)[i]), &w);
-        if (r || !uebergebbar(w.typ) || !in_var(&slots[i + 1], std::move(w))) {
+        // Straight into the parameter's slot, which holds nothing yet.
+        Wert& w = slots[i + 1].wert;
+        if (wert(const_cast<Term*>(&(*args)[i]), &w) || !uebergebbar(w.typ)) {
+            const uint32_t typ = w.typ;
             raeume();
-            return typ_fehler(654, " term hat ungueltigen typ", w.typ);
+            return typ_fehler(654, " term hat ungueltigen typ", typ);
         }
+        if (w.typ == BOOL) w.izahl = w.izahl != 0;
     }
     const Fun& f = fun[idx];
     if (n != f.anz) {
@@ -351,13 +353,52 @@ inline Fluss Reca::anw_term(Anw* anw) {
 // A statement of a block or a branch: expressions directly, the rest through work_anw.
 inline Fluss Reca::anw(Anw* a) { return a->typ == ANW_TERM ? anw_term(a) : work_anw(a); }
 
+Fluss Reca::falsche_anw(const Anw* anw) {
+    return fehlschlag(535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
+}
+
 Fluss Reca::fehlschlag(int nr, std::string_view text) {
     fehler(nr, text);
     return Fluss::fehler;
 }
 
+// A for loop: its own function, so that the frame of work_anw stays small.
+Fluss Reca::schleife(Anw* anw) {
+    Wert w;
+    if (wert(anw->init, &w)) return fehlschlag(482, " fehler\n");
+    Fluss f = Fluss::normal;
+    for (;;) {
+        if (wert(anw->term, &w)) {
+            f = fehlschlag(486, " fehler\n");
+            break;
+        }
+        if (w.typ != NONE && w.typ != IZAHL && w.typ != BOOL) {
+            f = fehlschlag(488, " fehler\n");
+            break;
+        }
+        if (w.typ != NONE && w.izahl == 0) break;
+        const Fluss rumpf = work_anw(anw->links);
+        if (rumpf == Fluss::fehler) {
+            f = fehlschlag(492, " fehler\n");
+            break;
+        }
+        if (rumpf == Fluss::zurueck) {  // passed up
+            f = rumpf;
+            break;
+        }
+        if (rumpf == Fluss::abbruch) break;  // consumed here
+        if (wert(anw->schritt, &w)) {
+            f = fehlschlag(500, " fehler\n");
+            break;
+        }
+    }
+    return f;
+}
+
+// No depth check here: statements nest only as deep as the program text (the parser bounds
+// that); recursion passes through calls, which are checked.
 Fluss Reca::work_anw(Anw* anw) {
-    if (zu_tief(530) || schritt()) return Fluss::fehler;
+    if (schritt()) return Fluss::fehler;
     switch (anw->typ) {
         case ANW_LEER: return Fluss::normal;
         case ANW_CONTINUE: return Fluss::weiter;
@@ -378,47 +419,12 @@ Fluss Reca::work_anw(Anw* anw) {
             }
             Anw* a = b != 0 ? anw->links : anw->rechts;
             if (!a) return Fluss::normal;
-            ++tiefe_;
             const Fluss f = this->anw(a);
-            --tiefe_;
             if (f == Fluss::fehler) return fehlschlag(b != 0 ? 518 : 523, " fehler\n");
             return f;
         }
-        case ANW_FOR: {
-            Wert w;
-            if (wert(anw->init, &w)) return fehlschlag(482, " fehler\n");
-            ++tiefe_;
-            Fluss f = Fluss::normal;
-            for (;;) {
-                if (wert(anw->term, &w)) {
-                    f = fehlschlag(486, " fehler\n");
-                    break;
-                }
-                if (w.typ != NONE && w.typ != IZAHL && w.typ != BOOL) {
-                    f = fehlschlag(488, " fehler\n");
-                    break;
-                }
-                if (w.typ != NONE && w.izahl == 0) break;
-                const Fluss rumpf = work_anw(anw->links);
-                if (rumpf == Fluss::fehler) {
-                    f = fehlschlag(492, " fehler\n");
-                    break;
-                }
-                if (rumpf == Fluss::zurueck) {  // passed up
-                    f = rumpf;
-                    break;
-                }
-                if (rumpf == Fluss::abbruch) break;  // consumed here
-                if (wert(anw->schritt, &w)) {
-                    f = fehlschlag(500, " fehler\n");
-                    break;
-                }
-            }
-            --tiefe_;
-            return f;
-        }
+        case ANW_FOR: return schleife(anw);
         case ANW_BLOCK: {
-            ++tiefe_;
             Fluss f = Fluss::normal;
             for (Anw* a : anw->block) {
                 f = this->anw(a);
@@ -426,31 +432,37 @@ Fluss Reca::work_anw(Anw* anw) {
                 if (f == Fluss::fehler) fehler(466, " fehler\n");
                 break;
             }
-            --tiefe_;
             return f;
         }
         case ANW_RETURN: {
-            Wert w;
-            if (anw->term) {
-                if (wert(anw->term, &w))
-                    return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
-            } else {
-                w.setze_izahl(0);
-            }
             if (!stapel.empty()) {
+                // Straight into the result slot of the call, which no program text names.
+                Wert& w = stapel.back().slots[0].wert;
+                if (!anw->term)
+                    w.setze_izahl(0);
+                else if (wert(anw->term, &w))
+                    return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
                 switch (w.typ) {
+                    case BOOL: w.izahl = w.izahl != 0; break;
                     case IZAHL:
-                    case BOOL:
                     case FZAHL:
                     case RZAHL:
                     case BYTE:
                     case TEXT:
                     case FVECTOR:
                     case TERMLIST: break;
-                    default: return fehlschlag(414, " fehler in work_anw bei return bei wert\n");
+                    default:
+                        w.leere();
+                        return fehlschlag(414, " fehler in work_anw bei return bei wert\n");
                 }
-                in_var(&stapel.back().slots[0], std::move(w));
                 return Fluss::zurueck;
+            }
+            Wert w;
+            if (anw->term) {
+                if (wert(anw->term, &w))
+                    return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
+            } else {
+                w.setze_izahl(0);
             }
             if (w.typ != IZAHL)
                 return fehlschlag(420, " fehler in work_anw bei return bei wert\n");
@@ -459,7 +471,7 @@ Fluss Reca::work_anw(Anw* anw) {
         }
         default: break;
     }
-    return fehlschlag(535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
+    return falsche_anw(anw);
 }
 
 // ---------------------------------------------------------------------------------------------

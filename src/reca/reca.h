@@ -466,6 +466,8 @@ private:
     Fluss anw_term(Anw* anw);
     Fluss anw(Anw* a);
     [[gnu::cold, gnu::noinline]] Fluss fehlschlag(int nr, std::string_view text);
+    [[gnu::cold, gnu::noinline]] Fluss falsche_anw(const Anw* anw);
+    [[gnu::noinline]] Fluss schleife(Anw* anw);
     int lies_satz(int* ende);
     int zeilen_schleife(Fluss prolog_fluss);
     int lauf(Argumente* a);
