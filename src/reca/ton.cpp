@@ -158,13 +158,13 @@ int Tonausgabe::spiele(const Ton* toene, size_t anzahl, std::ostream* meldungen)
 int Tonausgabe::wav_anhaengen(const std::vector<int16_t>& proben, std::ostream* meldungen) {
     const uint64_t neu = proben.size() * 2;
     if (daten_ + neu > UINT32_MAX - 36)
-        return melde(meldungen, kQuelle, 6111,
+        return melde(meldungen, kQuelle, 6511,
                      " melodie: die WAV-Datei " + datei_ + " wuerde groesser als 4 GiB\n");
     FILE* f = std::fopen(datei_.c_str(), angelegt_ ? "r+b" : "wb");
     auto fehler = [&](FILE* offen) {
         int e = errno;
         if (offen) std::fclose(offen);
-        return melde(meldungen, kQuelle, 6112,
+        return melde(meldungen, kQuelle, 6512,
                      " melodie: WAV-Datei " + datei_ + " nicht schreibbar: " + std::strerror(e) +
                          "\n");
     };

@@ -76,7 +76,7 @@ static int datum(Reca& reca, Term* links, Term* rechts, Wert* e) {
         optionen = l.sicht();
     }
     Wert r;
-    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 4666, " fehler bei datum\n");
+    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 4664, " fehler bei datum\n");
     if (r.typ == TEXT) {
         int64_t n = 0;
         (void)Kalender().kal2int(r.sicht(), &n, optionen, reca.meldungen);  // unreadable: 0

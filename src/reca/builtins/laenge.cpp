@@ -206,7 +206,7 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
         reca.to_izahl(&von);
         reca.to_izahl(&anzahl);
         if (anzahl.izahl < 0)
-            return melde_zahl(reca.meldungen, 3061, " summe: anzahl < 0: ", anzahl.izahl);
+            return melde_zahl(reca.meldungen, 3062, " summe: anzahl < 0: ", anzahl.izahl);
         Var* v = reca.variable(term);
         return v ? vektor_summe(v, von.izahl, anzahl.izahl, 3059) : 1;
     }

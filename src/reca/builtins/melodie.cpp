@@ -144,12 +144,12 @@ void relativ(std::string_view text, Vektor<Ton>* noten) {
 
 // Both builtins check alike, compute the note list, and play it to the end before they return.
 static int melodie_spielen(Reca* r, Term* links, Term* rechts, bool relativ_lesen) {
-    if (r->abgeschirmt(6101)) return 1;
-    if (links) return melde(r->meldungen, kQuelle, 6102, " ERR: melodie hat Linksargument!\n");
+    if (r->abgeschirmt(6501)) return 1;
+    if (links) return melde(r->meldungen, kQuelle, 6502, " ERR: melodie hat Linksargument!\n");
     if (!rechts)
-        return melde(r->meldungen, kQuelle, 6103, " melodie benoetigt rechtsargument\n");
+        return melde(r->meldungen, kQuelle, 6503, " melodie benoetigt rechtsargument\n");
     Wert t;
-    if (r->operand(rechts, &t, {TEXT}, 6104, " melodie benoetigt rechts text\n")) return 1;
+    if (r->operand(rechts, &t, {TEXT}, 6504, " melodie benoetigt rechts text\n")) return 1;
     Vektor<Ton> noten;
     if (relativ_lesen) relativ(t.sicht(), &noten);
     else absolut(t.sicht(), &noten);

@@ -18,15 +18,15 @@ constexpr std::string_view kQuelle = "src/reca";
 }  // namespace
 
 static int geturl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (reca.abgeschirmt(6201)) return 1;
+    if (reca.abgeschirmt(6401)) return 1;
     if (!rechts)
-        return melde(reca.meldungen, kQuelle, 6202,
+        return melde(reca.meldungen, kQuelle, 6402,
                      " geturl benoetigt 1 rechtes textargument !!!\n");
     Wert url;
-    if (reca.operand(rechts, &url, {TEXT}, 6203, " geturl fehler\n")) return 1;
+    if (reca.operand(rechts, &url, {TEXT}, 6403, " geturl fehler\n")) return 1;
     Var* v = nullptr;
     if (links) {
-        if (!(v = reca.benannte_variable(links, 6204, " operanden fehlen bei getfile2 \n")))
+        if (!(v = reca.benannte_variable(links, 6404, " operanden fehlen bei getfile2 \n")))
             return 1;
         v->wert.setze_text("");
     }
@@ -35,21 +35,21 @@ static int geturl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (geturl(url.sicht(), &antwort.text_schreibbar(), reca.meldungen)) {
         const std::string text = (v ? " geturl fehler '" : " geturl fehler'") +
                                  std::string(url.sicht()) + "'\n";
-        return melde(reca.meldungen, kQuelle, v ? 6205 : 6206, text);
+        return melde(reca.meldungen, kQuelle, v ? 6405 : 6406, text);
     }
     return text_ablegen(v, std::move(antwort), e);
 }
 
 static int ageturl(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (reca.abgeschirmt(6210)) return 1;
+    if (reca.abgeschirmt(6410)) return 1;
     static constexpr std::string_view kText = " operanden fehlen bei ageturl \n";
-    if (reca.operanden(links, rechts, BEIDE, 6211, kText)) return 1;
+    if (reca.operanden(links, rechts, BEIDE, 6411, kText)) return 1;
     Wert url;
-    if (reca.operand(rechts, &url, {TEXT}, 6212, kText)) return 1;
+    if (reca.operand(rechts, &url, {TEXT}, 6412, kText)) return 1;
     Text antwort;
     if (geturl(url.sicht(), &antwort, reca.meldungen))
-        return melde(reca.meldungen, kQuelle, 6213, " geturl fehler\n");
-    Var* v = reca.benannte_variable(links, 6214, " operanden fehlen bei agetfile \n");
+        return melde(reca.meldungen, kQuelle, 6413, " geturl fehler\n");
+    Var* v = reca.benannte_variable(links, 6414, " operanden fehlen bei agetfile \n");
     if (!v) return 1;
     // One element per line, without its "\n" or "\r\n"; a lone "\r" stays; no empty element
     // after a final line end.

@@ -363,18 +363,18 @@ static int resize_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert r, n, fuell;
     char c = '\0';
     if (reca.fehlt(rechts) || reca.wert(rechts, &r))
-        return melde_zahl(reca.meldungen, 6200, " rechtsarg von append kein IZAHL", r.typ);
+        return melde_zahl(reca.meldungen, 6102, " rechtsarg von append kein IZAHL", r.typ);
     if (std::vector<Term>* liste = r.termlist()) {
         if (liste->size() != 2 || reca.wert(&(*liste)[0], &n) || n.typ != IZAHL ||
             reca.wert(&(*liste)[1], &fuell) || fuell.typ != TEXT)
-            return melde_zahl(reca.meldungen, 6200, " rechtsarg von append kein IZAHL", r.typ);
+            return melde_zahl(reca.meldungen, 6102, " rechtsarg von append kein IZAHL", r.typ);
         if (!fuell.txt().empty()) c = fuell.txt()[0];
     } else if (r.typ == IZAHL) {
         n = std::move(r);
     } else {
-        return melde_zahl(reca.meldungen, 6200, " rechtsarg von append kein IZAHL", r.typ);
+        return melde_zahl(reca.meldungen, 6102, " rechtsarg von append kein IZAHL", r.typ);
     }
-    if (n.izahl < 0) return melde_zahl(reca.meldungen, 6202, " resize laenge < 0: ", n.izahl);
+    if (n.izahl < 0) return melde_zahl(reca.meldungen, 6103, " resize laenge < 0: ", n.izahl);
     Var* v = text_var(&reca, links, 6196, " linksarg fehler bei apppend ");
     if (!v) return 1;
     setze_groesse(&v->text_schreibbar(), static_cast<uint64_t>(n.izahl), c);

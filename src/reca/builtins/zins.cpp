@@ -18,9 +18,9 @@ constexpr std::string_view kQuelle = "src/reca";
 // the builtin itself succeeds.
 static int zins(Reca& reca, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFalsch = " kein gueltiger zinsaufruf\n";
-    if (reca.operanden(links, rechts, NUR_RECHTS, 6301, kFalsch)) return 1;
+    if (reca.operanden(links, rechts, NUR_RECHTS, 6601, kFalsch)) return 1;
     Wert t;
-    if (reca.operand(rechts, &t, {TEXT}, 6302, kFalsch)) return 1;
+    if (reca.operand(rechts, &t, {TEXT}, 6602, kFalsch)) return 1;
     Zins z;
     double q = 1;
     (void)z.berechne(t.sicht(), &q, reca.meldungen);
