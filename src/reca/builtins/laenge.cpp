@@ -5,6 +5,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/veko.h"
@@ -75,6 +76,7 @@ static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t n = nw.izahl;
     if (n < 0) return melde_zahl(reca.meldungen, 2791, " len: laenge < 0: ", n);
     const uint64_t un = static_cast<uint64_t>(n);
+    if (zaehle_schritte(reca, un)) return 1;
     Term* ziel = &liste[0];
     if (ziel->typ == VARIABLE) {
         Var* v = reca.variable(ziel);
@@ -165,6 +167,7 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
             return melde(reca.meldungen, kQuelle, 3061,
                          " summe: bereich " + std::to_string(von) + " + " + std::to_string(anzahl) +
                              " ausserhalb des vektors der laenge " + std::to_string(n) + "\n");
+        if (zaehle_schritte(reca, static_cast<uint64_t>(anzahl))) return 1;
         Summe s{v->typ() == VIVECTOR ? IZAHL : FZAHL, 0, 0, Bruch()};
         for (int64_t k = von; k < von + anzahl; ++k) {
             const size_t i = static_cast<size_t>(k);
@@ -226,6 +229,7 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
         Summe s{w.typ, 0, 0, Bruch()};
         const int nr = w.typ == IZAHL ? 3116 : w.typ == FZAHL ? 3128 : 3140;
         for (int64_t k = 0; k < n.izahl; ++k) {
+            if (reca.schritt()) return 1;
             i->wert.setze_izahl(k);
             if (reca.wert(term, &w))
                 return melde(reca.meldungen, kQuelle, nr, "summe operanden fehler\n");
@@ -252,6 +256,7 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
         Summe s{w.typ, 0, 0, Bruch()};
         const int nr = w.typ == IZAHL ? 3170 : w.typ == RZAHL ? 3183 : 3196;
         for (;;) {
+            if (reca.schritt()) return 1;
             Wert b;
             if (reca.wert(&liste[1], &b) || (b.typ != IZAHL && b.typ != BOOL))
                 return melde(reca.meldungen, kQuelle, nr, "summe operanden fehler\n");

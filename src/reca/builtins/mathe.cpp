@@ -7,6 +7,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -148,6 +149,7 @@ static int korrel(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return melde(reca.meldungen, kQuelle, 3994, " operanden fehler bei korrel \n");
     const FVektor& x = *vx->fvector();
     const FVektor& y = *vy->fvector();
+    if (zaehle_schritte(reca, 2 * x.size())) return 1;
     const double n = static_cast<double>(x.size());
     double mx = 0, my = 0;
     for (size_t i = 0; i < x.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/meldung.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/builtins/zeichnung.h"
 #include "reca/reca.h"
@@ -510,6 +511,7 @@ static int svg_kurve(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const double schritt = (t01[1] - t01[0]) / (1 + zp);
     double t = t01[0];
     for (double zaehler = 0;; ++zaehler) {
+        if (reca.schritt()) return 1;
         for (Term& a : aufrufe) {
             a.termlist()->front().wert.setze_fzahl(t);
             if (reca.wert(&a, &x)) return melde(reca.meldungen, kQuelle, 8219, "\n");
@@ -569,6 +571,7 @@ static int svg_fieber(Reca& reca, Term* links, Term* rechts, Wert* e) {
     w << "<polyline fill='none' stroke-width='" << s.breite(m) * m.pixel << "' stroke='" << s.sf
       << "' points='";
     const FVektor& v = *werte.fvector();
+    if (zaehle_schritte(reca, v.size())) return 1;
     for (size_t j = 0; j < v.size(); ++j)
         w << m.x(offset_x + static_cast<double>(j) * dehnen_x) << ","
           << m.y(v[j] * dehnen_y + offset_y) << " ";
@@ -656,10 +659,14 @@ static int svg_kreuz(Reca& reca, Term* links, Term* rechts, Wert* e) {
     auto ganz32 = [](double q) { return std::trunc(std::fmax(-2147483648.0, std::fmin(q, 2147483647.0))); };
     strich(0, unten, m.breite, unten);
     strich(m.rechts, 0, m.rechts, m.hoehe);
-    for (double u = m.rechts - ganz32(m.rechts / dx) * dx; u < m.breite; u += dx)
+    for (double u = m.rechts - ganz32(m.rechts / dx) * dx; u < m.breite; u += dx) {
+        if (reca.schritt()) return 1;
         strich(u, unten + 1.5, u, unten - 1.5);
-    for (double v = unten - ganz32(unten / dy) * dy; v < m.hoehe; v += dy)
+    }
+    for (double v = unten - ganz32(unten / dy) * dy; v < m.hoehe; v += dy) {
+        if (reca.schritt()) return 1;
         strich(m.rechts - 1.5, v, m.rechts + 1.5, v);
+    }
     e->setze_izahl(0);
     return 0;
 }
