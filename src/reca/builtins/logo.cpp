@@ -125,14 +125,16 @@ static int logo_strecke(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // logo_bogen: an arc of radius r through the angle phi (radians, positive to the left), with
 // an optional stroke width and colour; the turtle ends at the arc's end, turned by phi.
 static int logo_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    // All its refusals are in svg_bogen's words.
+    static constexpr std::string_view kWorte = "svg_bogen";
     Argleser a(reca);
-    if (a.nur_rechts(links, rechts, {8431, "svg_bogen", W_ARG}) || a.lies(rechts, {8432})) return 1;
-    if (a.groesse() < 2 || a.groesse() > 4) return melde(reca, {8433, "svg_bogen", W_ARG});
+    if (a.nur_rechts(links, rechts, {8431, kWorte, W_ARG}) || a.lies(rechts, {8432})) return 1;
+    if (a.groesse() < 2 || a.groesse() > 4) return melde(reca, {8433, kWorte, W_ARG});
     double radius, phi;
     Strich strich;
-    static constexpr Meldung kZahl{8434, "svg_bogen", W_ARG};
+    static constexpr Meldung kZahl{8434, kWorte, W_ARG};
     if (a.zahl(&radius, kZahl) || a.zahl(&phi, kZahl) ||
-        lies_strich(a, {8435, "svg_bogen", W_ARG}, {8436, "svg_bogen", W_ARG}, &strich))
+        lies_strich(a, {8435, kWorte, W_ARG}, {8436, kWorte, W_ARG}, &strich))
         return 1;
     Text* t = offene_zeichnung(reca, 8437, "logo_bogen");
     if (!t) return 1;

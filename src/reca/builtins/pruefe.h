@@ -50,9 +50,13 @@ struct Meldung {
 int melde(Reca& reca, const Meldung& m, std::string_view extra = {});
 int melde(Reca& reca, const Meldung& m, int64_t extra);
 
-// Reads the operand list of a builtin once, in order, like luaL_check*: each read states what
-// the element must be and writes the builtin's message when it is not. Every element read
-// counts one step. The right operand may also be a single value (no list): wert() holds it.
+// Reads the operand list of a builtin once, in order: each read states what the element must
+// be and writes the builtin's message when it is not. Every element read counts one step. The
+// right operand may also be a single value (no list): wert() holds it. For example
+//   Argleser a(reca);
+//   if (a.nur_rechts(links, rechts, {8421, "logo_strecke", W_FEHLER}) ||
+//       a.lies(rechts, {8422}) || a.zahl(&laenge, {8424, "logo_strecke", W_ARG}))
+//       return 1;
 class Argleser {
 public:
     explicit Argleser(Reca& r) : reca(r) {}

@@ -412,8 +412,10 @@ static int svg_fieber(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Stift s;
     double dehnen_x = 1, dehnen_y = 1, offset_x = 0, offset_y = 0;
     Wert werte, x;
+    // A list without its FVECTOR, or an operand that is none, is reported as plain "fieber".
+    static constexpr std::string_view kFieber = "fieber";
     if (a.liste()) {
-        static constexpr Meldung kWerte{8234, "fieber", W_FEHLER};
+        static constexpr Meldung kWerte{8234, kFieber, W_FEHLER};
         if (a.naechstes(&werte, kWerte)) return 1;
         if (werte.typ != FVECTOR) return melde(reca, kWerte);
         while (!a.ende()) {
@@ -426,7 +428,7 @@ static int svg_fieber(Reca& reca, Term* links, Term* rechts, Wert* e) {
     } else if (a.wert().typ == FVECTOR) {
         werte = a.wert();
     } else {
-        return melde(reca, {8237, "fieber", W_FEHLER});
+        return melde(reca, {8237, kFieber, W_FEHLER});
     }
     const FVektor& v = *werte.fvector();
     if (zaehle_schritte(reca, v.size())) return 1;
