@@ -221,9 +221,10 @@ constexpr Element kElemente[] = {
       .optionen = SD | SF | FF}, nullptr, &rechteck},
     {{.name = "svg_winkel", .seiten = {8181, "svg_winkel", W_OPERANDEN},
       .keine_liste = {8183, "svg_winkel", W_OPERANDEN}, .laenge = {8184, "svg_winkel", W_ARG},
-      .min_laenge = 4, .max_laenge = 6, .auswertung = 8185, .zeichnung = 8188, .min_zahlen = 4,
-      .max_zahlen = 4, .zuviel = {8186, "svg_strecke", W_ARG}, .element = {8186, "svg_strecke", W_ARG},
-      .anzahl = {8187, "svg_strecke", W_ARG_ZAHL}, .optionen = SD | SF}, nullptr, &winkel},
+      .min_laenge = 4, .max_laenge = 6, .auswertung = 8185, .zeichnung = 8188,
+      .min_zahlen = 4, .max_zahlen = 4, .zuviel = {8186, "svg_strecke", W_ARG},
+      .element = {8186, "svg_strecke", W_ARG}, .anzahl = {8187, "svg_strecke", W_ARG_ZAHL},
+      .optionen = SD | SF}, nullptr, &winkel},
 };
 // clang-format on
 
