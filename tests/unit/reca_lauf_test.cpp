@@ -54,8 +54,18 @@ TEST(RecaLauf, AbschirmungUndSchrittbudget) {
         {"prolog { EIN = \"/dev/null\"; } $ = &;", -1, "src/reca292 in diesem Lauf abgeschirmt"},
         {"prolog { AUS = \"zebo_abgeschirmt.txt\"; } $ = &;", -1,
          "src/reca292 in diesem Lauf abgeschirmt"},
-        {"prolog { i = 0; for (;;) i = i + 1; } $ = &;", 1000, "src/reca537 Schrittbudget erschoepft"},
+        {"prolog { i = 0; for (;;) i = i + 1; } $ = &;", 1000,
+         "src/reca537 Schrittbudget erschoepft"},
         {"$ = &;", 1, "src/reca537 Schrittbudget erschoepft"},
+        // Loops inside builtins count their rounds: the loop and index forms of summe,
+        // vector fills, resizes and the ticks of a drawing's axes.
+        {"$ = summe((k = 1), cos k <= 4, k);", 1000, "src/reca537 Schrittbudget erschoepft"},
+        {"$ = summe(i, 1000000000, i);", 1000, "src/reca537 Schrittbudget erschoepft"},
+        {"v Ivector 1000000; $ = &;", 1000, "src/reca537 Schrittbudget erschoepft"},
+        {"t = \"x\"; len(t, 1000000); $ = &;", 1000, "src/reca537 Schrittbudget erschoepft"},
+        {"svg_open(100, 100, 50, 50); svg_kreuz(0.001, 0.001); $ = &;", 1000,
+         "src/reca537 Schrittbudget erschoepft"},
+        {"$ = summe(i, 10, i);", 1000, ""},
         {"$ = &;", 2, ""},
     };
     for (const Fall& f : faelle) {

@@ -191,6 +191,50 @@ TEST(Zeichnung, VektorenFalscherLaenge) {
     }
 }
 
+// The refusals the golden files leave out, read through the element table and the argument
+// reader: each number with its wording, in the builtin's own words or in those it borrows.
+TEST(Zeichnung, AbsagenInIhrenWorten) {
+    struct Fall {
+        const char* programm;
+        const char* meldung;
+    };
+    // clang-format off
+    const Fall faelle[] = {
+        {"svg_open; svg_kreis(1, \"a\" * 2, 3);", "src/reca8123\n"},
+        {"svg_kreis(1, 2, 3);", "src/reca8130 svg_kreis fehler: keine Zeichnung offen (zuerst svg_open)\n"},
+        {"svg_open; svg_punkt(1, \"x\");", "src/reca8135 svg_punkt arg fehler\n"},
+        {"svg_open; svg_punkt 5;", "src/reca8137 svg_punkt fehler\n"},
+        {"svg_open; svg_punkt(1, \"sd=1\");", "src/reca8138 svg_punkt fehler\n"},
+        {"svg_punkt(1, 2);", "src/reca8139 svg_punkt fehler: keine Zeichnung offen"},
+        {"svg_open; svg_strecke;", "src/reca8141 operanden fehler bei svg_strecke \n"},
+        {"svg_open; svg_strecke(1, 2, 3, \"a\" * 2);", "src/reca8144\n"},
+        {"svg_open; svg_gerade;", "src/reca8151 operanden fehler bei svg_gerade \n"},
+        {"svg_open; svg_gerade(1, \"x\");", "src/reca8155 svg_strecke arg fehler\n"},
+        {"svg_gerade(1, 2);", "src/reca8159 svg_gerade fehler: keine Zeichnung offen"},
+        {"svg_open; svg_rechteck;", "src/reca8161 operanden fehler bei svg_rechteck \n"},
+        {"svg_open; svg_rechteck 5;", "src/reca8163 operanden fehler bei svg_rechteck \n"},
+        {"svg_open; svg_winkel;", "src/reca8181 operanden fehler bei svg_winkel \n"},
+        {"svg_open; svg_winkel 5;", "src/reca8183 operanden fehler bei svg_winkel \n"},
+        {"svg_winkel(0, 0, 1, 1);", "src/reca8188 svg_winkel fehler: keine Zeichnung offen"},
+        {"svg_open(1, \"a\" * 2);", "src/reca8103\n"},
+        {"svg_open; function f(t) { return t; } svg_kurve(f, f, 1, 2, \"x\");", "src/reca8217 svg_kurve arg fehler\n"},
+        {"svg_open; svg_fieber(werte, \"x\");", "src/reca8236 svg_fieber arg fehler\n"},
+        {"svg_open; svg_kreuz(1, \"a\");", "src/reca8254 svg_kreuz rechtsoperand fehler\n"},
+        {"svg_open; logo_strecke(\"a\", 1);", "src/reca8424 logo_strecke arg fehler\n"},
+        {"svg_open; logo_strecke(1, \"a\");", "src/reca8425 logo_strecke arg fehler\n"},
+        {"svg_open; logo_strecke \"a\";", "src/reca8427 logo_strecke arg fehler\n"},
+        {"svg_open; logo_bogen(1, \"a\");", "src/reca8434 svg_bogen arg fehler\n"},
+        {"svg_open; logo_bogen(1, 1, \"a\");", "src/reca8435 svg_bogen arg fehler\n"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        Zeichner z;
+        EXPECT_EQ(z.lauf(f.programm, {{"werte", {1, 2}}}), 1) << f.programm;
+        EXPECT_NE(z.meldungen().find(f.meldung), std::string::npos) << f.programm << "\n"
+                                                                    << z.meldungen();
+    }
+}
+
 // Every element, turtle pieces included, in one drawing with the options each takes: the
 // result parses as XML.
 TEST(Zeichnung, WohlgeformtesXml) {

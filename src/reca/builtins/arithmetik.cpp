@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/meldung.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -344,6 +345,7 @@ static int add(Reca& reca, Term* links, Term* rechts, Wert* e) {
     int64_t summe = 0;
     Wert w;
     for (Term& el : *l->termlist()) {
+        if (reca.schritt()) return 1;
         const Wert* x = &el.wert;
         if (el.typ == OPERATOR || el.typ == VARIABLE) {
             if (reca.wert(&el, &w)) return melde(reca.meldungen, kQuelle, 3221, "\n");

@@ -12,6 +12,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -343,6 +344,7 @@ static int split(Reca& reca, Term* links, Term* rechts, Wert* e) {
     }
     ZEBO_STUECK(ende);
 #undef ZEBO_STUECK
+    if (zaehle_schritte(reca, n)) return 1;
     if (da != n) setze_text_anzahl(&teile, n);
     e->setze_izahl(static_cast<int64_t>(n));
     return 0;
@@ -471,6 +473,7 @@ static int next(Reca& reca, Term* links, Term* rechts, Wert* e) {
     text.clear();
     Var& pos = reca.var[SLOT_POS];
     for (int64_t i = 0; i < n; ++i) {
+        if (reca.schritt()) return 1;
         pos.wert.setze_izahl(reca.eingabe_->position());
         int r = reca.eingabe_->zeile(&text);
         if (r < 0) return melde_lesefehler(reca.meldungen, kQuelle, 5298);

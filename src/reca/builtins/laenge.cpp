@@ -5,6 +5,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/veko.h"
@@ -75,6 +76,7 @@ static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t n = nw.izahl;
     if (n < 0) return melde_zahl(reca.meldungen, 2791, " len: laenge < 0: ", n);
     const uint64_t un = static_cast<uint64_t>(n);
+    if (zaehle_schritte(reca, un)) return 1;
     Term* ziel = &liste[0];
     if (ziel->typ == VARIABLE) {
         Var* v = reca.variable(ziel);
@@ -119,9 +121,11 @@ static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 namespace {
 
+bool summierbar(uint32_t typ) { return typ == IZAHL || typ == FZAHL || typ == RZAHL; }
+
 // A running sum of one type, IZAHL, FZAHL or RZAHL, that adds values of that type only.
 struct Summe {
-    uint32_t typ;
+    uint32_t typ = NONE;
     int64_t i = 0;
     double f = 0;
     Bruch r;
@@ -136,6 +140,27 @@ struct Summe {
             r = r + w.rzahl();
         return true;
     }
+    // The type of the sum is that of the term's first value: 0, or 1 after the message (its
+    // evaluation failed: nr_wert; it adds up to nothing: nr_typ).
+    int beginne(Reca& reca, Term* term, int nr_wert, int nr_typ) {
+        Wert w;
+        if (reca.wert(term, &w))
+            return melde(reca.meldungen, kQuelle, nr_wert, "summe operanden fehler\n");
+        if (!summierbar(w.typ))
+            return melde(reca.meldungen, kQuelle, nr_typ, " nicht int bei summe \n");
+        typ = w.typ;
+        return 0;
+    }
+    // Adds the term's value: 0, or 1 after the message (its evaluation failed: nr; another
+    // type: nr + 1).
+    int addiere_term(Reca& reca, Term* term, int nr) {
+        Wert w;
+        if (reca.wert(term, &w))
+            return melde(reca.meldungen, kQuelle, nr, "summe operanden fehler\n");
+        if (!addiere(&reca, w))
+            return melde(reca.meldungen, kQuelle, nr + 1, "summe operanden fehler\n");
+        return 0;
+    }
     void ergebnis(Wert* e) const {
         if (typ == IZAHL)
             e->setze_izahl(i);
@@ -145,8 +170,6 @@ struct Summe {
             e->setze_bruch(r);
     }
 };
-
-bool summierbar(uint32_t typ) { return typ == IZAHL || typ == FZAHL || typ == RZAHL; }
 
 }  // namespace
 
@@ -165,6 +188,7 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
             return melde(reca.meldungen, kQuelle, 3061,
                          " summe: bereich " + std::to_string(von) + " + " + std::to_string(anzahl) +
                              " ausserhalb des vektors der laenge " + std::to_string(n) + "\n");
+        if (zaehle_schritte(reca, static_cast<uint64_t>(anzahl))) return 1;
         Summe s{v->typ() == VIVECTOR ? IZAHL : FZAHL, 0, 0, Bruch()};
         for (int64_t k = von; k < von + anzahl; ++k) {
             const size_t i = static_cast<size_t>(k);
@@ -214,23 +238,18 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (erstes->typ == VARIABLE) {  // summe(i, n, term): i = 0 ... n-1
         Var* i = reca.variable(erstes);
         if (!i) return 1;
-        Wert n, w;
+        Wert n;
         if (reca.wert(&liste[1], &n))
             return melde(reca.meldungen, kQuelle, 3106, "summe operanden fehler\n");
         reca.to_izahl(&n);
         i->wert.setze_izahl(0);
-        if (reca.wert(term, &w))
-            return melde(reca.meldungen, kQuelle, 3110, "summe operanden fehler\n");
-        if (!summierbar(w.typ))
-            return melde(reca.meldungen, kQuelle, 3148, " nicht int bei summe \n");
-        Summe s{w.typ, 0, 0, Bruch()};
-        const int nr = w.typ == IZAHL ? 3116 : w.typ == FZAHL ? 3128 : 3140;
+        Summe s;
+        if (s.beginne(reca, term, 3110, 3148)) return 1;
+        const int nr = s.typ == IZAHL ? 3116 : s.typ == FZAHL ? 3128 : 3140;
         for (int64_t k = 0; k < n.izahl; ++k) {
+            if (reca.schritt()) return 1;
             i->wert.setze_izahl(k);
-            if (reca.wert(term, &w))
-                return melde(reca.meldungen, kQuelle, nr, "summe operanden fehler\n");
-            if (!s.addiere(&reca, w))
-                return melde(reca.meldungen, kQuelle, nr + 1, "summe operanden fehler\n");
+            if (s.addiere_term(reca, term, nr)) return 1;
         }
         s.ergebnis(e);
         return 0;
@@ -245,21 +264,16 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
             return melde(reca.meldungen, kQuelle, 3165, "summe operanden fehler\n");
         Var* i = reca.variable(erstes->links);
         if (!i) return 1;
-        if (reca.wert(term, &w))
-            return melde(reca.meldungen, kQuelle, 3166, "summe operanden fehler\n");
-        if (!summierbar(w.typ))
-            return melde(reca.meldungen, kQuelle, 3206, " nicht int bei summe \n");
-        Summe s{w.typ, 0, 0, Bruch()};
-        const int nr = w.typ == IZAHL ? 3170 : w.typ == RZAHL ? 3183 : 3196;
+        Summe s;
+        if (s.beginne(reca, term, 3166, 3206)) return 1;
+        const int nr = s.typ == IZAHL ? 3170 : s.typ == RZAHL ? 3183 : 3196;
         for (;;) {
+            if (reca.schritt()) return 1;
             Wert b;
             if (reca.wert(&liste[1], &b) || (b.typ != IZAHL && b.typ != BOOL))
                 return melde(reca.meldungen, kQuelle, nr, "summe operanden fehler\n");
             if (b.izahl == 0) break;
-            if (reca.wert(term, &w))
-                return melde(reca.meldungen, kQuelle, nr + 2, "summe operanden fehler\n");
-            if (!s.addiere(&reca, w))
-                return melde(reca.meldungen, kQuelle, nr + 3, "summe operanden fehler\n");
+            if (s.addiere_term(reca, term, nr + 2)) return 1;
             if (i->typ() != VIZAHL)
                 return melde(
                     reca.meldungen, kQuelle, 3208,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/meldung.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/builtins/zeichnung.h"
 #include "reca/reca.h"
@@ -20,6 +21,30 @@ constexpr double kPi = 3.14159265358979323846;
 template <class T>
 int vorzeichen(T x) {
     return (x > 0) - (x < 0);
+}
+
+// The stroke of a turtle piece: its width ("sd", else STRICH) and colour.
+struct Strich {
+    bool sd_gesetzt = false;
+    double sd = 0;
+    Wert farbe_text;
+    std::string_view farbe = "black";
+    double breite(const Masse& m) const { return sd_gesetzt ? sd : m.strich; }
+};
+
+// The optional stroke width (an empty place keeps STRICH) and colour that end the list of a
+// turtle piece, whose length the caller has checked.
+int lies_strich(Argleser& a, const Meldung& breite, const Meldung& farbe, Strich* s) {
+    if (a.leer()) {
+        a.uebergehe();
+    } else if (!a.ende()) {
+        if (a.zahl(&s->sd, breite)) return 1;
+        s->sd_gesetzt = true;
+    }
+    if (a.ende()) return 0;
+    if (a.text(&s->farbe_text, farbe)) return 1;
+    s->farbe = s->farbe_text.sicht();
+    return 0;
 }
 
 }  // namespace
@@ -44,21 +69,21 @@ static int sign(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // what stands there.
 static int logo_start(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links)
-        return melde(reca.meldungen, kQuelle, 8411,
-                     " logo_start fehler: Was soll linkes Argument?\n");
-    Wert r, x;
-    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 8412, "\n");
-    if (std::vector<Term>* l = r.termlist()) {
-        if (l->size() > 3)
-            return melde(reca.meldungen, kQuelle, 8413,
-                         " logo_start fehler: hoechstens drei Zahlen\n");
+        return melde(reca, {8411, " logo_start fehler: Was soll linkes Argument?\n", W_TEXT});
+    Argleser a(reca);
+    if (a.lies(rechts, {8412})) return 1;
+    if (a.liste()) {
+        if (a.groesse() > 3)
+            return melde(reca, {8413, " logo_start fehler: hoechstens drei Zahlen\n", W_TEXT});
         // All read before any is stored: a failing list leaves the turtle where it was.
         double neu[3];
         bool da[3] = {false, false, false};
-        for (size_t i = 0; i < l->size(); ++i) {
-            if (reca.fehlt(&(*l)[i])) continue;
-            if (reca.wert(&(*l)[i], &x) || !als_zahl(x, &neu[i]))
-                return melde(reca.meldungen, kQuelle, 8414, " logo_start fehler: keine Zahl\n");
+        for (size_t i = 0; !a.ende(); ++i) {
+            if (a.leer()) {
+                a.uebergehe();
+                continue;
+            }
+            if (a.zahl(&neu[i], {8414, " logo_start fehler: keine Zahl\n", W_TEXT})) return 1;
             da[i] = true;
         }
         for (size_t i = 0; i < 3; ++i)
@@ -71,30 +96,18 @@ static int logo_start(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // logo_strecke: a straight piece of a length forward, with an optional stroke width and
 // colour; the turtle moves to its end.
 static int logo_strecke(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    static constexpr std::string_view kArg = " logo_strecke arg fehler\n";
-    if (links || reca.fehlt(rechts))
-        return melde(reca.meldungen, kQuelle, 8421, " logo_strecke fehler\n");
-    Wert r, x, farbe_text;
-    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 8422, "\n");
-    double laenge = 0, sd = 0;
-    bool sd_gesetzt = false;
-    std::string_view farbe = "black";
-    if (std::vector<Term>* l = r.termlist()) {
-        if (l->empty() || l->size() > 3) return melde(reca.meldungen, kQuelle, 8423, kArg);
-        if (reca.wert(&(*l)[0], &x) || !als_zahl(x, &laenge))
-            return melde(reca.meldungen, kQuelle, 8424, kArg);
-        if (l->size() >= 2 && !reca.fehlt(&(*l)[1])) {
-            if (reca.wert(&(*l)[1], &x) || !als_zahl(x, &sd))
-                return melde(reca.meldungen, kQuelle, 8425, kArg);
-            sd_gesetzt = true;
-        }
-        if (l->size() == 3) {
-            if (reca.wert(&(*l)[2], &farbe_text) || farbe_text.typ != TEXT)
-                return melde(reca.meldungen, kQuelle, 8426, " svg_strecke arg fehler\n");
-            farbe = farbe_text.sicht();
-        }
-    } else if (!als_zahl(r, &laenge)) {
-        return melde(reca.meldungen, kQuelle, 8427, kArg);
+    Argleser a(reca);
+    if (a.nur_rechts(links, rechts, {8421, "logo_strecke", W_FEHLER}) || a.lies(rechts, {8422}))
+        return 1;
+    double laenge = 0;
+    Strich strich;
+    if (a.liste()) {
+        if (a.ende() || a.groesse() > 3) return melde(reca, {8423, "logo_strecke", W_ARG});
+        if (a.zahl(&laenge, {8424, "logo_strecke", W_ARG}) ||
+            lies_strich(a, {8425, "logo_strecke", W_ARG}, {8426, "svg_strecke", W_ARG}, &strich))
+            return 1;
+    } else if (!als_zahl(a.wert(), &laenge)) {
+        return melde(reca, {8427, "logo_strecke", W_ARG});
     }
     Text* t = offene_zeichnung(reca, 8428, "logo_strecke");
     if (!t) return 1;
@@ -102,7 +115,7 @@ static int logo_strecke(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const double x0 = var_zahl(reca.var[SLOT_LOGO_X]), y0 = var_zahl(reca.var[SLOT_LOGO_Y]);
     const double w = var_zahl(reca.var[SLOT_LOGO_W]);
     const double x1 = x0 + std::cos(w) * laenge, y1 = y0 + std::sin(w) * laenge;
-    linie(t, m, x0, y0, x1, y1, sd_gesetzt ? sd : m.strich, farbe);
+    linie(t, m, x0, y0, x1, y1, strich.breite(m), strich.farbe);
     setze_var_zahl(reca.var[SLOT_LOGO_X], x1);
     setze_var_zahl(reca.var[SLOT_LOGO_Y], y1);
     e->setze_izahl(0);
@@ -112,28 +125,17 @@ static int logo_strecke(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // logo_bogen: an arc of radius r through the angle phi (radians, positive to the left), with
 // an optional stroke width and colour; the turtle ends at the arc's end, turned by phi.
 static int logo_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    static constexpr std::string_view kArg = " svg_bogen arg fehler\n";
-    if (links || reca.fehlt(rechts)) return melde(reca.meldungen, kQuelle, 8431, kArg);
-    Wert r, x, farbe_text;
-    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 8432, "\n");
-    std::vector<Term>* l = r.termlist();
-    if (!l || l->size() < 2 || l->size() > 4) return melde(reca.meldungen, kQuelle, 8433, kArg);
-    double radius, phi, sd = 0;
-    bool sd_gesetzt = false;
-    std::string_view farbe = "black";
-    if (reca.wert(&(*l)[0], &x) || !als_zahl(x, &radius) || reca.wert(&(*l)[1], &x) ||
-        !als_zahl(x, &phi))
-        return melde(reca.meldungen, kQuelle, 8434, kArg);
-    if (l->size() >= 3 && !reca.fehlt(&(*l)[2])) {
-        if (reca.wert(&(*l)[2], &x) || !als_zahl(x, &sd))
-            return melde(reca.meldungen, kQuelle, 8435, kArg);
-        sd_gesetzt = true;
-    }
-    if (l->size() == 4) {
-        if (reca.wert(&(*l)[3], &farbe_text) || farbe_text.typ != TEXT)
-            return melde(reca.meldungen, kQuelle, 8436, kArg);
-        farbe = farbe_text.sicht();
-    }
+    // All its refusals are in svg_bogen's words.
+    static constexpr std::string_view kWorte = "svg_bogen";
+    Argleser a(reca);
+    if (a.nur_rechts(links, rechts, {8431, kWorte, W_ARG}) || a.lies(rechts, {8432})) return 1;
+    if (a.groesse() < 2 || a.groesse() > 4) return melde(reca, {8433, kWorte, W_ARG});
+    double radius, phi;
+    Strich strich;
+    static constexpr Meldung kZahl{8434, kWorte, W_ARG};
+    if (a.zahl(&radius, kZahl) || a.zahl(&phi, kZahl) ||
+        lies_strich(a, {8435, kWorte, W_ARG}, {8436, kWorte, W_ARG}, &strich))
+        return 1;
     Text* t = offene_zeichnung(reca, 8437, "logo_bogen");
     if (!t) return 1;
     const Masse m(reca);
@@ -155,8 +157,8 @@ static int logo_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
         bis_x = x0;
         bis_y = y0;
     }
-    bogen_pfad(t, m, von_x, von_y, radius, std::fabs(phi) > kPi, bis_x, bis_y,
-               sd_gesetzt ? sd : m.strich, farbe);
+    bogen_pfad(t, m, von_x, von_y, radius, std::fabs(phi) > kPi, bis_x, bis_y, strich.breite(m),
+               strich.farbe);
     setze_var_zahl(reca.var[SLOT_LOGO_X], neu_x);
     setze_var_zahl(reca.var[SLOT_LOGO_Y], neu_y);
     setze_var_zahl(reca.var[SLOT_LOGO_W], w + phi);
@@ -176,9 +178,9 @@ int gleisbau(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links->typ != VARIABLE || links->lokal || links->izahl < 0 ||
         static_cast<size_t>(links->izahl) >= reca.var.size())
         return melde(reca.meldungen, kQuelle, 8442, " gpleisbau li_arg keine Var\n");
-    Wert r, x;
-    if (reca.wert(rechts, &r))
-        return melde(reca.meldungen, kQuelle, 8443, " gleisbau auswertungsfehler\n");
+    Argleser a(reca);
+    if (a.lies(rechts, {8443, " gleisbau auswertungsfehler\n", W_TEXT})) return 1;
+    const Wert& r = a.wert();
     double d = 0, radius = 0, phi = 0;
     const bool bogen = r.typ == FVECTOR || r.typ == TERMLIST;
     if (!bogen && !als_zahl(r, &d)) return melde(reca.meldungen, kQuelle, 8444, kRechts);
@@ -187,10 +189,10 @@ int gleisbau(Reca& reca, Term* links, Term* rechts, Wert* e) {
         if (f->size() < 2) return melde(reca.meldungen, kQuelle, 8445, kRechts);
         radius = (*f)[0];
         phi = (*f)[1];
-    } else if (std::vector<Term>* l = r.termlist()) {
-        if (l->size() != 2 || reca.wert(&(*l)[0], &x) || !als_zahl(x, &radius) ||
-            reca.wert(&(*l)[1], &x) || !als_zahl(x, &phi))
-            return melde(reca.meldungen, kQuelle, 8446, kRechts);
+    } else if (a.liste()) {
+        const Meldung paar{8446, kRechts, W_TEXT};
+        if (a.groesse() != 2) return melde(reca, paar);
+        if (a.zahl(&radius, paar) || a.zahl(&phi, paar)) return 1;
     }
     FVektor* pose = reca.var[static_cast<size_t>(links->izahl)].fvector();
     if (!pose) return melde(reca.meldungen, kQuelle, 8447, " gleisbau linksarg kein FVECTOR\n");

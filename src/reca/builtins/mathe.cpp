@@ -7,6 +7,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -80,15 +81,21 @@ static int trigon(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
+// Both operands, as IZAHLs: 0, or 1 after the message in bino's words, numbered from nr (no
+// pair: nr, a failed evaluation: nr + 1, nr + 2, another type: nr + 4).
+static int zwei_izahlen(Reca& reca, Term* links, Term* rechts, int nr, Wert* a, Wert* b) {
+    static constexpr std::string_view kText = " operanden fehler bei bino \n";
+    if (!links || !rechts) return melde(reca.meldungen, kQuelle, nr, kText);
+    if (reca.wert(links, a)) return melde(reca.meldungen, kQuelle, nr + 1, "\n");
+    if (reca.wert(rechts, b)) return melde(reca.meldungen, kQuelle, nr + 2, "\n");
+    if (a->typ != IZAHL || b->typ != IZAHL) return melde(reca.meldungen, kQuelle, nr + 4, kText);
+    return 0;
+}
+
 static int bino(Reca& reca, Term* links, Term* rechts, Wert* e) {
     e->setze_izahl(0);
-    if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 3926, " operanden fehler bei bino \n");
     Wert n, k;
-    if (reca.wert(links, &n)) return melde(reca.meldungen, kQuelle, 3927, "\n");
-    if (reca.wert(rechts, &k)) return melde(reca.meldungen, kQuelle, 3928, "\n");
-    if (n.typ != IZAHL || k.typ != IZAHL)
-        return melde(reca.meldungen, kQuelle, 3930, " operanden fehler bei bino \n");
+    if (zwei_izahlen(reca, links, rechts, 3926, &n, &k)) return 1;
     if (n.izahl < 0) return melde_zahl(reca.meldungen, 3932, " bino: n < 0: ", n.izahl);
     if (k.izahl < 0 || k.izahl > n.izahl) return 0;  // no way to choose: 0
     return binomial(&reca, n.izahl, k.izahl, e);
@@ -127,13 +134,8 @@ static int biko(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // ggt: of the magnitudes, so that negative operands end as well (ggt(-4, 6) = 2).
 static int ggt(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 3961, " operanden fehler bei bino \n");
     Wert a, b;
-    if (reca.wert(links, &a)) return melde(reca.meldungen, kQuelle, 3962, "\n");
-    if (reca.wert(rechts, &b)) return melde(reca.meldungen, kQuelle, 3963, "\n");
-    if (a.typ != IZAHL || b.typ != IZAHL)
-        return melde(reca.meldungen, kQuelle, 3965, " operanden fehler bei bino \n");
+    if (zwei_izahlen(reca, links, rechts, 3961, &a, &b)) return 1;
     e->setze_izahl(reca.Ggt(a.izahl, b.izahl));
     return 0;
 }
@@ -148,6 +150,7 @@ static int korrel(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return melde(reca.meldungen, kQuelle, 3994, " operanden fehler bei korrel \n");
     const FVektor& x = *vx->fvector();
     const FVektor& y = *vy->fvector();
+    if (zaehle_schritte(reca, 2 * x.size())) return 1;
     const double n = static_cast<double>(x.size());
     double mx = 0, my = 0;
     for (size_t i = 0; i < x.size(); ++i) {

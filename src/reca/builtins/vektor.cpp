@@ -11,6 +11,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -151,6 +152,7 @@ static int Vector(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return liste ? melde(reca.meldungen, kQuelle, 6112, " vector init: ungueltiger vectortyp\n")
                      : 0;
     const uint64_t n = liste ? liste->size() : static_cast<uint64_t>(r.izahl);
+    if (zaehle_schritte(reca, n)) return 1;
     Wert vektor;
     static constexpr uint32_t kArt[] = {BVECTOR, IVECTOR, FVECTOR, RVECTOR, SVECTOR};
     neuer_vektor(&vektor, kArt[sel], n);

@@ -99,6 +99,56 @@ bool Stift::option(const Wert& x, unsigned erlaubt) {
     return true;
 }
 
+namespace {
+
+// The first k elements of an FVECTOR of exactly k.
+bool nimm_genau(const Wert& x, size_t k, Slots* s) {
+    const FVektor* f = x.fvector();
+    if (!f || f->size() != k) return false;
+    for (size_t i = 0; i < k; ++i) s->neu((*f)[i]);
+    return true;
+}
+
+}  // namespace
+
+int lies_element(Reca& reca, Term* links, Term* rechts, const Elementform& f, Slots* k, Stift* s) {
+    Argleser a(reca);
+    if (a.nur_rechts(links, rechts, f.seiten) || a.lies(rechts, {f.seiten.nr + 1})) return 1;
+    const Wert& r = a.wert();
+    if (!a.liste()) {
+        if (f.variable == Elementform::KEINE || rechts->typ != VARIABLE || r.typ != FVECTOR)
+            return melde(reca, f.keine_liste);
+        const size_t n = r.fvector()->size(), soll = static_cast<size_t>(f.max_zahlen);
+        if (f.variable == Elementform::GENAU ? n != soll : n < soll)
+            return melde(reca, f.variable_groesse);
+        for (size_t i = 0; i < soll; ++i) k->neu((*r.fvector())[i]);
+    } else {
+        if (a.groesse() < f.min_laenge || a.groesse() > f.max_laenge) return melde(reca, f.laenge);
+        Wert x;
+        while (!a.ende()) {
+            if (a.naechstes(&x, {f.auswertung})) return 1;
+            double d;
+            const FVektor* v = x.fvector();
+            if (als_zahl(x, &d)) {
+                if (k->n + 1 > f.max_zahlen) return melde(reca, f.zuviel);
+                k->neu(d);
+            } else if (f.punkt && v && v->size() == f.punkt) {
+                if (f.punkt_zaehlt && k->n + static_cast<int>(f.punkt) > f.max_zahlen)
+                    return melde(reca, f.zuviel);
+                nimm_genau(x, f.punkt, k);
+            } else if (s->option(x, f.optionen)) {
+            } else if (f.mitte && nimm_genau(x, f.mitte, k)) {
+                if (a.zahl(&d, f.mitte_ohne_zahl)) return 1;
+                k->neu(d);
+            } else {
+                return melde(reca, f.element, std::to_string(x.typ));
+            }
+        }
+    }
+    if (k->n < f.min_zahlen || k->n > f.max_zahlen) return melde(reca, f.anzahl, k->n);
+    return 0;
+}
+
 void linie(Text* t, const Masse& m, double x1, double y1, double x2, double y2, double sd,
            std::string_view farbe) {
     SvgText(t) << "<line x1='" << m.x(x1) << "' y1='" << m.y(y1) << "' x2='" << m.x(x2)

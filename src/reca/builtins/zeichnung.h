@@ -2,12 +2,14 @@
 // and their transform from user coordinates, number formats, and the pen options of elements.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <ostream>
-#include <string>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
+#include "reca/builtins/pruefe.h"
 #include "reca/reca.h"
 
 namespace zebo {
@@ -110,6 +112,58 @@ struct Stift {
     // True when x is a text that sets one of the allowed options.
     bool option(const Wert& x, unsigned erlaubt);
 };
+
+// Numbers given to an element, in the order of its slots. More may be counted than fit; the
+// element then refuses them by the count.
+struct Slots {
+    double v[4] = {0, 0, 0, 0};
+    int n = 0;
+    void neu(double d) {
+        if (n < 4) v[n] = d;
+        ++n;
+    }
+};
+
+// What an element builtin (svg_punkt, svg_kreis, svg_strecke ...) takes: numbers, FVECTORs
+// that stand for several of them, pen options; and the messages of its refusals, each naming
+// the builtin in whose words it is written.
+struct Elementform {
+    // The builtin, for the message that no drawing is open (number `zeichnung`).
+    std::string_view name;
+    // A left operand, or no right one; the number after it: the operand's evaluation failed.
+    Meldung seiten = {};
+    // The operand is no list (nor an FVECTOR variable, where one is taken).
+    Meldung keine_liste = {};
+    // A list of fewer than min_laenge or more than max_laenge elements.
+    Meldung laenge = {};
+    size_t min_laenge = 0, max_laenge = SIZE_MAX;
+    // An element's evaluation failed.
+    int auswertung = 0;
+    int zeichnung = 0;
+    // The numbers it needs; beyond max_zahlen: `zuviel`, too few or many at the end: `anzahl`
+    // (W_ARG_ZAHL with their count). An element of no kind it takes: `element` (W_ARG_TYP
+    // with the element's type).
+    int min_zahlen = 0, max_zahlen = 0;
+    Meldung zuviel = {};
+    Meldung element = {};
+    Meldung anzahl = {};
+    // An FVECTOR of `punkt` elements stands for as many numbers; with punkt_zaehlt one that
+    // would pass max_zahlen is refused as `zuviel` (else the count refuses it).
+    size_t punkt = 0;
+    bool punkt_zaehlt = false;
+    // An FVECTOR of `mitte` elements followed by one number (a centre and its radius).
+    size_t mitte = 0;
+    Meldung mitte_ohne_zahl = {};
+    // The pen options it takes (StiftOption).
+    unsigned optionen = 0;
+    // An FVECTOR variable in place of the list: exactly or at least max_zahlen elements.
+    enum { KEINE, GENAU, MINDESTENS } variable = KEINE;
+    Meldung variable_groesse = {};
+};
+
+// Reads the operands of an element builtin into the numbers and the pen: 0, or 1 after the
+// message. The list is read once, each element counting one step.
+int lies_element(Reca& reca, Term* links, Term* rechts, const Elementform& f, Slots* k, Stift* s);
 
 // "<line .../>" from user point 1 to user point 2.
 void linie(Text* t, const Masse& m, double x1, double y1, double x2, double y2, double sd,
