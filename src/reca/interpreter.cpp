@@ -15,6 +15,7 @@
 #include "base/meldung.h"
 #include "base/speicher.h"
 #include "reca/modul.h"
+#include "reca/parser.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -610,9 +611,10 @@ int Reca::lies_programm(const char* text) {
     if (stapel_limit_ == 0) setze_stapel_limit();
     if (text[0] == '\0') return melde(meldungen, kQuelle, 259, "Keine Anweisungen gefunden 1\n");
     const char* c = text;
+    Parser parser(*this);
     for (;;) {
         Anw* anw = neue_anw();
-        int e = get_anw(&c, anw);
+        int e = parser.get_anw(&c, anw);
         if (e == 0)
             anw_seq.push_back(anw);
         else if (e == 1)
@@ -756,7 +758,7 @@ int Reca::dialog() {
                 meldungen = stumm();  // a line that is no term is no error yet
                 const char* c = zeile.c_str();
                 Anw* anw = neue_anw();
-                const int r = get_anw(&c, anw);
+                const int r = Parser(*this).get_anw(&c, anw);
                 meldungen = m;
                 zu_tief_ = false;  // a line nested too deep is taken word by word as well
                 ueberspringe(&c);
@@ -784,7 +786,7 @@ int Reca::dialog() {
                 woerter.pop_front();
                 const char* c = wort.c_str();
                 anw = neue_anw();
-                if (get_anw(&c, anw) != 0 || anw->typ != ANW_TERM) {
+                if (Parser(*this).get_anw(&c, anw) != 0 || anw->typ != ANW_TERM) {
                     if (zu_tief_) {  // nested too deep: no term either, the session goes on
                         meldungen = echte_meldungen_;
                         zu_tief_ = false;

@@ -10,6 +10,7 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/parser.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -64,7 +65,7 @@ const Spezial kSpezial[] = {{"TA", SLOT_TA},          {"ZNR", SLOT_ZNR}, {"POS",
 
 }  // namespace
 
-int Reca::get_tok(const char** cursor, Tok* tok) {
+int Parser::get_tok(const char** cursor, Tok* tok) {
     ueberspringe(cursor);  // an open block comment is read as "/" and "*"
     const char* p = *cursor;
     tok->oper = nullptr;
@@ -132,18 +133,19 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
         return 0;
     }
     if (ziffer(c)) {
-        if (get_zahl(cursor, tok)) return melde(meldungen, kQuelle, 1380, " fehler\n");
+        if (get_zahl(cursor, tok)) return melde(r_.meldungen, kQuelle, 1380, " fehler\n");
         tok->prio = 16;
         return 0;
     }
     if (c == '"' || c == '\'') {
-        if (get_text(cursor, &tok->text)) return melde(meldungen, kQuelle, 1387, " fehler\n");
+        if (get_text(cursor, &tok->text)) return melde(r_.meldungen, kQuelle, 1387, " fehler\n");
         tok->typ = TOK_TEXT;
         tok->prio = 16;
         return 0;
     }
     if (!buchstabe(c)) {
-        return melde(meldungen, kQuelle, 1715, std::string(" ungueltiges zeichen '") + p + "'\n");
+        return melde(r_.meldungen, kQuelle, 1715,
+                     std::string(" ungueltiges zeichen '") + p + "'\n");
     }
 
     const char* e = name_ende(p);
@@ -156,8 +158,8 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
         tok->prio = 9;
         tok->oper = b->oper;
         tok->izahl = b->selektor;
-        if (finde_globale(name) >= 0)
-            return melde(meldungen, kQuelle, 1562,
+        if (r_.finde_globale(name) >= 0)
+            return melde(r_.meldungen, kQuelle, 1562,
                          " Operator schon als Var verwendet:" + name + ".\n");
         return 0;
     }
@@ -184,14 +186,14 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
             return 0;
         }
     }
-    if (const int64_t i = finde_fun(name); i >= 0) {
+    if (const int64_t i = r_.finde_fun(name); i >= 0) {
         tok->typ = TOK_FUN;
         tok->prio = 9;
         tok->izahl = i;
         return 0;
     }
     if (aktfun >= 0) {
-        std::vector<std::string>& namen = fun[static_cast<size_t>(aktfun)].namen;
+        std::vector<std::string>& namen = r_.fun[static_cast<size_t>(aktfun)].namen;
         for (size_t i = 1; i < namen.size(); ++i) {
             if (namen[i] == name) {
                 tok->izahl = static_cast<int64_t>(i);
@@ -200,23 +202,23 @@ int Reca::get_tok(const char** cursor, Tok* tok) {
             }
         }
     }
-    if (const int64_t i = finde_globale(name); i >= 0) {
+    if (const int64_t i = r_.finde_globale(name); i >= 0) {
         tok->izahl = i;
         return 0;
     }
     if (aktfun >= 0) {
-        std::vector<std::string>& namen = fun[static_cast<size_t>(aktfun)].namen;
+        std::vector<std::string>& namen = r_.fun[static_cast<size_t>(aktfun)].namen;
         namen.push_back(name);
         tok->izahl = static_cast<int64_t>(namen.size() - 1);
         tok->lokal = 1;
         return 0;
     }
-    neue_globale(name);
-    tok->izahl = static_cast<int64_t>(var.size() - 1);
+    r_.neue_globale(name);
+    tok->izahl = static_cast<int64_t>(r_.var.size() - 1);
     return 0;
 }
 
-int Reca::get_zahl(const char** cursor, Tok* tok) {
+int Parser::get_zahl(const char** cursor, Tok* tok) {
     const char* p = *cursor;
     const char* start = p;
     if (p[0] == '0' && std::strchr("ibozdx", p[1]) && p[1] != '\0') {
@@ -251,7 +253,7 @@ int Reca::get_zahl(const char** cursor, Tok* tok) {
             continue;
         else if (*p == '.') {
             if (punkt)
-                return melde(meldungen, kQuelle, 1818,
+                return melde(r_.meldungen, kQuelle, 1818,
                              std::string("Fehler in Zahl ") + start + "\n");
             punkt = true;
             s.push_back('.');
@@ -262,7 +264,8 @@ int Reca::get_zahl(const char** cursor, Tok* tok) {
         const char* q = p + 1;
         if (*q == '+' || *q == '-') ++q;
         if (!ziffer(*q))
-            return melde(meldungen, kQuelle, 1826, std::string("Fehler in Zahl ") + start + "\n");
+            return melde(r_.meldungen, kQuelle, 1826,
+                         std::string("Fehler in Zahl ") + start + "\n");
         exponent = true;
         s.push_back('e');
         s.append(p + 1, static_cast<size_t>(q - p - 1));
@@ -279,7 +282,7 @@ int Reca::get_zahl(const char** cursor, Tok* tok) {
     int64_t v = 0;
     for (char d : s) {
         if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, d - '0', &v))
-            return melde(meldungen, kQuelle, 1830,
+            return melde(r_.meldungen, kQuelle, 1830,
                          " Zahl " + tok->text + " ausserhalb des 64-bit-bereichs\n");
     }
     tok->typ = TOK_IZAHL;
@@ -287,7 +290,7 @@ int Reca::get_zahl(const char** cursor, Tok* tok) {
     return 0;
 }
 
-int Reca::get_text(const char** cursor, std::string* text) {
+int Parser::get_text(const char** cursor, std::string* text) {
     const char* p = *cursor;
     const char quote = *p++;
     text->clear();
@@ -295,7 +298,7 @@ int Reca::get_text(const char** cursor, std::string* text) {
     for (;;) {
         char c = *p;
         if (c == '\0') {
-            return melde(meldungen, kQuelle, 1920,
+            return melde(r_.meldungen, kQuelle, 1920,
                          std::string("Ende Quotierung ") + quote + " fehlt " + *cursor + "\n");
         }
         if (c == quote) {
@@ -311,8 +314,8 @@ int Reca::get_text(const char** cursor, std::string* text) {
                 p += 3;
                 continue;
             }
-            int n = get_backslash(&p, bytes, meldungen);
-            if (n < 0) return melde(meldungen, kQuelle, 1926, "Backslash fehler\n");
+            int n = get_backslash(&p, bytes, r_.meldungen);
+            if (n < 0) return melde(r_.meldungen, kQuelle, 1926, "Backslash fehler\n");
             text->append(bytes, static_cast<size_t>(n));
             continue;
         }

@@ -1,6 +1,8 @@
 // The reca parser: statements one at a time, expressions collected as token runs and built
 // into trees by splitting at the loosest-binding operator. Declarations (prolog, epilog,
 // function, include) take effect while parsing and leave no statement.
+#include "reca/parser.h"
+
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -49,22 +51,23 @@ int partner_rueckwaerts(const std::vector<Tok>& toks, int von, int zu) {
 
 }  // namespace
 
-int Reca::get_anw(const char** cursor, Anw* anw) {
+int Parser::get_anw(const char** cursor, Anw* anw) {
     ++tiefe_;
     int r = parse_zu_tief(720) ? 1 : get_anw_innen(cursor, anw);
     --tiefe_;
     return r;
 }
 
-int Reca::get_anw_innen(const char** cursor, Anw* anw) {
+int Parser::get_anw_innen(const char** cursor, Anw* anw) {
     ueberspringe(cursor);
     const char* start = *cursor;
     Tok tok;
-    if (get_tok(cursor, &tok)) return melde(meldungen, kQuelle, 719, " fehler\n");
+    if (get_tok(cursor, &tok)) return melde(r_.meldungen, kQuelle, 719, " fehler\n");
     switch (tok.typ) {
         case TOK_ENDE: return 2;
         case TOK_SEMIKOLON: anw->typ = ANW_LEER; return 0;
-        case TOK_SCHWEIF_ZU: return melde(meldungen, kQuelle, 915, " unerwartetes Zeichen '}' \n");
+        case TOK_SCHWEIF_ZU:
+            return melde(r_.meldungen, kQuelle, 915, " unerwartetes Zeichen '}' \n");
         case TOK_SCHWEIF_AUF: return block_lesen(cursor, anw, start);
         default: break;
     }
@@ -72,20 +75,20 @@ int Reca::get_anw_innen(const char** cursor, Anw* anw) {
     if (ist_wort(tok, "if")) {
         Tok t;
         if (get_tok(cursor, &t) || t.typ != TOK_RUND_AUF)
-            return melde(meldungen, kQuelle, 728, " fehler\n");
+            return melde(r_.meldungen, kQuelle, 728, " fehler\n");
         anw->typ = ANW_IF;
-        anw->term = neuer_term();
+        anw->term = r_.neuer_term();
         if (get_einf_anw(cursor, anw->term, &ende))
-            return melde(meldungen, kQuelle, 732, " fehler\n");
-        if (ende != TOK_RUND_ZU) return melde(meldungen, kQuelle, 736, " keine rund zu\n");
-        anw->links = neue_anw();
-        if (get_anw(cursor, anw->links) != 0) return melde(meldungen, kQuelle, 741, " fehler\n");
+            return melde(r_.meldungen, kQuelle, 732, " fehler\n");
+        if (ende != TOK_RUND_ZU) return melde(r_.meldungen, kQuelle, 736, " keine rund zu\n");
+        anw->links = r_.neue_anw();
+        if (get_anw(cursor, anw->links) != 0) return melde(r_.meldungen, kQuelle, 741, " fehler\n");
         const char* vor = *cursor;
-        if (get_tok(cursor, &t)) return melde(meldungen, kQuelle, 748, " fehler\n");
+        if (get_tok(cursor, &t)) return melde(r_.meldungen, kQuelle, 748, " fehler\n");
         if (ist_wort(t, "else")) {
-            anw->rechts = neue_anw();
+            anw->rechts = r_.neue_anw();
             if (get_anw(cursor, anw->rechts) != 0)
-                return melde(meldungen, kQuelle, 754, " fehler\n");
+                return melde(r_.meldungen, kQuelle, 754, " fehler\n");
         } else {
             *cursor = vor;
         }
@@ -94,36 +97,37 @@ int Reca::get_anw_innen(const char** cursor, Anw* anw) {
     if (ist_wort(tok, "for")) {
         Tok t;
         if (get_tok(cursor, &t) || t.typ != TOK_RUND_AUF)
-            return melde(meldungen, kQuelle, 767, " fehler\n");
+            return melde(r_.meldungen, kQuelle, 767, " fehler\n");
         anw->typ = ANW_FOR;
-        anw->init = neuer_term();
-        anw->term = neuer_term();
-        anw->schritt = neuer_term();
+        anw->init = r_.neuer_term();
+        anw->term = r_.neuer_term();
+        anw->schritt = r_.neuer_term();
         if (get_einf_anw(cursor, anw->init, &ende))
-            return melde(meldungen, kQuelle, 773, " fehler\n");
-        if (ende != TOK_SEMIKOLON) return melde(meldungen, kQuelle, 775, " kein semikolon\n");
+            return melde(r_.meldungen, kQuelle, 773, " fehler\n");
+        if (ende != TOK_SEMIKOLON) return melde(r_.meldungen, kQuelle, 775, " kein semikolon\n");
         if (get_einf_anw(cursor, anw->term, &ende))
-            return melde(meldungen, kQuelle, 777, " kein semikolon\n");
-        if (ende != TOK_SEMIKOLON) return melde(meldungen, kQuelle, 779, " kein semikolon\n");
+            return melde(r_.meldungen, kQuelle, 777, " kein semikolon\n");
+        if (ende != TOK_SEMIKOLON) return melde(r_.meldungen, kQuelle, 779, " kein semikolon\n");
         if (get_einf_anw(cursor, anw->schritt, &ende))
-            return melde(meldungen, kQuelle, 781, " fehler\n");
-        if (ende != TOK_RUND_ZU) return melde(meldungen, kQuelle, 783, " keine rundklammer zu\n");
-        anw->links = neue_anw();
-        if (get_anw(cursor, anw->links) != 0) return melde(meldungen, kQuelle, 791, " fehler\n");
+            return melde(r_.meldungen, kQuelle, 781, " fehler\n");
+        if (ende != TOK_RUND_ZU)
+            return melde(r_.meldungen, kQuelle, 783, " keine rundklammer zu\n");
+        anw->links = r_.neue_anw();
+        if (get_anw(cursor, anw->links) != 0) return melde(r_.meldungen, kQuelle, 791, " fehler\n");
         return 0;
     }
     if (ist_wort(tok, "prolog") || ist_wort(tok, "epilog")) {
         bool ist_prolog = tok.text == "prolog";
-        Anw** ziel = ist_prolog ? &prolog : &epilog;
+        Anw** ziel = ist_prolog ? &r_.prolog : &r_.epilog;
         if (*ziel) {
-            return ist_prolog ? melde(meldungen, kQuelle, 797, " fehler: 2. prolog_anw\n")
-                              : melde(meldungen, kQuelle, 809, " fehler\n");
+            return ist_prolog ? melde(r_.meldungen, kQuelle, 797, " fehler: 2. prolog_anw\n")
+                              : melde(r_.meldungen, kQuelle, 809, " fehler\n");
         }
-        Anw* a = neue_anw();
+        Anw* a = r_.neue_anw();
         int r = get_anw(cursor, a);
         if (r != 0) {
-            if (r != 1) melde(meldungen, kQuelle, 802, " " + tok.text + " ohne Anweisung\n");
-            return melde(meldungen, kQuelle, ist_prolog ? 801 : 813, " fehler\n");
+            if (r != 1) melde(r_.meldungen, kQuelle, 802, " " + tok.text + " ohne Anweisung\n");
+            return melde(r_.meldungen, kQuelle, ist_prolog ? 801 : 813, " fehler\n");
         }
         *ziel = a;
         return 3;
@@ -132,19 +136,19 @@ int Reca::get_anw_innen(const char** cursor, Anw* anw) {
         const char* p = *cursor;
         ueberspringe(&p);
         if (!buchstabe(*p) && *p != '_')
-            return melde(meldungen, kQuelle, 824, " fehler bei function\n");
+            return melde(r_.meldungen, kQuelle, 824, " fehler bei function\n");
         const char* e = name_ende(p);
         std::string name(p, static_cast<size_t>(e - p));
         p = e;
         ueberspringe(&p);
-        const int64_t schon = finde_fun(name);
-        size_t idx = schon >= 0 ? static_cast<size_t>(schon) : fun.size();
+        const int64_t schon = r_.finde_fun(name);
+        size_t idx = schon >= 0 ? static_cast<size_t>(schon) : r_.fun.size();
         if (*p == ';') {
-            if (idx == fun.size()) neue_fun(name);
+            if (idx == r_.fun.size()) r_.neue_fun(name);
             *cursor = p + 1;
             return 3;
         }
-        if (*p != '(') return melde(meldungen, kQuelle, 873, " fehler\n");
+        if (*p != '(') return melde(r_.meldungen, kQuelle, 873, " fehler\n");
         ++p;
         std::vector<std::string> namen{""};
         for (;;) {
@@ -158,92 +162,94 @@ int Reca::get_anw_innen(const char** cursor, Anw* anw) {
                 break;
             }
             if (!buchstabe(*p) && !ziffer(*p) && *p != '_') {
-                return melde(meldungen, kQuelle, 875,
+                return melde(r_.meldungen, kQuelle, 875,
                              " fehler in der Parameterliste von function " + name + "\n");
             }
             const char* q = name_ende(p);
             namen.emplace_back(p, static_cast<size_t>(q - p));
             p = q;
         }
-        if (idx == fun.size()) neue_fun(name);
-        fun[idx].anz = static_cast<uint32_t>(namen.size() - 1);
-        fun[idx].namen = std::move(namen);
+        if (idx == r_.fun.size()) r_.neue_fun(name);
+        r_.fun[idx].anz = static_cast<uint32_t>(namen.size() - 1);
+        r_.fun[idx].namen = std::move(namen);
         *cursor = p;
         int32_t vorher = aktfun;
         aktfun = static_cast<int32_t>(idx);
-        Anw* rumpf = neue_anw();
+        Anw* rumpf = r_.neue_anw();
         int r = get_anw(cursor, rumpf);
         aktfun = vorher;
-        if (r != 0) return melde(meldungen, kQuelle, 870, " fehler\n");
-        fun[idx].rumpf = rumpf;
+        if (r != 0) return melde(r_.meldungen, kQuelle, 870, " fehler\n");
+        r_.fun[idx].rumpf = rumpf;
         return 3;
     }
     if (ist_wort(tok, "include")) {
         Tok name, t;
         if (get_tok(cursor, &name) || name.typ != TOK_TEXT)
-            return melde(meldungen, kQuelle, 881, " fehler bei include\n");
+            return melde(r_.meldungen, kQuelle, 881, " fehler bei include\n");
         if (get_tok(cursor, &t) || t.typ != TOK_SEMIKOLON)
-            return melde(meldungen, kQuelle, 883, " fehler bei include\n");
+            return melde(r_.meldungen, kQuelle, 883, " fehler bei include\n");
         return einbinden(name.text, *cursor) ? 1 : 3;
     }
     if (ist_wort(tok, "continue") || ist_wort(tok, "break")) {
         bool weiter = tok.text == "continue";
         Tok t;
         if (get_tok(cursor, &t) || t.typ != TOK_SEMIKOLON)
-            return melde(meldungen, kQuelle, weiter ? 947 : 953, " fehler\n");
+            return melde(r_.meldungen, kQuelle, weiter ? 947 : 953, " fehler\n");
         anw->typ = weiter ? ANW_CONTINUE : ANW_BREAK;
         return 0;
     }
     if (ist_wort(tok, "return")) {
-        Term* t = neuer_term();
-        if (get_einf_anw(cursor, t, &ende)) return melde(meldungen, kQuelle, 961, " fehler\n");
-        if (!statement_ende(ende)) return melde(meldungen, kQuelle, 965, " kein semikolon\n");
+        Term* t = r_.neuer_term();
+        if (get_einf_anw(cursor, t, &ende)) return melde(r_.meldungen, kQuelle, 961, " fehler\n");
+        if (!statement_ende(ende)) return melde(r_.meldungen, kQuelle, 965, " kein semikolon\n");
         anw->typ = ANW_RETURN;
         anw->term = t->typ == NONE ? nullptr : t;
         return 0;
     }
     *cursor = start;
     anw->typ = ANW_TERM;
-    anw->term = neuer_term();
-    if (get_einf_anw(cursor, anw->term, &ende)) return melde(meldungen, kQuelle, 977, " fehler\n");
+    anw->term = r_.neuer_term();
+    if (get_einf_anw(cursor, anw->term, &ende))
+        return melde(r_.meldungen, kQuelle, 977, " fehler\n");
     if (!statement_ende(ende)) {
-        return melde(meldungen, kQuelle, 981,
+        return melde(r_.meldungen, kQuelle, 981,
                      " kein semikolon abschluss " + std::to_string(ende) + "\n");
     }
     return 0;
 }
 
-int Reca::block_lesen(const char** cursor, Anw* anw, const char* start) {
+int Parser::block_lesen(const char** cursor, Anw* anw, const char* start) {
     anw->typ = ANW_BLOCK;
     for (;;) {
         const char* vor = *cursor;
         Tok t;
-        if (get_tok(cursor, &t)) return melde(meldungen, kQuelle, 926, " fehler\n");
+        if (get_tok(cursor, &t)) return melde(r_.meldungen, kQuelle, 926, " fehler\n");
         if (t.typ == TOK_SCHWEIF_ZU || t.typ == TOK_ENDE) return 0;
         if (t.typ == TOK_SEMIKOLON) continue;
         *cursor = vor;
-        Anw* a = neue_anw();
+        Anw* a = r_.neue_anw();
         int r = get_anw(cursor, a);
-        if (r == 1) return melde(meldungen, kQuelle, 936, std::string(" fehler ") + start + "\n");
+        if (r == 1)
+            return melde(r_.meldungen, kQuelle, 936, std::string(" fehler ") + start + "\n");
         if (r == 0) anw->block.push_back(a);
         if (r == 2) return 0;
     }
 }
 
-int Reca::einbinden(const std::string& name, const char* rest) {
-    if (abgeschirmt(884)) return 1;
+int Parser::einbinden(const std::string& name, const char* rest) {
+    if (r_.abgeschirmt(884)) return 1;
     char* echt = ::realpath(name.c_str(), nullptr);
     std::string schluessel = echt ? echt : name;
     std::free(echt);
     for (const std::string& e : einbettung_) {
         if (e == schluessel) {
-            return melde(meldungen, kQuelle, 902,
+            return melde(r_.meldungen, kQuelle, 902,
                          " Include-Datei " + name + " bindet sich selbst ein\n");
         }
     }
     FILE* f = std::fopen(name.c_str(), "rb");
     if (!f)
-        return melde(meldungen, kQuelle, 899,
+        return melde(r_.meldungen, kQuelle, 899,
                      std::string(" fehler bei Include-Datei") + rest + "\n");
     std::string text;
     char block[65536];
@@ -251,29 +257,29 @@ int Reca::einbinden(const std::string& name, const char* rest) {
     while ((n = std::fread(block, 1, sizeof block, f)) > 0) text.append(block, n);
     bool fehler = std::ferror(f);
     std::fclose(f);
-    if (fehler) return melde(meldungen, kQuelle, 896, std::string(" fehler ") + rest + "\n");
+    if (fehler) return melde(r_.meldungen, kQuelle, 896, std::string(" fehler ") + rest + "\n");
     einbettung_.push_back(schluessel);
     const char* c = text.c_str();
     int r;
     for (;;) {
-        Anw* a = neue_anw();
+        Anw* a = r_.neue_anw();
         r = get_anw(&c, a);
-        if (r == 0) anw_seq.push_back(a);
+        if (r == 0) r_.anw_seq.push_back(a);
         if (r == 1 || r == 2) break;
     }
     einbettung_.pop_back();
-    if (r == 1) return melde(meldungen, kQuelle, 908, " fehler \n");
+    if (r == 1) return melde(r_.meldungen, kQuelle, 908, " fehler \n");
     return 0;
 }
 
-int Reca::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
+int Parser::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
     ueberspringe(cursor);
     const char* start = *cursor;
     std::vector<Tok> toks;
     int klammern = 0;
     for (;;) {
         Tok t;
-        if (get_tok(cursor, &t)) return melde(meldungen, kQuelle, 1001, " get_tok fehler\n");
+        if (get_tok(cursor, &t)) return melde(r_.meldungen, kQuelle, 1001, " get_tok fehler\n");
         if (t.typ == TOK_ENDE || t.typ == TOK_SCHWEIF_ZU || t.typ == TOK_SEMIKOLON ||
             (t.typ == TOK_RUND_ZU && klammern == 0)) {
             *ende = t.typ;
@@ -286,11 +292,11 @@ int Reca::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
         if (ist_scanf) {
             const char* p = *cursor;
             ueberspringe(&p);
-            if (*p != '(') return melde(meldungen, kQuelle, 1015, " init_scan fehler\n");
+            if (*p != '(') return melde(r_.meldungen, kQuelle, 1015, " init_scan fehler\n");
             ++p;
-            std::vector<Mus>& m = muster_.emplace_back();
+            std::vector<Mus>& m = r_.muster_.emplace_back();
             if (init_scan(&p, &m, ')') || *p != ')')
-                return melde(meldungen, kQuelle, 1018, " init_scan fehler\n");
+                return melde(r_.meldungen, kQuelle, 1018, " init_scan fehler\n");
             *cursor = p + 1;
             Tok mt;
             mt.typ = TOK_MUSTER;
@@ -303,11 +309,11 @@ int Reca::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
     term->typ = NONE;
     if (toks.empty()) return 0;
     if (get_term(term, toks, 0, static_cast<int>(toks.size())))
-        return melde(meldungen, kQuelle, 1028, std::string(" fehler ") + start + "\n");
+        return melde(r_.meldungen, kQuelle, 1028, std::string(" fehler ") + start + "\n");
     return 0;
 }
 
-int Reca::oper_suchen(const std::vector<Tok>& toks, int von, int bis, int* pos) {
+int Parser::oper_suchen(const std::vector<Tok>& toks, int von, int bis, int* pos) {
     *pos = -1;
     int a = von, b = bis;
     while (a < b && toks[a].typ == TOK_OPER) ++a;
@@ -318,12 +324,12 @@ int Reca::oper_suchen(const std::vector<Tok>& toks, int von, int bis, int* pos) 
         const Tok& t = toks[i];
         if (oeffnet(t)) {
             int m = partner(toks, i, b);
-            if (m < 0) return melde(meldungen, kQuelle, 1246, " Klammerfehler\n");
+            if (m < 0) return melde(r_.meldungen, kQuelle, 1246, " Klammerfehler\n");
             i = m;
             nach_oper = false;
             continue;
         }
-        if (schliesst(t)) return melde(meldungen, kQuelle, 1246, " Klammerfehler\n");
+        if (schliesst(t)) return melde(r_.meldungen, kQuelle, 1246, " Klammerfehler\n");
         if (t.typ == TOK_OPER) {
             if (t.prio == 11) continue;  // "++" and "--" never split
             if (!nach_oper && t.prio <= tiefste) {
@@ -338,7 +344,7 @@ int Reca::oper_suchen(const std::vector<Tok>& toks, int von, int bis, int* pos) 
     return 0;
 }
 
-int Reca::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis) {
+int Parser::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis) {
     term->typ = TERMLIST;
     neues_objekt<ListeObj>(&term->wert, TERMLIST);
     if (von >= bis) return 0;
@@ -353,26 +359,26 @@ int Reca::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis
         }
         Term element;
         if (get_term(&element, toks, anfang, i))
-            return melde(meldungen, kQuelle, 1279, " fehler\n");
+            return melde(r_.meldungen, kQuelle, 1279, " fehler\n");
         term->termlist()->push_back(std::move(element));
         anfang = i + 1;
     }
-    if (tiefe != 0) return melde(meldungen, kQuelle, 1295, " Klammerfehler \n");
+    if (tiefe != 0) return melde(r_.meldungen, kQuelle, 1295, " Klammerfehler \n");
     return 0;
 }
 
-int Reca::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
+int Parser::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
     ++tiefe_;
     int r = parse_zu_tief(1040) ? 1 : get_term_innen(term, toks, von, bis);
     --tiefe_;
     return r;
 }
 
-int Reca::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int bis) {
+int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int bis) {
     if (von < bis && oeffnet(toks[von])) {
         int m = partner(toks, von, bis);
         if (m < 0) {
-            return melde(meldungen, kQuelle, toks[von].typ == TOK_RUND_AUF ? 1048 : 1053,
+            return melde(r_.meldungen, kQuelle, toks[von].typ == TOK_RUND_AUF ? 1048 : 1053,
                          " Klammerfehler \n");
         }
         if (m == bis - 1) return get_term(term, toks, von + 1, bis - 1);
@@ -420,7 +426,7 @@ int Reca::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int 
                 return 0;
             default: break;
         }
-        return melde(meldungen, kQuelle, 1077, " fehler\n");
+        return melde(r_.meldungen, kQuelle, 1077, " fehler\n");
     }
 
     // Splits at toks[pos]: the tokens before and after it become the operands.
@@ -429,21 +435,22 @@ int Reca::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int 
         term->oper = toks[pos].oper;
         term->izahl = toks[pos].izahl;
         if (pos > von) {
-            term->links = neuer_term();
+            term->links = r_.neuer_term();
             if (get_term(term->links, toks, von, pos))
-                return melde(meldungen, kQuelle, nr_links, " fehler\n");
+                return melde(r_.meldungen, kQuelle, nr_links, " fehler\n");
         }
         if (pos + 1 < bis) {
-            term->rechts = neuer_term();
+            term->rechts = r_.neuer_term();
             if (get_term(term->rechts, toks, pos + 1, bis))
-                return melde(meldungen, kQuelle, nr_rechts, " fehler\n");
+                return melde(r_.meldungen, kQuelle, nr_rechts, " fehler\n");
         }
         return 0;
     };
 
     int pos = -1;
     if (oper_suchen(toks, von, bis, &pos)) {
-        return melde(meldungen, kQuelle, 1082, " fehler " + std::to_string(toks[von].typ) + "\n");
+        return melde(r_.meldungen, kQuelle, 1082,
+                     " fehler " + std::to_string(toks[von].typ) + "\n");
     }
     if (pos >= 0) {
         if (!toks[pos].oper) return get_arglist(term, toks, von, bis);
@@ -455,9 +462,9 @@ int Reca::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int 
         term->typ = OPERATOR;
         term->oper = erst.oper;
         term->izahl = erst.izahl;
-        term->rechts = neuer_term();
+        term->rechts = r_.neuer_term();
         if (get_term(term->rechts, toks, von + 1, bis))
-            return melde(meldungen, kQuelle, 1116, " fehler\n");
+            return melde(r_.meldungen, kQuelle, 1116, " fehler\n");
         return 0;
     }
     if (erst.typ != TOK_OPER && letzt.typ == TOK_OPER && letzt.oper) {
@@ -466,37 +473,37 @@ int Reca::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int 
         term->typ = OPERATOR;
         term->oper = letzt.oper;
         term->izahl = letzt.izahl;
-        term->links = neuer_term();
+        term->links = r_.neuer_term();
         if (get_term(term->links, toks, von, bis - 1))
-            return melde(meldungen, kQuelle, 1148, " fehler\n");
+            return melde(r_.meldungen, kQuelle, 1148, " fehler\n");
         return 0;
     }
     if (erst.typ != TOK_OPER && letzt.typ == TOK_ECKIG_ZU) {
         int m = partner_rueckwaerts(toks, von, bis - 1);
         if (m <= von) {
-            return melde(meldungen, kQuelle, 1168,
+            return melde(r_.meldungen, kQuelle, 1168,
                          " Fehler in Term ab Token '" + erst.text + "'\n");
         }
         term->typ = OPERATOR;
         term->oper = &indizierung;
         term->lokal = static_cast<uint32_t>(toks[m - 1].lokal);
-        term->links = neuer_term();
+        term->links = r_.neuer_term();
         if (get_term(term->links, toks, von, m))
-            return melde(meldungen, kQuelle, 1172, " fehler \n");
-        if (term->links->typ == NONE) return melde(meldungen, kQuelle, 1174, " fehler \n");
-        term->rechts = neuer_term();
+            return melde(r_.meldungen, kQuelle, 1172, " fehler \n");
+        if (term->links->typ == NONE) return melde(r_.meldungen, kQuelle, 1174, " fehler \n");
+        term->rechts = r_.neuer_term();
         if (get_term(term->rechts, toks, m + 1, bis - 1))
-            return melde(meldungen, kQuelle, 1176, " fehler \n");
-        if (term->rechts->typ == NONE) return melde(meldungen, kQuelle, 1178, " fehler \n");
+            return melde(r_.meldungen, kQuelle, 1176, " fehler \n");
+        if (term->rechts->typ == NONE) return melde(r_.meldungen, kQuelle, 1178, " fehler \n");
         return 0;
     }
     if (erst.typ == TOK_FUN) {
         if (bis - von < 3 || toks[von + 1].typ != TOK_RUND_AUF || letzt.typ != TOK_RUND_ZU)
-            return melde(meldungen, kQuelle, 1190, " fehler\n");
+            return melde(r_.meldungen, kQuelle, 1190, " fehler\n");
         term->typ = AUFRUF;
         term->izahl = erst.izahl;
         if (get_arglist(term, toks, von + 2, bis - 1))
-            return melde(meldungen, kQuelle, 1194, " fehler\n");
+            return melde(r_.meldungen, kQuelle, 1194, " fehler\n");
         term->typ = AUFRUF;
         return 0;
     }
@@ -514,7 +521,7 @@ int Reca::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int 
             text += "tok_typ " + std::to_string(t.typ);
         text += "\n";
     }
-    return melde(meldungen, kQuelle, 1201, text);
+    return melde(r_.meldungen, kQuelle, 1201, text);
 }
 
 }  // namespace zebo

@@ -279,7 +279,12 @@ struct Rahmen {
     int32_t fun;
 };
 
+class Parser;
+
 class Reca {
+    // The parser reads a program into this interpreter's arena and tables.
+    friend class Parser;
+
 public:
     Reca();
     ~Reca();
@@ -289,18 +294,6 @@ public:
     // parsing); 0, or 1 after the message.
     int lies_programm(const char* text);
 
-    // Lexer
-    int get_tok(const char** cursor, Tok* tok);
-    int get_zahl(const char** cursor, Tok* tok);
-    int get_text(const char** cursor, std::string* text);
-    // Scan patterns
-    int init_scan(const char** cursor, std::vector<Mus>* muster, char ende);
-    // Parser
-    int get_anw(const char** cursor, Anw* anw);
-    int get_einf_anw(const char** cursor, Term* term, int32_t* ende);
-    int get_term(Term* term, const std::vector<Tok>& toks, int von, int bis);
-    int oper_suchen(const std::vector<Tok>& toks, int von, int bis, int* pos);
-    int get_arglist(Term* term, const std::vector<Tok>& toks, int von, int bis);
     // Interpreter
     // Executes one statement: how control goes on after it, or Fluss::fehler after a message.
     Fluss work_anw(Anw* anw);
@@ -380,7 +373,6 @@ public:
     // Run state; public so that the builtins' files and the tests can reach it.
     std::vector<Rahmen> stapel;  // the frames of the running calls, innermost last
     std::vector<Fun> fun;
-    int32_t aktfun = -1;
     uint32_t status = 0;
     int32_t recsize = 0;
     std::array<std::string, 10> par;
@@ -474,7 +466,6 @@ private:
     bool aus_ist_eingabe();
     void setze_stapel_limit();
     int dialog();
-    int einbinden(const std::string& name, const char* rest);
     int budget_erschoepft();
     // Slots for a frame of n variables; they never move while the frame lives.
     Var* neue_slots(uint32_t n) {
@@ -495,8 +486,6 @@ private:
             return false;
         return zu_tief_melden(nr);
     }
-    // The parser's own bound: nobody nests a program this deep by hand.
-    bool parse_zu_tief(int nr) { return tiefe_ > kMaxParseTiefe ? zu_tief_melden(nr) : zu_tief(nr); }
     bool zu_tief_melden(int nr);
     // The messages of the evaluation's rare paths, kept out of the hot functions.
     [[gnu::cold, gnu::noinline]] int fehler(int nr, std::string_view text);
@@ -504,10 +493,6 @@ private:
     [[gnu::cold, gnu::noinline]] int operator_fehlgeschlagen(Wert* ergebnis);
     [[gnu::cold, gnu::noinline]] int sondervariable(const Term* knoten, Wert* e);
     static constexpr int kMaxTiefe = 200000;
-    static constexpr int kMaxParseTiefe = 2000;
-    int block_lesen(const char** cursor, Anw* anw, const char* start);
-    int get_anw_innen(const char** cursor, Anw* anw);
-    int get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int bis);
 
     // Names to slots and function indexes: a program with many names parses in linear time.
     std::unordered_map<std::string, int64_t> globale_namen_;
@@ -523,7 +508,6 @@ private:
     std::unique_ptr<Ausgabe> ausgabe_;
     FILE* eigene_ein_ = nullptr;
     FILE* eigene_aus_ = nullptr;
-    std::vector<std::string> einbettung_;  // include files being read, against cycles
     int tiefe_ = 0;
     uintptr_t stapel_limit_ = 0;  // the lowest stack address the evaluation may reach
     bool zu_tief_ = false;

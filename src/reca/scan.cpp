@@ -4,6 +4,7 @@
 
 #include "base/escapes.h"
 #include "base/meldung.h"
+#include "reca/parser.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -19,9 +20,9 @@ bool literal_ende(char c) {
 
 }  // namespace
 
-int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
+int Parser::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
     ueberspringe(cursor);
-    if (**cursor == ende) return melde(meldungen, kQuelle, 5105, "scanf leer\n");
+    if (**cursor == ende) return melde(r_.meldungen, kQuelle, 5105, "scanf leer\n");
     char bytes[4];
     for (;;) {
         ueberspringe(cursor);
@@ -35,20 +36,21 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
         if (c == '\'') {
             Mus m;
             if (get_text(cursor, &m.text))
-                return melde(meldungen, kQuelle, 5235, "fehler bei scanf operand\n");
+                return melde(r_.meldungen, kQuelle, 5235, "fehler bei scanf operand\n");
             muster->push_back(std::move(m));
             continue;
         }
         if (c != '[') {
             if (literal_ende(c)) {
-                return melde(meldungen, kQuelle, 5240,
+                return melde(r_.meldungen, kQuelle, 5240,
                              std::string(" unerwartetes Zeichen .") + c + ". im Muster\n");
             }
             Mus m;
             while (!literal_ende(*p)) {
                 if (*p == '\\') {
-                    int n = get_backslash(&p, bytes, meldungen);
-                    if (n < 0) return melde(meldungen, kQuelle, 5252, "quotierung nicht paarig\n");
+                    int n = get_backslash(&p, bytes, r_.meldungen);
+                    if (n < 0)
+                        return melde(r_.meldungen, kQuelle, 5252, "quotierung nicht paarig\n");
                     m.text.append(bytes, static_cast<size_t>(n));
                 } else {
                     m.text.push_back(*p++);
@@ -75,7 +77,7 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
                 continue;
             }
             if (c == '\'' || c == '"') {
-                std::array<bool, 256>& menge = mengen_.emplace_back();
+                std::array<bool, 256>& menge = r_.mengen_.emplace_back();
                 menge.fill(false);
                 const char q = c;
                 ++p;
@@ -86,24 +88,24 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
                 }
                 for (;;) {
                     if (*p == '\0')
-                        return melde(meldungen, kQuelle, 5137, "quotierung nicht paarig\n");
+                        return melde(r_.meldungen, kQuelle, 5137, "quotierung nicht paarig\n");
                     if (*p == q) {
                         ++p;
                         break;
                     }
                     if (*p == '\\') {
-                        int n = get_backslash(&p, bytes, meldungen);
+                        int n = get_backslash(&p, bytes, r_.meldungen);
                         if (n < 0)
-                            return melde(meldungen, kQuelle, 5156, "quotierung nicht paarig\n");
+                            return melde(r_.meldungen, kQuelle, 5156, "quotierung nicht paarig\n");
                         for (int k = 0; k < n; ++k)
                             menge[static_cast<unsigned char>(bytes[k])] = true;
                         continue;
                     }
                     unsigned char anf = static_cast<unsigned char>(*p++);
                     if (*p == '-' && p[1] != q) {
-                        if (p[1] == '\0') return melde(meldungen, kQuelle, 5143, "end < anf\n");
+                        if (p[1] == '\0') return melde(r_.meldungen, kQuelle, 5143, "end < anf\n");
                         unsigned char end = static_cast<unsigned char>(p[1]);
-                        if (end < anf) return melde(meldungen, kQuelle, 5143, "end < anf\n");
+                        if (end < anf) return melde(r_.meldungen, kQuelle, 5143, "end < anf\n");
                         for (unsigned k = anf; k <= end; ++k) menge[k] = true;
                         p += 2;
                     } else {
@@ -118,7 +120,7 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
             if (ziffer(c)) {
                 Tok t;
                 if (get_zahl(&p, &t) || t.typ != TOK_IZAHL || t.izahl > INT32_MAX)
-                    return melde(meldungen, kQuelle, 5167, " fehler\n");
+                    return melde(r_.meldungen, kQuelle, 5167, " fehler\n");
                 m.breite = static_cast<int32_t>(t.izahl);
                 continue;
             }
@@ -127,24 +129,25 @@ int Reca::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
                 std::string name(p, static_cast<size_t>(e - p));
                 p = e;
                 if (aktfun >= 0) {
-                    std::vector<std::string>& namen = fun[static_cast<size_t>(aktfun)].namen;
+                    std::vector<std::string>& namen = r_.fun[static_cast<size_t>(aktfun)].namen;
                     size_t i = 1;
                     while (i < namen.size() && namen[i] != name) ++i;
                     if (i == namen.size()) namen.push_back(name);
                     m.lokal = static_cast<int32_t>(i);
                 } else {
-                    int64_t i = finde_globale(name);
+                    int64_t i = r_.finde_globale(name);
                     if (i < 0) {
                         // A TEXT variable holding the empty text.
-                        neue_globale(name).wert.setze_text("");
-                        i = static_cast<int64_t>(var.size() - 1);
+                        r_.neue_globale(name).wert.setze_text("");
+                        i = static_cast<int64_t>(r_.var.size() - 1);
                     }
                     m.global = static_cast<int32_t>(i);
                 }
                 continue;
             }
             std::string zeichen = c ? std::string(1, c) : std::string();
-            return melde(meldungen, kQuelle, 5228, " fehler bei Unbekannter ." + zeichen + ".\n");
+            return melde(r_.meldungen, kQuelle, 5228,
+                         " fehler bei Unbekannter ." + zeichen + ".\n");
         }
         *cursor = p;
         muster->push_back(std::move(m));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reca/builtins/tabellen.h"
+#include "reca/parser.h"
 #include "reca/reca.h"
 
 namespace zebo {
@@ -14,6 +15,7 @@ namespace {
 
 struct Lexer {
     Reca r;
+    Parser p{r};
     std::ostringstream m;
     Lexer() { r.meldungen = &m; }
     // All tokens of `text` up to the end, as "kind:text" or "kind:value"; empty on an error.
@@ -22,7 +24,7 @@ struct Lexer {
         const char* c = text;
         for (;;) {
             Tok t;
-            if (r.get_tok(&c, &t)) return {};
+            if (p.get_tok(&c, &t)) return {};
             if (t.typ == TOK_ENDE) return aus;
             std::string s = std::to_string(t.typ) + ":";
             if (t.typ == TOK_IZAHL || (t.typ == TOK_VAR && t.text.empty()))
@@ -134,7 +136,7 @@ TEST(RecaLexer, BuiltinsMitHandlerUndSelektor) {
                        {finde_builtin("Izahlptr")->oper, 0}};
     for (const Erw& e : erw) {
         Tok t;
-        ASSERT_EQ(l.r.get_tok(&c, &t), 0);
+        ASSERT_EQ(l.p.get_tok(&c, &t), 0);
         EXPECT_EQ(t.typ, TOK_OPER) << t.text;
         EXPECT_EQ(t.prio, 9) << t.text;
         EXPECT_TRUE(t.oper == e.h) << t.text;
@@ -148,9 +150,9 @@ TEST(RecaLexer, NamenImFunktionsrumpfWerdenLokal) {
     EXPECT_EQ(l.toks("g"), (V{"10:g@30"}));
     Fun& f = l.r.neue_fun("f");
     f.namen = {"", "p"};
-    l.r.aktfun = 0;
+    l.p.aktfun = 0;
     EXPECT_EQ(l.toks("p neu g neu f"), (V{"10:p@1L", "10:neu@2L", "10:g@30", "10:neu@2L", "8:f"}));
-    l.r.aktfun = -1;
+    l.p.aktfun = -1;
     EXPECT_EQ(l.r.var.size(), 31u);  // only g was added to the globals
 }
 

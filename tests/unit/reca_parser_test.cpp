@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "reca/builtins/tabellen.h"
+#include "reca/parser.h"
 #include "reca/reca.h"
 
 namespace zebo {
@@ -68,17 +69,18 @@ std::string baum(const Reca& r, const Term* t) {
     }
 }
 
-struct Parser {
+struct Zerleger {
     Reca r;
+    Parser ps{r};
     std::ostringstream m;
-    Parser() { r.meldungen = &m; }
+    Zerleger() { r.meldungen = &m; }
     // Parses all statements; the tree of the last expression statement, or "FEHLER".
     std::string letzter_term(const char* text) {
         const char* c = text;
         std::string s;
         for (;;) {
             Anw* a = r.neue_anw();
-            int e = r.get_anw(&c, a);
+            int e = ps.get_anw(&c, a);
             if (e == 1) return "FEHLER";
             if (e == 2) return s;
             if (e == 0 && a->typ == ANW_TERM) s = baum(r, a->term);
@@ -117,61 +119,61 @@ TEST(RecaParser, VorrangUndAssoziativitaet) {
         {"x = scanf(abc [rest])", "(= x (scanf _ muster))"},
     };
     for (const Fall& f : faelle) {
-        Parser p;
+        Zerleger p;
         EXPECT_EQ(p.letzter_term(f.text), f.baum) << f.text << "\n" << p.m.str();
     }
 }
 
 TEST(RecaParser, FunktionenUndAufrufe) {
-    Parser p;
+    Zerleger p;
     EXPECT_EQ(p.letzter_term("function f(a b, c) { return a; } f(); f(1, x)"), "f[1 x]");
     ASSERT_EQ(p.r.fun.size(), 1u);
     EXPECT_EQ(p.r.fun[0].anz, 3u);
     EXPECT_EQ(p.r.fun[0].namen, (std::vector<std::string>{"", "a", "b", "c"}));
-    EXPECT_EQ(p.r.aktfun, -1);
-    Parser q;
+    EXPECT_EQ(p.ps.aktfun, -1);
+    Zerleger q;
     EXPECT_EQ(q.letzter_term("function f(a) { lokal = a; } f(lokal)"), "f[lokal]");
     EXPECT_EQ(q.r.fun[0].namen, (std::vector<std::string>{"", "a", "lokal"}));
 }
 
 TEST(RecaParser, Anweisungen) {
-    Parser p;
+    Zerleger p;
     const char* c = "if (x) a=1; else a=2; for(;;) break; { a = 1 } b = 2; x = 1";
     Anw a, f, blk, letzt;
-    ASSERT_EQ(p.r.get_anw(&c, &a), 0);
+    ASSERT_EQ(p.ps.get_anw(&c, &a), 0);
     EXPECT_EQ(a.typ, ANW_IF);
     ASSERT_NE(a.rechts, nullptr);
     EXPECT_EQ(a.rechts->typ, ANW_TERM);
-    ASSERT_EQ(p.r.get_anw(&c, &f), 0);
+    ASSERT_EQ(p.ps.get_anw(&c, &f), 0);
     EXPECT_EQ(f.typ, ANW_FOR);
     EXPECT_EQ(f.term->typ, NONE);
     EXPECT_EQ(f.links->typ, ANW_BREAK);
     // The "}" ends "a = 1"; the block goes on to the end of the text.
-    ASSERT_EQ(p.r.get_anw(&c, &blk), 0);
+    ASSERT_EQ(p.ps.get_anw(&c, &blk), 0);
     EXPECT_EQ(blk.typ, ANW_BLOCK);
     EXPECT_EQ(blk.block.size(), 3u);
-    EXPECT_EQ(p.r.get_anw(&c, &letzt), 2);
+    EXPECT_EQ(p.ps.get_anw(&c, &letzt), 2);
 
-    Parser q;
+    Zerleger q;
     c = "if (x) a=1; b=2;";
     Anw i, b;
-    ASSERT_EQ(q.r.get_anw(&c, &i), 0);
+    ASSERT_EQ(q.ps.get_anw(&c, &i), 0);
     EXPECT_EQ(i.rechts, nullptr);
-    ASSERT_EQ(q.r.get_anw(&c, &b), 0);
+    ASSERT_EQ(q.ps.get_anw(&c, &b), 0);
     EXPECT_EQ(baum(q.r, b.term), "(= b 2)");
 }
 
 TEST(RecaParser, Deklarationen) {
-    Parser p;
+    Zerleger p;
     const char* c = "prolog n = 0; epilog $ = n; function g; return";
     Anw a;
-    EXPECT_EQ(p.r.get_anw(&c, &a), 3);
-    EXPECT_EQ(p.r.get_anw(&c, &a), 3);
-    EXPECT_EQ(p.r.get_anw(&c, &a), 3);
+    EXPECT_EQ(p.ps.get_anw(&c, &a), 3);
+    EXPECT_EQ(p.ps.get_anw(&c, &a), 3);
+    EXPECT_EQ(p.ps.get_anw(&c, &a), 3);
     EXPECT_NE(p.r.prolog, nullptr);
     EXPECT_NE(p.r.epilog, nullptr);
     EXPECT_EQ(p.r.fun[0].rumpf, nullptr);
-    ASSERT_EQ(p.r.get_anw(&c, &a), 0);
+    ASSERT_EQ(p.ps.get_anw(&c, &a), 0);
     EXPECT_EQ(a.typ, ANW_RETURN);
     EXPECT_EQ(a.term, nullptr);
 }
@@ -210,24 +212,24 @@ TEST(RecaParser, Fehlerketten) {
         {"function f(a-b) x;", "src/reca875 fehler in der Parameterliste von function f\n"},
     };
     for (const Fall& f : faelle) {
-        Parser p;
+        Zerleger p;
         EXPECT_EQ(p.letzter_term(f.text), "FEHLER") << f.text;
         EXPECT_EQ(p.m.str(), f.meldung) << f.text;
     }
 }
 
 TEST(RecaParser, TiefeVerschachtelungWirdAbgewiesen) {
-    Parser p;
+    Zerleger p;
     std::string text = verb({"x = ", std::string(100000, '('), "1", std::string(100000, ')'), ";"});
     EXPECT_EQ(p.letzter_term(text.c_str()), "FEHLER");
     EXPECT_NE(p.m.str().find("Verschachtelung zu tief"), std::string::npos);
 }
 
 TEST(RecaScan, Muster) {
-    Parser p;
+    Zerleger p;
     std::vector<Mus> m;
     const char* c = "abc [rest] ['0-9' 4 n], 'x\\ty' [\"- \"])";
-    ASSERT_EQ(p.r.init_scan(&c, &m, ')'), 0) << p.m.str();
+    ASSERT_EQ(p.ps.init_scan(&c, &m, ')'), 0) << p.m.str();
     EXPECT_EQ(*c, ')');
     ASSERT_EQ(m.size(), 5u);
     EXPECT_EQ(m[0].art, 0u);
@@ -248,13 +250,13 @@ TEST(RecaScan, Muster) {
 }
 
 TEST(RecaScan, FeldnameImFunktionsrumpfIstLokal) {
-    Parser p;
+    Zerleger p;
     Fun& f = p.r.fun.emplace_back();
     f.namen = {"", "a"};
-    p.r.aktfun = 0;
+    p.ps.aktfun = 0;
     std::vector<Mus> m;
     const char* c = "[a] [neu])";
-    ASSERT_EQ(p.r.init_scan(&c, &m, ')'), 0);
+    ASSERT_EQ(p.ps.init_scan(&c, &m, ')'), 0);
     EXPECT_EQ(m[0].lokal, 1);
     EXPECT_EQ(m[1].lokal, 2);
     EXPECT_EQ(m[1].global, -1);
@@ -277,10 +279,10 @@ TEST(RecaScan, Fehler) {
         {"a\\", "src/up116backslash am ende\nsrc/reca5252quotierung nicht paarig\n"},
     };
     for (const Fall& f : faelle) {
-        Parser p;
+        Zerleger p;
         std::vector<Mus> m;
         const char* c = f.text;
-        EXPECT_EQ(p.r.init_scan(&c, &m, ')'), 1) << f.text;
+        EXPECT_EQ(p.ps.init_scan(&c, &m, ')'), 1) << f.text;
         EXPECT_EQ(p.m.str().rfind(f.meldung, 0), 0u) << f.text << "\n" << p.m.str();
     }
 }

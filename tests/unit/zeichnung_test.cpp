@@ -2,6 +2,7 @@
 // here the test puts them into the variables before the statements run. And the check that
 // a drawing using every element is well-formed XML.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +10,9 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "reca/parser.h"
 #include "reca/reca.h"
 
 namespace zebo {
@@ -31,7 +32,7 @@ public:
         const char* c = programm;
         for (;;) {
             Anw* anw = r_.neue_anw();
-            int e = r_.get_anw(&c, anw);
+            int e = Parser(r_).get_anw(&c, anw);
             if (e == 1) return 1;
             if (e == 2) break;
             anws.push_back(anw);
