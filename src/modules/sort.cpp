@@ -22,6 +22,7 @@
 #include "base/ausgabe.h"
 #include "base/meldung.h"
 #include "base/speicher.h"
+#include "base/temporaer.h"
 #include "modules/module.h"
 #include "modules/sort_fenster.h"
 #include "modules/sort_im_speicher.h"
@@ -43,6 +44,12 @@ int melde_speicher(std::ostream* m) {
 int melde_temp(std::ostream* m, int nr, const char* was) {
     int e = errno;
     *m << kQuelle << nr << " " << was << " temporaere datei: " << std::strerror(e) << "\n";
+    return 1;
+}
+int melde_temp_anlegen(std::ostream* m) {
+    int e = errno;
+    *m << kQuelle << 235 << " nicht anlegbare temporaere datei im ordner " << temp_ordner()
+       << ": " << std::strerror(e) << "\n";
     return 1;
 }
 
@@ -98,7 +105,7 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
             if (r.status == 3) return melde_speicher(m);
             return 0;
         }
-        if (!laeufe.f && !laeufe.oeffne()) return melde_temp(m, 235, "nicht anlegbare");
+        if (!laeufe.f && !laeufe.oeffne()) return melde_temp_anlegen(m);
         uint64_t von = laeufe.aus->geschrieben();
         Ergebnis r = sortiere_alle(s, p, g, laeufe.aus.get(), titel ? nullptr : kontrolle, titel);
         *anzahl += r.anzahl;
@@ -117,7 +124,7 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
         std::clamp<uint64_t>(budget / 2 / kFaecher, 4096, size_t{1} << 20));
     while (teile.size() > kFaecher) {  // a pass: each group of kFaecher runs becomes one
         Laufdatei neu;
-        if (!neu.oeffne()) return melde_temp(m, 235, "nicht anlegbare");
+        if (!neu.oeffne()) return melde_temp_anlegen(m);
         std::vector<Abschnitt> neue;
         for (size_t i = 0; i < teile.size(); i += kFaecher) {
             uint64_t von = neu.aus->geschrieben();

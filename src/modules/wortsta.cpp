@@ -208,7 +208,8 @@ int wortsta(Argumente* a) {
     int woerter = anonyme_temp_datei();
     int sortiert = woerter < 0 ? -1 : anonyme_temp_datei();
     if (sortiert < 0) {
-        *m << kQuelle << 80 << " temporaere datei nicht anlegbar: " << std::strerror(errno) << "\n";
+        *m << kQuelle << 80 << " temporaere datei im ordner " << temp_ordner()
+           << " nicht anlegbar: " << std::strerror(errno) << "\n";
         if (woerter >= 0) ::close(woerter);
         return 1;
     }
