@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/abbruch.h"
 #include "base/speicher.h"
 #include "base/temporaer.h"
 #include "frontend/hilfe.h"
@@ -56,7 +57,7 @@ FILE* spule(FILE* ein, std::ostream& m) {
     }
     static char block[65536];
     size_t n;
-    while ((n = std::fread(block, 1, sizeof block, ein)) > 0) {
+    while (!ausgabe_verloren() && (n = std::fread(block, 1, sizeof block, ein)) > 0) {
         if (std::fwrite(block, 1, n, t) != n) {
             m << kTag << "561 schreibfehler temporaere datei der eingabe\n";
             std::fclose(t);
@@ -209,6 +210,8 @@ int lauf(const Aufruf& r) {
     std::setvbuf(a.aus_datei, nullptr, _IOFBF, kPuffer);
 
     int status = 0;
+    // From here on every reader of the run stops once the output is lost.
+    bewache_ausgabe(a.aus_datei);
     FILE* gespult = nullptr;
     if (a.ein_datei && (r.modul->flags & LIEST_ZWEIMAL)) {
         gespult = spule(a.ein_datei, meldungen);
@@ -229,6 +232,12 @@ int lauf(const Aufruf& r) {
         a.ein_datei = original;
     }
     if (gespult) std::fclose(gespult);
+    if (eingabe_abgebrochen()) {
+        meldungen << kTag
+                  << "593 eingabe nicht zu ende gelesen: die ausgabe nimmt nichts mehr an\n";
+        if (status == 0) status = 1;
+    }
+    bewache_ausgabe(nullptr);
 
     // Closing: the output's close is its last write and is checked like any other.
     // The standard streams stay open for main; they are flushed and checked here.

@@ -19,6 +19,7 @@
 #include <ostream>
 #include <vector>
 
+#include "base/abbruch.h"
 #include "base/ausgabe.h"
 #include "base/meldung.h"
 #include "base/speicher.h"
@@ -46,6 +47,9 @@ int melde_temp(std::ostream* m, int nr, const char* was) {
     *m << kQuelle << nr << " " << was << " temporaere datei: " << std::strerror(e) << "\n";
     return 1;
 }
+int melde_budget(std::ostream* m, int nr) {
+    return melde(m, kQuelle, nr, budget_meldung("ein satz"));
+}
 int melde_temp_anlegen(std::ostream* m) {
     int e = errno;
     *m << kQuelle << 235 << " nicht anlegbare temporaere datei im ordner " << temp_ordner()
@@ -71,6 +75,14 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
     Laufdatei laeufe;
     std::vector<Abschnitt> teile;
     size_t ohne_lf = 0;  // a line longer than the window: how far it has been searched
+    // A record larger than the window: the window grows by a quarter, so that the record takes
+    // not much more than its own size, but never past the budget.
+    auto wachse = [&] {
+        if (ein.groesse() >= budget) return false;
+        ziel = static_cast<size_t>(
+            std::min<uint64_t>(ein.groesse() + ein.groesse() / 4 + 1, budget));
+        return true;
+    };
     for (;;) {
         if (!ein.fuelle(ziel)) return melde_lesefehler(m, kQuelle, nr_lesen);
         if (ein.gekuerzt())
@@ -81,7 +93,7 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
         if (ohne_lf > 0 && !ein.ende() &&
             !std::memchr(p + ohne_lf, '\n', ein.groesse() - ohne_lf)) {
             ohne_lf = ein.groesse();
-            ziel = ein.groesse() + ein.groesse() / 4 + 1;
+            if (!wachse()) return melde_budget(m, nr_lesen);
             continue;
         }
         ohne_lf = 0;
@@ -92,9 +104,7 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
                 continue;
             }
             if (ein.ende()) break;
-            // A record larger than the window: it grows by a quarter, so that the record
-            // takes not much more than its own size.
-            ziel = std::max(ziel, ein.groesse() + ein.groesse() / 4 + 1);
+            if (!wachse()) return melde_budget(m, nr_lesen);
             if (!titel) ohne_lf = ein.groesse();
             continue;
         }
