@@ -97,8 +97,10 @@ FILE* spule(FILE* ein, std::ostream* m) {
     int fd = anonyme_temp_datei();
     FILE* t = fd < 0 ? nullptr : ::fdopen(fd, "w+b");
     if (!t) {
+        int e = errno;
         if (fd >= 0) ::close(fd);
-        melde(m, kQuelle, 40, " temporaere datei nicht anlegbar\n");
+        *m << kQuelle << 40 << " temporaere datei im ordner " << temp_ordner()
+           << " nicht anlegbar: " << std::strerror(e) << "\n";
         return nullptr;
     }
     std::vector<char> block(kBlock);
