@@ -157,7 +157,9 @@ TEST(Signal, LaesstKeineTemporaereDateiZurueck) {
                 ::_exit(122);
             }
             ::close(p[0]);
-            ASSERT_EQ(::write(p[1], "aaa\n", 4), 4);
+            if (f.pipe) {
+                ASSERT_EQ(::write(p[1], "aaa\n", 4), 4);
+            }
             // Waits for the run to make its temporary file; a run that ended first has none.
             int st = 0;
             pid_t fertig = 0;
