@@ -59,8 +59,11 @@ Zielwahl waehle_ziel(const std::string* ein, const std::string& aus, const std::
         return w;
     }
     bool gelesen = (ein_datei && selbe_datei(*ein, aus)) || (zwei && selbe_datei(*zwei, aus));
-    // Appending to a file that is not read writes it directly (cut back after a failure).
-    if (!gelesen && anhaengen) return w;
+    // Appending to a file that is not read writes it directly (cut back after a failure); so is
+    // a file that may not be written, which then fails to open as it would have.
+    if (!gelesen && (anhaengen || (::access(aus.c_str(), F_OK) == 0 &&
+                                   ::access(aus.c_str(), W_OK) != 0)))
+        return w;
     struct stat st;
     if (::stat(aus.c_str(), &st) != 0 || S_ISREG(st.st_mode)) {
         // A regular file, or one that does not exist yet (when it is read, its reader then

@@ -102,6 +102,16 @@ TEST_F(Zielwahltest, Faelle) {
     }
 }
 
+// An output that may not be written is opened as named, so that it fails as it would have,
+// instead of being replaced by a new file (root may write it, and so replaces it).
+TEST_F(Zielwahltest, NichtBeschreibbareAusgabe) {
+    std::ofstream(dir_ / "fest") << "fest\n";
+    ASSERT_EQ(::chmod((dir_ / "fest").c_str(), 0444), 0);
+    const std::string ein = "a";
+    Zielwahl w = waehle_ziel(&ein, "fest", nullptr, false);
+    EXPECT_EQ(w.art, ::access("fest", W_OK) == 0 ? Zielart::ERSETZEN : Zielart::NORMAL);
+}
+
 std::string inhalt(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
