@@ -83,6 +83,16 @@ constexpr size_t kLangeZeile = size_t{192} << 20;
 constexpr const char* kBudget = "ZEBO_MEM=8M";
 constexpr long kHoechstensKiB = 128 << 10;  // peak resident size allowed for that run
 
+// The resident size of this process in KiB. A child's peak includes what it held before its
+// exec, a copy of this process (large under a sanitizer): a peak up to that says nothing.
+long eigene_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile))
+        if (zeile.starts_with("VmRSS:")) return std::atol(zeile.c_str() + 6);
+    return 0;
+}
+
 struct Ergebnis {
     bool beendet = false;  // exited by itself (no signal)
     int status = -1;
@@ -90,6 +100,7 @@ struct Ergebnis {
     std::string meldungen;
     uintmax_t ausgabe = 0;  // size of aus.txt after the run
     long kib = 0;           // peak resident size of the run
+    long vorher_kib = 0;    // resident size of the test process when it started the run
 };
 
 struct Fall {
@@ -189,6 +200,7 @@ protected:
         std::vector<std::string> kopie = args;
         for (std::string& a : kopie) argv.push_back(a.data());
         argv.push_back(nullptr);
+        const long vorher_kib = eigene_kib();
         pid_t kind = ::fork();
         if (kind == 0) {
             if (::chdir(arbeit.c_str()) != 0) ::_exit(120);
@@ -228,6 +240,7 @@ protected:
         e.status = e.beendet ? WEXITSTATUS(st) : -1;
         e.signal = WIFSIGNALED(st) ? WTERMSIG(st) : 0;
         e.kib = ru.ru_maxrss;
+        e.vorher_kib = vorher_kib;
         std::ifstream in(meld, std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
@@ -270,7 +283,8 @@ TEST_F(IoFehler, JedesModulMeldetJedenFehler) {
                 EXPECT_NE(e.status, 0) << was << "Erfolg gemeldet\n" << e.meldungen;
             }
             if (f.soll == Soll::IM_BUDGET) {
-                EXPECT_LT(e.kib, kHoechstensKiB) << was << "Speicher ueber dem Budget";
+                EXPECT_LT(e.kib, std::max(kHoechstensKiB, e.vorher_kib + (8 << 10)))
+                    << was << "Speicher ueber dem Budget";
                 if (e.status != 0) {
                     EXPECT_NE(e.meldungen.find("ZEBO_MEM"), std::string::npos)
                         << was << e.meldungen;
