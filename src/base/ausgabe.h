@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/abbruch.h"
 #include "base/rohpuffer.h"
 
 namespace zebo {
@@ -59,7 +60,7 @@ public:
     // Hands the block to the stream and flushes it; false once any write failed.
     bool leere() {
         leere_block();
-        if (!fehler_ && f_ && std::fflush(f_) != 0) fehler_ = true;
+        if (!fehler_ && f_ && std::fflush(f_) != 0) scheitere();
         return !fehler_;
     }
     bool fehler() const { return fehler_; }
@@ -78,11 +79,11 @@ private:
         if (fehler_ || !f_) return;
         int fd = ::fileno(f_);
         if (fd < 0) {
-            if (std::fwrite(p, 1, n, f_) != n) fehler_ = true;
+            if (std::fwrite(p, 1, n, f_) != n) scheitere();
             return;
         }
         if (std::fflush(f_) != 0) {
-            fehler_ = true;
+            scheitere();
             return;
         }
         while (n > 0) {
@@ -91,12 +92,18 @@ private:
                 if (errno == EINTR) continue;
                 // The rest goes through the stream after all: it fails the same way and marks
                 // the stream as failed, so the close at the end of the run reports it too.
-                if (std::fwrite(p, 1, n, f_) != n || std::fflush(f_) != 0) fehler_ = true;
+                if (std::fwrite(p, 1, n, f_) != n || std::fflush(f_) != 0) scheitere();
                 return;
             }
             p += w;
             n -= static_cast<size_t>(w);
         }
+    }
+
+    // A failed write sticks, and the readers of the run stop at their next block.
+    void scheitere() {
+        fehler_ = true;
+        ausgabe_fehlgeschlagen(f_);
     }
 
     FILE* f_;

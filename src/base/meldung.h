@@ -19,11 +19,19 @@ inline int melde(std::ostream* m, std::string_view quelle, int nr, std::string_v
 #include <cerrno>
 #include <cstring>
 
+#include "base/abbruch.h"
+
 namespace zebo {
 
-// The messages every module gives for a failed read of its input or write of its output.
+// The messages every module gives for a failed read of its input or write of its output. A
+// reader that stopped because a line, record or file would pass the memory budget makes the
+// read error the budget's.
 inline int melde_lesefehler(std::ostream* m, std::string_view quelle, int nr) {
     int e = errno;
+    if (budget_ueberschritten_abholen()) {
+        if (m) *m << quelle << nr << budget_meldung("eine zeile, ein satz oder die datei");
+        return 1;
+    }
     if (m) *m << quelle << nr << " lesefehler eingabe: " << std::strerror(e) << "\n";
     return 1;
 }

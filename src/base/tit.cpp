@@ -7,7 +7,9 @@
 #include <cstring>
 #include <new>
 
+#include "base/abbruch.h"
 #include "base/meldung.h"
+#include "base/speicher.h"
 
 namespace zebo {
 namespace {
@@ -39,7 +41,7 @@ void Lesefenster::setze_datei(FILE* datei) {
 
 int Lesefenster::fuelle(size_t* behalte) {
     if (fehler_) return -1;
-    if (eof_ || !f_) {
+    if (eof_ || !f_ || ausgabe_verloren()) {
         eof_ = true;
         return 0;
     }
@@ -51,7 +53,15 @@ int Lesefenster::fuelle(size_t* behalte) {
         *behalte = 0;
     }
     if (buf_.size() < block_) buf_.resize(block_);
-    if (ende_ == buf_.size()) buf_.resize(buf_.size() * 2);  // one line longer than the buffer
+    if (ende_ == buf_.size()) {  // one line longer than the buffer, up to the budget
+        size_t neu = static_cast<size_t>(
+            std::min<uint64_t>(uint64_t{buf_.size()} * 2, speicher_budget()));
+        if (neu <= buf_.size() && !passt_ins_budget(uint64_t{buf_.size()} + 1)) {
+            fehler_ = true;
+            return -1;
+        }
+        buf_.resize(neu);
+    }
     size_t gewollt = buf_.size() - ende_;
     if (gewollt > schritt_) gewollt = schritt_;
     if (schritt_ < buf_.size()) schritt_ *= 2;
@@ -140,7 +150,7 @@ int Tit::lies() {
         } else if (!fenster_.am_ende()) {
             kopiere(pos);  // the window is about to move
             size_t alt = pos;
-            int r = fenster_.fuelle(&pos);
+            int r = passt_ins_budget(block_.size()) ? fenster_.fuelle(&pos) : -1;
             if (r < 0) {
                 leere();
                 melde_lesefehler(meldungen_, kQuelle, 60);

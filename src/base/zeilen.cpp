@@ -3,8 +3,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "base/abbruch.h"
+#include "base/speicher.h"
 
 namespace zebo {
 
@@ -12,13 +16,25 @@ Zeilenleser::Zeilenleser(FILE* f, size_t block) : f_(f), buf_(block < 16 ? 16 : 
 
 bool Zeilenleser::fuelle() {
     if (eof_ || fehler_) return false;
+    if (ausgabe_verloren()) {  // reading on would only burn time
+        eof_ = true;
+        return false;
+    }
     if (beg_ > 0) {  // keep the unfinished line, drop what was handed out
         std::memmove(buf_.data(), buf_.data() + beg_, end_ - beg_);
         basis_ += beg_;
         end_ -= beg_;
         beg_ = 0;
     }
-    if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);  // a line longer than the buffer
+    if (end_ == buf_.size()) {  // a line longer than the buffer, up to the budget
+        size_t neu = static_cast<size_t>(
+            std::min<uint64_t>(uint64_t{buf_.size()} * 2, speicher_budget()));
+        if (neu <= buf_.size() && !passt_ins_budget(uint64_t{buf_.size()} + 1)) {
+            fehler_ = true;
+            return false;
+        }
+        buf_.resize(neu);
+    }
     size_t gewollt = buf_.size() - end_;
     size_t n = std::fread(buf_.data() + end_, 1, gewollt, f_);
     end_ += n;
@@ -63,6 +79,10 @@ int Zeilenleser::lies(std::string_view* zeile) {
 }
 
 size_t lies_block(FILE* f, char* p, size_t n, bool* eof, bool* fehler) {
+    if (ausgabe_verloren()) {
+        *eof = true;
+        return 0;
+    }
     int fd = ::fileno(f);
     if (fd < 0) {
         size_t k = std::fread(p, 1, n, f);

@@ -1,5 +1,5 @@
 // The run frame around one module call: open the streams, call the entry, close and check the
-// streams, replace the input in place, print the collected messages, map the status to an exit
+// streams, put the output in place, print the collected messages, map the status to an exit
 // code.
 #include "frontend/lauf.h"
 
@@ -15,7 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/abbruch.h"
 #include "base/speicher.h"
+#include "base/temporaer.h"
 #include "frontend/hilfe.h"
 #include "frontend/kommandozeile.h"
 #include "frontend/meldungspuffer.h"
@@ -44,14 +46,18 @@ FILE* spule(FILE* ein, std::ostream& m) {
         struct stat st;
         if (::fstat(::fileno(ein), &st) == 0 && S_ISREG(st.st_mode)) return ein;
     }
-    FILE* t = std::tmpfile();
+    int fd = anonyme_temp_datei();
+    FILE* t = fd < 0 ? nullptr : ::fdopen(fd, "w+b");
     if (!t) {
-        m << kTag << "560 temporaere datei fuer die eingabe nicht anlegbar\n";
+        int e = errno;
+        if (fd >= 0) ::close(fd);
+        m << kTag << "560 temporaere datei fuer die eingabe im ordner " << temp_ordner()
+          << " nicht anlegbar: " << std::strerror(e) << "\n";
         return nullptr;
     }
     static char block[65536];
     size_t n;
-    while ((n = std::fread(block, 1, sizeof block, ein)) > 0) {
+    while (!ausgabe_verloren() && (n = std::fread(block, 1, sizeof block, ein)) > 0) {
         if (std::fwrite(block, 1, n, t) != n) {
             m << kTag << "561 schreibfehler temporaere datei der eingabe\n";
             std::fclose(t);
@@ -71,17 +77,28 @@ FILE* spule(FILE* ein, std::ostream& m) {
     return t;
 }
 
+// The permission bits a new output gets from "wb": 0666 less the umask.
+mode_t neue_datei_modus() {
+    mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
+
 // Temporary output beside the file it will replace, created uniquely so that no existing file
-// is ever overwritten; it carries that file's permission bits. For appending it starts as a
-// copy of that file. Null after a failure (errno set).
+// is ever overwritten; it carries that file's permission bits (and, where allowed, its owner),
+// or those of a new file. For appending it starts as a copy of that file. Null after a
+// failure (errno set).
 FILE* temporaere_ausgabe(const std::string& ziel, bool anhaengen, std::string* temp_name) {
-    size_t schnitt = ziel.rfind('/');
-    std::string dir = schnitt == std::string::npos ? std::string() : ziel.substr(0, schnitt + 1);
-    std::string muster = dir + ".~zebo.XXXXXX";
-    int fd = ::mkstemp(muster.data());
+    std::string name;
+    int fd = temp_datei_neben(ziel, &name);
     if (fd < 0) return nullptr;
     struct stat st;
-    if (::stat(ziel.c_str(), &st) == 0) (void)::fchmod(fd, st.st_mode & 07777);
+    if (::stat(ziel.c_str(), &st) == 0) {
+        (void)::fchmod(fd, st.st_mode & 07777);
+        (void)!::fchown(fd, st.st_uid, st.st_gid);  // another owner's file: the run's own
+    } else {
+        (void)::fchmod(fd, neue_datei_modus());
+    }
     FILE* f = ::fdopen(fd, "w+b");
     bool ok = f != nullptr;
     if (ok && anhaengen) {
@@ -99,17 +116,38 @@ FILE* temporaere_ausgabe(const std::string& ziel, bool anhaengen, std::string* t
         int e = errno;
         if (f) std::fclose(f);
         else ::close(fd);
-        ::unlink(muster.c_str());
+        temp_datei_entfernen(name);
         errno = e;
         return nullptr;
     }
-    *temp_name = muster;
+    *temp_name = name;
     return f;
 }
 
+// An output appended to directly: its length before the run, to cut it back to after a
+// failure. Only regular files are cut.
+struct Anhang {
+    int fd = -1;
+    off_t laenge = 0;
+    void merke(FILE* f) {
+        struct stat st;
+        if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return;
+        fd = ::dup(::fileno(f));
+        laenge = st.st_size;
+    }
+    // After the stream is closed: cut back on failure (true when that was done), then let go.
+    bool beende(bool fehlgeschlagen) {
+        if (fd < 0) return false;
+        bool gekuerzt = fehlgeschlagen && ::ftruncate(fd, laenge) == 0;
+        ::close(fd);
+        fd = -1;
+        return gekuerzt;
+    }
+};
+
 int lauf(const Aufruf& r) {
     const std::string* zwei = r.zwei ? &*r.zwei : nullptr;
-    const Zielwahl wahl = waehle_ziel(r.ein ? &*r.ein : nullptr, *r.aus, zwei);
+    const Zielwahl wahl = waehle_ziel(r.ein ? &*r.ein : nullptr, *r.aus, zwei, r.anhaengen);
     if (wahl.art == Zielart::ABGELEHNT) {
         fehler("586 ein- und ausgabe sind dieselbe benannte pipe %s: ein lauf kann sie nicht "
                "zugleich lesen und schreiben\n",
@@ -143,13 +181,20 @@ int lauf(const Aufruf& r) {
         std::setvbuf(a.ein_datei, nullptr, _IOFBF, kPuffer);
     }
     std::string temp_name;
+    Anhang anhang;
     if (r.aus->empty()) {
         a.aus_datei = stdout;
     } else if (ersetzen) {
         a.aus_datei = temporaere_ausgabe(wahl.ziel, r.anhaengen, &temp_name);
         if (!a.aus_datei) {
+            // Without its folder the output could not be opened either; a folder that is there
+            // but takes no new file is named, as the output itself might still be writable.
+            int e = errno;
             fehler("584 open fehler ausgabedatei %s \n",
-                   "(temporaere Datei neben " + wahl.ziel + ")");
+                   e == ENOENT || e == ENOTDIR
+                       ? *r.aus
+                       : *r.aus + ": keine temporaere datei im ordner " + ordner_von(wahl.ziel) +
+                             " anlegbar: " + std::strerror(e));
             if (a.ein_datei && a.ein_datei != stdin) std::fclose(a.ein_datei);
             return 1;
         }
@@ -160,10 +205,13 @@ int lauf(const Aufruf& r) {
             if (a.ein_datei && a.ein_datei != stdin) std::fclose(a.ein_datei);
             return 1;
         }
+        if (r.anhaengen) anhang.merke(a.aus_datei);
     }
     std::setvbuf(a.aus_datei, nullptr, _IOFBF, kPuffer);
 
     int status = 0;
+    // From here on every reader of the run stops once the output is lost.
+    bewache_ausgabe(a.aus_datei);
     FILE* gespult = nullptr;
     if (a.ein_datei && (r.modul->flags & LIEST_ZWEIMAL)) {
         gespult = spule(a.ein_datei, meldungen);
@@ -184,6 +232,12 @@ int lauf(const Aufruf& r) {
         a.ein_datei = original;
     }
     if (gespult) std::fclose(gespult);
+    if (eingabe_abgebrochen()) {
+        meldungen << kTag
+                  << "593 eingabe nicht zu ende gelesen: die ausgabe nimmt nichts mehr an\n";
+        if (status == 0) status = 1;
+    }
+    bewache_ausgabe(nullptr);
 
     // Closing: the output's close is its last write and is checked like any other.
     // The standard streams stay open for main; they are flushed and checked here.
@@ -193,20 +247,25 @@ int lauf(const Aufruf& r) {
         if (a.aus_datei == stdout) ok = std::fflush(stdout) == 0 && ok;
         else ok = std::fclose(a.aus_datei) == 0 && ok;
         if (!ok) {
-            const std::string& name = ersetzen ? temp_name : r.aus->empty() ? "stdout" : *r.aus;
+            const std::string& name = r.aus->empty() ? "stdout" : ersetzen ? wahl.name : *r.aus;
             meldungen << kTag << "592 schreibfehler ausgabedatei " << name << ": "
                       << std::strerror(errno) << "\n";
             if (status == 0) status = 1;
         }
     }
 
+    if (anhang.beende(status != 0))
+        meldungen << kTag << "595 datei " << *r.aus
+                  << " auf ihre alte laenge gekuerzt (modul fehlgeschlagen)\n";
     if (ersetzen) {
         if (status != 0) {
-            ::unlink(temp_name.c_str());
+            temp_datei_entfernen(temp_name);
+            struct stat st;
             meldungen << kTag << "594 datei " << wahl.name
-                      << " bleibt unveraendert (modul fehlgeschlagen)\n";
-        } else if (std::rename(temp_name.c_str(), wahl.ziel.c_str()) != 0) {
-            ::unlink(temp_name.c_str());
+                      << (::stat(wahl.ziel.c_str(), &st) == 0 ? " bleibt unveraendert"
+                                                               : " nicht angelegt")
+                      << " (modul fehlgeschlagen)\n";
+        } else if (!temp_datei_einsetzen(temp_name, wahl.ziel)) {
             std::fprintf(stderr, "fehler beim rename von '%s' nach %s\n", temp_name.c_str(),
                          wahl.name.c_str());
             return 1;
@@ -289,6 +348,8 @@ int zebo_main(int argc, char** argv) {
     Aufruf r;
     r.modul = modul;
     if (lies_aufruf(argc, argv, &r) != 0) return 1;
+    // An interrupted run leaves the old output and no temporary file.
+    raeume_bei_signalen_auf();
     return lauf(r);
 }
 

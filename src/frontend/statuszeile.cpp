@@ -23,6 +23,15 @@ bool abgeschaltet() {
     return wert && std::strcmp(wert, "0") == 0;
 }
 
+// Standard output goes to the terminal the line would be drawn on: the line would cut into the
+// output's lines there.
+bool ausgabe_auf_demselben_terminal() {
+    struct stat aus, fehler;
+    if (!::isatty(1) || ::fstat(1, &aus) != 0 || ::fstat(2, &fehler) != 0) return false;
+    return (aus.st_dev == fehler.st_dev && aus.st_ino == fehler.st_ino) ||
+           (S_ISCHR(aus.st_mode) && S_ISCHR(fehler.st_mode) && aus.st_rdev == fehler.st_rdev);
+}
+
 void schreibe(std::string_view s) {
     while (!s.empty()) {
         ssize_t n = ::write(2, s.data(), s.size());
@@ -45,7 +54,7 @@ std::string dauer(double sekunden) {
 
 Statuszeile::Statuszeile(FILE* ein, std::string_view modul) : modul_(modul) {
     fortschritt_gemeldet.store(-1, std::memory_order_relaxed);
-    if (!ein || abgeschaltet() || !::isatty(2)) return;
+    if (!ein || abgeschaltet() || !::isatty(2) || ausgabe_auf_demselben_terminal()) return;
     struct stat st;
     int fd = ::fileno(ein);
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return;

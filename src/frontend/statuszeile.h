@@ -16,8 +16,9 @@ namespace zebo {
 
 class Statuszeile {
 public:
-    // Starts the line for a module reading `ein` when standard error is a terminal, the input
-    // is a regular file and ZEBO_PROGRESS is not "0"; else does nothing. The line appears only
+    // Starts the line for a module reading `ein` when standard error is a terminal that is not
+    // also standard output, the input is a regular file and ZEBO_PROGRESS is not "0"; else
+    // does nothing. The line appears only
     // after about a second.
     Statuszeile(FILE* ein, std::string_view modul);
     ~Statuszeile() { beende(); }

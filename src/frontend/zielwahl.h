@@ -1,5 +1,6 @@
-// Where the result of a run goes when the output is also a file the module reads (the input
-// or the second file of "zwei="): the run frame's same-file, link and special-file decisions.
+// Where the result of a run goes: a named regular output through a temporary file beside it,
+// also when it is a file the module reads (the input or the second file of "zwei="); the run
+// frame's same-file, link and special-file decisions.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 namespace zebo {
 
 enum class Zielart {
-    NORMAL,     // the output is opened as named
+    NORMAL,     // the output is opened as named (standard output, a device, a pipe, appending)
     ERSETZEN,   // the result goes to a temporary file that replaces `ziel` after success
     DIREKT,     // one special file (a device) read and written as it is
     ABGELEHNT,  // one named pipe as input and output: one run cannot both read and write it
@@ -22,7 +23,9 @@ struct Zielwahl {
 };
 
 // `ein` and `zwei` are null when not given, `ein` empty for standard input; `aus` empty for
-// standard output. Looks only at names and file status: nothing is opened.
-Zielwahl waehle_ziel(const std::string* ein, const std::string& aus, const std::string* zwei);
+// standard output; `anhaengen` for "aus+=". Looks only at names and file status: nothing is
+// opened.
+Zielwahl waehle_ziel(const std::string* ein, const std::string& aus, const std::string* zwei,
+                     bool anhaengen);
 
 }  // namespace zebo

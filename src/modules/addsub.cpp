@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/abbruch.h"
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "modules/module.h"
@@ -155,7 +156,7 @@ int Addsub::work(Argumente* a) {
     };
     if (halten) {
         size_t drin = 0;
-        for (;;) {
+        while (!ausgabe_verloren()) {
             size_t n = std::fread(puffer.data() + drin, 1, puffer.size() - drin, ein);
             if (n == 0) break;
             drin += n;
@@ -174,7 +175,7 @@ int Addsub::work(Argumente* a) {
         const off_t start = ::ftello(ein);
         int64_t rest = 0;
         size_t n;
-        while ((n = std::fread(puffer.data(), 1, puffer.size(), ein)) > 0)
+        while (!ausgabe_verloren() && (n = std::fread(puffer.data(), 1, puffer.size(), ein)) > 0)
             rest += static_cast<int64_t>(n);
         if (std::ferror(ein) || start < 0) return melde_lesefehler(meldungen, kQuelle, 56);
         if (rest < subend) return melde(meldungen, kQuelle, 49, " len <= 0 \n");

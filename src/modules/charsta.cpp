@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "base/abbruch.h"
 #include "base/ausgabe.h"
 #include "base/meldung.h"
 #include "modules/module.h"
@@ -32,7 +33,7 @@ int charsta(Argumente* a) {
     uint64_t laengste = 0, laengste_nr = 0;
 
     std::vector<unsigned char> puffer(kBlock);
-    for (;;) {
+    while (!ausgabe_verloren()) {
         size_t n = std::fread(puffer.data(), 1, puffer.size(), a->ein_datei);
         if (n == 0) {
             if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kQuelle, 61);

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "base/abbruch.h"
 #include "base/ausgabe.h"
 #include "base/meldung.h"
 #include "modules/codepage_tabellen.h"
@@ -43,7 +44,7 @@ template <class Arbeit>
 int bloecke(Argumente* a, Ausgabe& aus, Arbeit arbeit) {
     std::ostream* m = a->meldungen;
     std::vector<unsigned char> puffer(kBlock);
-    for (;;) {
+    while (!ausgabe_verloren()) {
         size_t n = std::fread(puffer.data(), 1, puffer.size(), a->ein_datei);
         if (n > 0) arbeit(puffer.data(), n);
         if (n < puffer.size()) {
@@ -149,7 +150,7 @@ int utf2dos_win_iso(Argumente* a, const CodeTabelle& t) {
     uint64_t anzahl = 0;
     size_t rest = 0;  // bytes of an unfinished sequence kept from the block before
     bool eof = false;
-    while (!eof) {
+    while (!eof && !ausgabe_verloren()) {
         size_t n = std::fread(p + rest, 1, kBlock, a->ein_datei);
         if (n < kBlock) {
             if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kQuelle, 614);

@@ -13,9 +13,11 @@
 #include <memory>
 #include <ostream>
 
+#include "base/abbruch.h"
 #include "base/ausgabe.h"
 #include "base/escapes.h"
 #include "base/meldung.h"
+#include "base/speicher.h"
 #include "base/zeilen.h"
 #include "modules/module.h"
 
@@ -125,11 +127,15 @@ int lies_ganz(FILE* f, Block* b, std::ostream* m) {
     } else {
         std::clearerr(f);
     }
+    // muscon holds the whole file: it must fit into the budget.
+    const uint64_t budget = speicher_budget();
+    if (groesse >= budget) return melde(m, kQuelle, 165, budget_meldung("die datei"));
     if (groesse >= SIZE_MAX) return melde_speicher(m, groesse + 1);
     size_t kap = static_cast<size_t>(groesse) + 1;  // one more for the closing 0x00
     b->daten = static_cast<char*>(std::malloc(kap));
     if (!b->daten) return melde_speicher(m, kap);
     for (;;) {
+        if (ausgabe_verloren()) break;  // reading on would only burn time
         size_t frei = kap - 1 - b->laenge;
         if (frei > 0) {
             size_t n = std::fread(b->daten + b->laenge, 1, frei, f);
@@ -146,6 +152,10 @@ int lies_ganz(FILE* f, Block* b, std::ostream* m) {
         }
         size_t neu = kap + kap / 2 + (size_t{1} << 16);
         if (neu < kap) return melde_speicher(m, kap);
+        if (neu > budget) {
+            if (kap >= budget) return melde(m, kQuelle, 165, budget_meldung("die datei"));
+            neu = static_cast<size_t>(budget);
+        }
         char* d = static_cast<char*>(std::realloc(b->daten, neu));
         if (!d) return melde_speicher(m, neu);
         b->daten = d;

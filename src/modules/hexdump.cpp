@@ -1,6 +1,7 @@
 // hexdump: lists a section of a file sixteen bytes per line, as offset, hexadecimal pairs in
 // four groups and characters. The control text chooses the section: "beg=dez;len=dez".
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -10,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/abbruch.h"
 #include "base/ausgabe.h"
 #include "base/meldung.h"
+#include "base/temporaer.h"
 #include "modules/module.h"
 
 namespace zebo {
@@ -91,14 +94,18 @@ int lies_zahl(const char* text, const char* schluessel, int64_t* wert, std::ostr
 // An input that cannot be positioned is copied into an unnamed temporary file, for a section
 // counted from the end. Null after a message.
 FILE* spule(FILE* ein, std::ostream* m) {
-    FILE* t = std::tmpfile();
+    int fd = anonyme_temp_datei();
+    FILE* t = fd < 0 ? nullptr : ::fdopen(fd, "w+b");
     if (!t) {
-        melde(m, kQuelle, 40, " temporaere datei nicht anlegbar\n");
+        int e = errno;
+        if (fd >= 0) ::close(fd);
+        *m << kQuelle << 40 << " temporaere datei im ordner " << temp_ordner()
+           << " nicht anlegbar: " << std::strerror(e) << "\n";
         return nullptr;
     }
     std::vector<char> block(kBlock);
     size_t n;
-    while ((n = std::fread(block.data(), 1, block.size(), ein)) > 0) {
+    while (!ausgabe_verloren() && (n = std::fread(block.data(), 1, block.size(), ein)) > 0) {
         if (std::fwrite(block.data(), 1, n, t) != n) {
             melde(m, kQuelle, 41, " schreibfehler temporaere datei\n");
             std::fclose(t);
@@ -167,7 +174,7 @@ int hexdump(Argumente* a) {
     uint64_t rest = len > 0 && status == 0 ? static_cast<uint64_t>(len) : 0;
     uint64_t offset = 0, ausgegeben = 0;
     std::vector<unsigned char> block(kBlock);
-    while (rest > 0) {
+    while (rest > 0 && !ausgabe_verloren()) {
         size_t gewollt = rest < block.size() ? static_cast<size_t>(rest) : block.size();
         size_t n = std::fread(block.data(), 1, gewollt, ein);
         for (size_t i = 0; i < n; i += 16) {

@@ -49,8 +49,8 @@ int sortfeld_fehler(std::ostream* m, int nr, const char* rest) {
 
 }  // namespace
 
-int init_sortfeld(const char* text, SORTFELD* feld, int32_t* anz, std::ostream* m) {
-    *feld = SORTFELD{};
+int init_sortfeld(const char* text, Zaehlfeld* feld, int32_t* anz, std::ostream* m) {
+    *feld = Zaehlfeld{};
     *anz = 1;
     const char* p = text;
     for (;;) {
@@ -97,7 +97,7 @@ int init_sortfeld(const char* text, SORTFELD* feld, int32_t* anz, std::ostream* 
     }
 }
 
-std::string_view get_feld(std::string_view zeile, const SORTFELD& feld) {
+std::string_view get_feld(std::string_view zeile, const Zaehlfeld& feld) {
     size_t anfang, ende;
     if (feld.trenner != 0) {
         const char t = static_cast<char>(feld.trenner);
@@ -119,7 +119,7 @@ int recsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
         return melde(m, kQuelle, 167, " keine Ein-/Ausgabe Dateien\n");
-    SORTFELD feld;
+    Zaehlfeld feld;
     int32_t anz;
     if (init_sortfeld(a->steuerung, &feld, &anz, m) != 0) return 1;
 

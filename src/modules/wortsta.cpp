@@ -17,6 +17,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/abbruch.h"
 #include "base/ausgabe.h"
 #include "base/meldung.h"
 #include "base/temporaer.h"
@@ -43,7 +44,7 @@ constexpr std::array<bool, 256> kWortzeichen = [] {
     return t;
 }();
 
-// Counts the words of `ein`. Returns 0, or 1 on a read error.
+// Counts the words of `ein`. Returns 0, or 1 on a read error or a word beyond the budget.
 int zaehle_woerter(FILE* ein, Worttabelle* tabelle, uint64_t* anzahl) {
     std::vector<char> block(size_t{1} << 20);
     std::string wort;  // a word that a block boundary cut
@@ -57,6 +58,8 @@ int zaehle_woerter(FILE* ein, Worttabelle* tabelle, uint64_t* anzahl) {
             while (p < e && kWortzeichen[*p]) ++p;
             std::string_view stueck(reinterpret_cast<const char*>(a), static_cast<size_t>(p - a));
             if (p == e) {
+                // A word that goes on past the block: held until it ends, within the budget.
+                if (!passt_ins_budget(uint64_t{wort.size()} + stueck.size())) return 1;
                 wort.append(stueck);
                 break;
             }
@@ -208,7 +211,8 @@ int wortsta(Argumente* a) {
     int woerter = anonyme_temp_datei();
     int sortiert = woerter < 0 ? -1 : anonyme_temp_datei();
     if (sortiert < 0) {
-        *m << kQuelle << 80 << " temporaere datei nicht anlegbar: " << std::strerror(errno) << "\n";
+        *m << kQuelle << 80 << " temporaere datei im ordner " << temp_ordner()
+           << " nicht anlegbar: " << std::strerror(errno) << "\n";
         if (woerter >= 0) ::close(woerter);
         return 1;
     }

@@ -3,8 +3,9 @@
 
 A reca run of about two seconds on a 10 MB input (the work per line is set by a timed short
 run first, so that a sanitizer build takes as long) shows the line and erases it before its
-messages; a short run shows none; with standard error to a file, with ZEBO_PROGRESS=0 or
-with the input from a pipe the messages are byte for byte what they were without the line.
+messages; a short run shows none; with standard error to a file, with ZEBO_PROGRESS=0, with
+the input from a pipe or with standard output on the same terminal the messages are byte for
+byte what they were without the line.
     statuszeile.py ZEBO
 """
 import os
@@ -30,12 +31,14 @@ def umgebung(**extra):
     return env
 
 
-def unter_pty(argv, env, stdin=None):
-    """Runs argv with standard output and error on a new pseudo-terminal; returns (status,
-    everything the terminal received)."""
+def unter_pty(argv, env, stdin=None, stdout_dort=False):
+    """Runs argv with standard error (and with stdout_dort standard output) on a new
+    pseudo-terminal, standard output else to /dev/null; returns (status, everything the
+    terminal received)."""
     master, slave = os.openpty()
     p = subprocess.Popen(argv, stdin=stdin if stdin is not None else subprocess.DEVNULL,
-                         stdout=slave, stderr=slave, env=env)
+                         stdout=slave if stdout_dort else subprocess.DEVNULL, stderr=slave,
+                         env=env)
     os.close(slave)
     gelesen = bytearray()
     while True:
@@ -123,6 +126,10 @@ with tempfile.TemporaryDirectory() as tmp:
         katze.stdout.close()
         katze.wait()
     pruefe("Eingabe aus einer Pipe", status == 0 and text == meldung_tty, text)
+
+    # Standard output on the same terminal: the line would cut into the output's lines.
+    status, text = unter_pty([ZEBO, "reca", gross, aus, PROGRAMM], umgebung(), stdout_dort=True)
+    pruefe("Ausgabe auf demselben Terminal", status == 0 and text == meldung_tty, text)
 
 for f in fehler:
     print(f)

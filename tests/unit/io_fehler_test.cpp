@@ -1,17 +1,22 @@
 // I/O faults over every module of the module table: output to /dev/full, output into a pipe
-// whose reader has gone, an input that cannot be read (/proc/self/mem gives EIO), a directory
-// as input, an empty input. Each run of the executable must end on its own, without a signal
-// or a sanitizer report, and either succeed or fail with a message; the write and read faults
-// must fail. The modules come from the module table, so a new one is tested as soon as it is
+// whose reader has gone (after a large input, and with an input that never ends), an input
+// that cannot be read (/proc/self/mem gives EIO), a directory as input, an empty input, and a
+// line far longer than the memory budget ZEBO_MEM. Each run of the executable must end on its
+// own, without a signal or a sanitizer report, and either succeed or fail with a message; the
+// write and read faults must fail, and the long line must stay within the budget. The modules come from the module table, so a new one is tested as soon as it is
 // listed there (and the table below must say how to run it).
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -61,7 +66,32 @@ enum class Soll {
     ERFOLG,         // status 0 and output: the row of kAufruf works
     FEHLER,         // non-zero exit with a message
     KEIN_ABSTURZ,   // success, or non-zero exit with a message
+    IM_BUDGET,      // success, or non-zero exit with the budget message; memory held in bounds
 };
+
+// Where the standard input comes from when the input argument is "stdin": a writer process
+// feeding a pipe.
+enum class Zufluss {
+    KEINER,       // /dev/null
+    ENDLOS,       // the titles of ein.txt over and over, until the pipe breaks
+    LANGE_ZEILE,  // kLangeZeile bytes without a line feed, then the end
+};
+
+// The long line against the budget: a module that held it whole would need far more memory
+// than one that stops at the budget or streams it.
+constexpr size_t kLangeZeile = size_t{192} << 20;
+constexpr const char* kBudget = "ZEBO_MEM=8M";
+constexpr long kHoechstensKiB = 128 << 10;  // peak resident size allowed for that run
+
+// The resident size of this process in KiB. A child's peak includes what it held before its
+// exec, a copy of this process (large under a sanitizer): a peak up to that says nothing.
+long eigene_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile))
+        if (zeile.starts_with("VmRSS:")) return std::atol(zeile.c_str() + 6);
+    return 0;
+}
 
 struct Ergebnis {
     bool beendet = false;  // exited by itself (no signal)
@@ -69,6 +99,8 @@ struct Ergebnis {
     int signal = 0;
     std::string meldungen;
     uintmax_t ausgabe = 0;  // size of aus.txt after the run
+    long kib = 0;           // peak resident size of the run
+    long vorher_kib = 0;    // resident size of the test process when it started the run
 };
 
 struct Fall {
@@ -77,16 +109,28 @@ struct Fall {
     const char* ausgabe;  // output argument; "stdout" with `pipe`: a pipe without a reader
     bool pipe;
     Soll soll;
+    Zufluss zufluss;
 };
 
 // clang-format off
 const Fall kFaelle[] = {
-    {"Normalfall",            "ein.txt",        "aus.txt",   false, Soll::ERFOLG},
-    {"volle Platte",          "ein.txt",        "/dev/full", false, Soll::FEHLER},
-    {"Pipe ohne Leser",       "gross.txt",      "stdout",    true,  Soll::FEHLER},
-    {"unlesbare Eingabe",     "/proc/self/mem", "aus.txt",   false, Soll::FEHLER},
-    {"Ordner als Eingabe",    "ordner",         "aus.txt",   false, Soll::FEHLER},
-    {"leere Eingabe",         "leer.txt",       "aus.txt",   false, Soll::KEIN_ABSTURZ},
+    {"Normalfall",            "ein.txt",        "aus.txt",   false, Soll::ERFOLG,       Zufluss::KEINER},
+    {"volle Platte",          "ein.txt",        "/dev/full", false, Soll::FEHLER,       Zufluss::KEINER},
+    {"Pipe ohne Leser",       "gross.txt",      "stdout",    true,  Soll::FEHLER,       Zufluss::KEINER},
+    {"endlos in Pipe ohne Leser", "stdin",      "stdout",    true,  Soll::FEHLER,       Zufluss::ENDLOS},
+    {"unlesbare Eingabe",     "/proc/self/mem", "aus.txt",   false, Soll::FEHLER,       Zufluss::KEINER},
+    {"Ordner als Eingabe",    "ordner",         "aus.txt",   false, Soll::FEHLER,       Zufluss::KEINER},
+    {"leere Eingabe",         "leer.txt",       "aus.txt",   false, Soll::KEIN_ABSTURZ, Zufluss::KEINER},
+    {"Zeile ueber dem Budget", "stdin",         "/dev/null", false, Soll::IM_BUDGET,    Zufluss::LANGE_ZEILE},
+};
+
+// Rows the module does not meet yet, each with its reason: the test reports them as known
+// gaps instead of failures. Remove a row as soon as the module meets it.
+const std::map<std::string, std::vector<std::string>, std::less<>> kBekannteLuecken = {
+    // The interpreter reads its input with a reader of its own, which neither asks whether the
+    // output is lost nor holds a line to the budget; it is being rewritten.
+    {"reca",    {"endlos in Pipe ohne Leser", "Zeile ueber dem Budget"}},
+    {"recapis", {"endlos in Pipe ohne Leser", "Zeile ueber dem Budget"}},
 };
 // clang-format on
 
@@ -109,8 +153,34 @@ protected:
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
+    // The writer behind an input pipe; it ends when its work is done or the pipe breaks.
+    static pid_t starte_zufluss(Zufluss z, const int q[2]) {
+        pid_t schreiber = ::fork();
+        if (schreiber != 0) return schreiber;
+        std::signal(SIGPIPE, SIG_DFL);
+        ::close(q[0]);
+        const int fd = q[1];
+        std::string block;
+        if (z == Zufluss::ENDLOS) {
+            std::ifstream in(dir_ / "ein.txt", std::ios::binary);
+            std::ostringstream t;
+            t << in.rdbuf();
+            block = t.str();
+        } else {
+            block.assign(size_t{1} << 20, 'x');
+        }
+        for (size_t n = 0; z == Zufluss::ENDLOS || n < kLangeZeile; n += block.size()) {
+            for (size_t k = 0; k < block.size();) {
+                ssize_t w = ::write(fd, block.data() + k, block.size() - k);
+                if (w <= 0) ::_exit(0);
+                k += static_cast<size_t>(w);
+            }
+        }
+        ::_exit(0);
+    }
+
     // Runs zebo with the arguments in a fresh working directory below dir_.
-    static Ergebnis starte(const std::vector<std::string>& args, bool pipe) {
+    static Ergebnis starte(const std::vector<std::string>& args, const Fall& f) {
         const fs::path arbeit = dir_ / "lauf";
         fs::remove_all(arbeit);
         fs::create_directories(arbeit);
@@ -119,39 +189,58 @@ protected:
         fs::create_directory(arbeit / "ordner");
         const fs::path meld = arbeit / "meldungen.txt";
 
-        int p[2] = {-1, -1};
-        if (pipe && ::pipe(p) != 0) return {};
+        // The writer first, so that it holds no end of the output pipe.
+        int p[2] = {-1, -1}, q[2] = {-1, -1};
+        if (f.zufluss != Zufluss::KEINER && ::pipe(q) != 0) return {};
+        pid_t schreiber = f.zufluss != Zufluss::KEINER ? starte_zufluss(f.zufluss, q) : -1;
+        if (f.pipe && ::pipe(p) != 0) return {};
         std::vector<char*> argv;
         std::string exe = ZEBO_EXE;
         argv.push_back(exe.data());
         std::vector<std::string> kopie = args;
         for (std::string& a : kopie) argv.push_back(a.data());
         argv.push_back(nullptr);
+        const long vorher_kib = eigene_kib();
         pid_t kind = ::fork();
         if (kind == 0) {
             if (::chdir(arbeit.c_str()) != 0) ::_exit(120);
             int null = ::open("/dev/null", O_RDONLY);
             int m = ::open(meld.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int aus = pipe ? p[1] : ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int aus = f.pipe ? p[1] : ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (null < 0 || m < 0 || aus < 0) ::_exit(121);
-            ::dup2(null, 0);
+            ::dup2(q[0] >= 0 ? q[0] : null, 0);
             ::dup2(aus, 1);
             ::dup2(m, 2);
-            if (pipe) ::close(p[0]);
+            for (int d : {p[0], q[0], q[1]})
+                if (d >= 0) ::close(d);
+            if (f.zufluss == Zufluss::LANGE_ZEILE) ::putenv(const_cast<char*>(kBudget));
+            // A module that never stops writes no more than this into a file.
+            struct rlimit grenze = {rlim_t{256} << 20, rlim_t{256} << 20};
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
             ::alarm(60);  // a hang ends as SIGALRM
             ::execv(argv[0], argv.data());
             ::_exit(122);
         }
-        if (pipe) {
+        if (f.pipe) {
             ::close(p[0]);  // the reader is gone before the program writes
             ::close(p[1]);
         }
+        for (int d : {q[0], q[1]})
+            if (d >= 0) ::close(d);
         int st = 0;
+        struct rusage ru {};
         Ergebnis e;
-        if (kind < 0 || ::waitpid(kind, &st, 0) != kind) return e;
+        pid_t fertig = kind < 0 ? -1 : ::wait4(kind, &st, 0, &ru);
+        if (schreiber > 0) {
+            ::kill(schreiber, SIGKILL);
+            ::waitpid(schreiber, nullptr, 0);
+        }
+        if (fertig != kind) return e;
         e.beendet = WIFEXITED(st);
         e.status = e.beendet ? WEXITSTATUS(st) : -1;
         e.signal = WIFSIGNALED(st) ? WTERMSIG(st) : 0;
+        e.kib = ru.ru_maxrss;
+        e.vorher_kib = vorher_kib;
         std::ifstream in(meld, std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
@@ -171,10 +260,17 @@ TEST_F(IoFehler, JedesModulMeldetJedenFehler) {
         ASSERT_NE(zeile, kAufruf.end())
             << "Modul " << modul.name << " fehlt in kAufruf: wie wird es aufgerufen?";
         for (const Fall& f : kFaelle) {
+            const std::string was = std::string(modul.name) + ", " + f.name + ": ";
+            auto luecke = kBekannteLuecken.find(modul.name);
+            if (luecke != kBekannteLuecken.end() &&
+                std::find(luecke->second.begin(), luecke->second.end(), f.name) !=
+                    luecke->second.end()) {
+                std::cout << "bekannte Luecke, nicht geprueft: " << was << "\n";
+                continue;
+            }
             std::vector<std::string> args{std::string(modul.name), f.eingabe, f.ausgabe};
             args.insert(args.end(), zeile->second.begin(), zeile->second.end());
-            const Ergebnis e = starte(args, f.pipe);
-            const std::string was = std::string(modul.name) + ", " + f.name + ": ";
+            const Ergebnis e = starte(args, f);
             EXPECT_TRUE(e.beendet) << was << "Signal " << e.signal << "\n" << e.meldungen;
             EXPECT_EQ(e.meldungen.find("Sanitizer"), std::string::npos) << was << e.meldungen;
             EXPECT_EQ(e.meldungen.find("runtime error"), std::string::npos) << was << e.meldungen;
@@ -185,6 +281,14 @@ TEST_F(IoFehler, JedesModulMeldetJedenFehler) {
             }
             if (f.soll == Soll::FEHLER) {
                 EXPECT_NE(e.status, 0) << was << "Erfolg gemeldet\n" << e.meldungen;
+            }
+            if (f.soll == Soll::IM_BUDGET) {
+                EXPECT_LT(e.kib, std::max(kHoechstensKiB, e.vorher_kib + (8 << 10)))
+                    << was << "Speicher ueber dem Budget";
+                if (e.status != 0) {
+                    EXPECT_NE(e.meldungen.find("ZEBO_MEM"), std::string::npos)
+                        << was << e.meldungen;
+                }
             }
             if (e.status != 0) {
                 EXPECT_NE(e.meldungen.find_first_not_of(" \n"), std::string::npos)

@@ -244,9 +244,10 @@ TEST(Sort, GrosseTiteldateiStabil) {
     }
 }
 
-TEST(Sort, SatzGroesserAlsDasBudget) {
-    // One record larger than the whole budget is sorted like any other, lines and titles.
-    Budget budget(4096);
+TEST(Sort, SatzGroesserAlsDasFenster) {
+    // One record larger than the window (half the budget) but within the budget is sorted
+    // like any other, lines and titles.
+    Budget budget(150000);
     const std::string lang(100000, 'm');
     int status = -1;
     EXPECT_EQ(sortiere("z\n" + lang + "\na\nb\n", "l=3", false, &status),
@@ -261,6 +262,24 @@ TEST(Sort, SatzGroesserAlsDasBudget) {
     EXPECT_EQ(sortiere(titel, "l=3,ab", true, &status),
               "0 t\n1 " + lang + "\n\n0 m\n1 x\n\n0 a\n\n");
     EXPECT_EQ(status, 0);
+}
+
+TEST(Sort, SatzUeberDemBudget) {
+    // A record beyond the whole budget stops the run with the budget's message; the records
+    // before it are not written as if they were all.
+    Budget budget(4096);
+    const std::string lang(100000, 'm');
+    for (bool titel : {false, true}) {
+        ModulLauf l = starte_modul(titel ? titsort : recsort,
+                                   titel ? "0 a\n\n0 t\n1 " + lang + "\n\n" : "z\n" + lang + "\na\n",
+                                   "l=3");
+        EXPECT_EQ(l.status, 1) << titel;
+        EXPECT_NE(l.meldungen.find("passt nicht in das Speicherbudget von 4K (4096 Bytes); mehr "
+                                   "erlaubt die Umgebungsvariable ZEBO_MEM"),
+                  std::string::npos)
+            << l.meldungen;
+        EXPECT_EQ(l.aus, "") << titel;
+    }
 }
 
 // Lines enough for hundreds of runs at a budget of a few kilobytes.

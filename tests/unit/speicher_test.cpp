@@ -32,10 +32,12 @@ TEST(Speicher, Groessen) {
 }
 
 TEST(Speicher, BudgetText) {
+    const uint64_t alt = speicher_budget();  // the tests after this one read with it
     setze_speicher_budget(uint64_t{64} << 20);
     EXPECT_EQ(speicher_budget_text(), "64M (67108864 Bytes)");
     setze_speicher_budget(1000);
     EXPECT_EQ(speicher_budget_text(), "1000 (1000 Bytes)");
+    setze_speicher_budget(alt);
 }
 
 }  // namespace

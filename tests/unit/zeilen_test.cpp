@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/meldung.h"
+#include "base/speicher.h"
 #include "base/zeilen.h"
 #include "modul_lauf.h"
 
@@ -95,6 +98,48 @@ TEST(Zeilenleser, LiestAusEinerPipe) {
     EXPECT_EQ(n, 20000);
     schreiber.join();
     std::fclose(f);
+}
+
+// A line up to the budget is read whole, a longer one stops the reader, and the read error's
+// message is then the budget's, naming ZEBO_MEM.
+TEST(Zeilenleser, ZeileUeberDemBudget) {
+    const uint64_t alt = speicher_budget();
+    setze_speicher_budget(4096);
+    FILE* f = datei_mit(std::string(4000, 'a') + "\n" + std::string(5000, 'b') + "\nc\n");
+    Zeilenleser z(f, 64);
+    std::string_view zeile;
+    ASSERT_EQ(z.lies(&zeile), 0);
+    EXPECT_EQ(zeile.size(), 4000u);
+    EXPECT_EQ(z.lies(&zeile), -1);
+    std::ostringstream m;
+    melde_lesefehler(&m, "src\\test", 1);
+    EXPECT_EQ(m.str(),
+              "src\\test1 eine zeile, ein satz oder die datei passt nicht in das Speicherbudget "
+              "von 4K (4096 Bytes); mehr erlaubt die Umgebungsvariable ZEBO_MEM, zum Beispiel "
+              "ZEBO_MEM=8K\n");
+    std::fclose(f);
+    setze_speicher_budget(alt);
+}
+
+// The output lost behind the run: the reader ends its input at the next block, and says so.
+TEST(Zeilenleser, EndetWennDieAusgabeVerlorenIst) {
+    FILE* ein = datei_mit(std::string(1000, 'x') + "\n" + std::string(1000, 'y') + "\n");
+    FILE* aus = std::tmpfile();
+    ASSERT_TRUE(ein && aus);
+    bewache_ausgabe(aus);
+    Zeilenleser z(ein, 1024);
+    std::string_view zeile;
+    ASSERT_EQ(z.lies(&zeile), 0);
+    ausgabe_fehlgeschlagen(aus);
+    size_t danach = 0;  // what the block in hand still held
+    int r;
+    while ((r = z.lies(&zeile)) == 0) danach += zeile.size();
+    EXPECT_EQ(r, 1);
+    EXPECT_LT(danach, 1000u);
+    EXPECT_TRUE(eingabe_abgebrochen());
+    bewache_ausgabe(nullptr);
+    std::fclose(ein);
+    std::fclose(aus);
 }
 
 }  // namespace
