@@ -56,6 +56,9 @@ struct Argumente {
     // Name of the input file as given on the command line (empty for stdin); some modules
     // report it or reopen it.
     std::string ein_name;
+    // Name of the file the output ends up in (empty for stdout): the run may write it through a
+    // temporary file beside it, which `aus_datei` then is.
+    std::string aus_name;
 };
 
 using ModulEintritt = int (*)(Argumente*);

@@ -12,7 +12,8 @@
 
 namespace zebo {
 
-Zeilenleser::Zeilenleser(FILE* f, size_t block) : f_(f), buf_(block < 16 ? 16 : block) {}
+Zeilenleser::Zeilenleser(FILE* f, size_t block, uint64_t basis)
+    : f_(f), buf_(block < 16 ? 16 : block), basis_(basis), anfang_(basis) {}
 
 bool Zeilenleser::fuelle() {
     if (eof_ || fehler_) return false;
@@ -76,6 +77,42 @@ int Zeilenleser::lies(std::string_view* zeile) {
         }
         gesucht -= vorher - beg_;  // the buffer may have moved its contents to the front
     }
+}
+
+int Zeilenleser::lies_satz(size_t n, std::string_view* satz) {
+    while (end_ - beg_ < n) {
+        if (buf_.size() - beg_ < n) {  // a record larger than the buffer, within the budget
+            if (!passt_ins_budget(uint64_t{n})) {
+                fehler_ = true;
+                return -1;
+            }
+            if (beg_ > 0) {
+                std::memmove(buf_.data(), buf_.data() + beg_, end_ - beg_);
+                basis_ += beg_;
+                end_ -= beg_;
+                beg_ = 0;
+            }
+            if (buf_.size() < n) buf_.resize(n);
+        }
+        if (!fuelle()) break;
+    }
+    if (fehler_) return -1;
+    if (end_ - beg_ < n) return 1;
+    *satz = std::string_view(buf_.data() + beg_, n);
+    anfang_ = basis_ + beg_;
+    beg_ += n;
+    return 0;
+}
+
+bool Zeilenleser::positioniere(uint64_t pos) {
+    if (pos > static_cast<uint64_t>(INT64_MAX) ||
+        ::fseeko(f_, static_cast<off_t>(pos), SEEK_SET) != 0)
+        return false;
+    basis_ = anfang_ = pos;
+    beg_ = end_ = 0;
+    eof_ = fehler_ = false;
+    std::clearerr(f_);
+    return true;
 }
 
 size_t lies_block(FILE* f, char* p, size_t n, bool* eof, bool* fehler) {

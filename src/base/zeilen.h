@@ -17,10 +17,16 @@ namespace zebo {
 // until the next call. Works on pipes: nothing is ever sought or read twice.
 class Zeilenleser {
 public:
-    explicit Zeilenleser(FILE* f, size_t block = size_t{1} << 20);
+    // `basis` is the offset at which reading begins, for the offsets below.
+    explicit Zeilenleser(FILE* f, size_t block = size_t{1} << 20, uint64_t basis = 0);
 
     // 0: a line in *zeile; 1: end of input; -1: read error (see fehler()).
     int lies(std::string_view* zeile);
+    // Exactly n bytes as one record: 0; 1 when fewer were left (they stay unread); -1 read
+    // error, or a record beyond the memory budget.
+    int lies_satz(size_t n, std::string_view* satz);
+    // Reading goes on at byte `pos` of a file that can be positioned; false where it cannot.
+    bool positioniere(uint64_t pos);
 
     // Byte offset (from where reading began) of the line returned last, and just past it.
     uint64_t zeilen_anfang() const { return anfang_; }

@@ -208,6 +208,7 @@ int lauf(const Aufruf& r) {
         if (r.anhaengen) anhang.merke(a.aus_datei);
     }
     std::setvbuf(a.aus_datei, nullptr, _IOFBF, kPuffer);
+    if (!r.aus->empty()) a.aus_name = ersetzen ? wahl.ziel : *r.aus;
 
     int status = 0;
     // From here on every reader of the run stops once the output is lost.

@@ -43,76 +43,32 @@ std::ostream* stumm() {
 // ---------------------------------------------------------------------------------------------
 // Input
 
-Eingabe::Eingabe(FILE* f) : f_(f), buf_(kBlock) {
-    long long p = ::ftello(f);
-    basis_ = p > 0 ? p : 0;
+namespace {
+
+// Where the input starts: its offset when the file can be positioned, else 0.
+uint64_t anfang(FILE* f) {
+    const off_t p = ::ftello(f);
+    return p > 0 ? static_cast<uint64_t>(p) : 0;
 }
 
-bool Eingabe::fuelle() {
-    if (eof_ || fehler_) return false;
-    if (beg_ > 0) {
-        std::memmove(buf_.data(), buf_.data() + beg_, end_ - beg_);
-        basis_ += static_cast<int64_t>(beg_);
-        end_ -= beg_;
-        beg_ = 0;
-    }
-    if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);
-    size_t n = std::fread(buf_.data() + end_, 1, buf_.size() - end_, f_);
-    end_ += n;
-    if (n == 0) {
-        if (std::ferror(f_))
-            fehler_ = true;
-        else
-            eof_ = true;
-        return false;
-    }
-    return true;
-}
+}  // namespace
+
+Eingabe::Eingabe(FILE* f) : f_(f), leser_(f, kBlock, anfang(f)) {}
 
 int Eingabe::zeile(Text* ziel) {
-    size_t gesucht = 0;  // bytes after beg_ already searched for a line feed
-    for (;;) {
-        const char* anf = buf_.data() + beg_;
-        const void* lf = std::memchr(anf + gesucht, '\n', end_ - beg_ - gesucht);
-        size_t n, weiter;
-        if (lf) {
-            n = static_cast<size_t>(static_cast<const char*>(lf) - anf);
-            weiter = n + 1;
-        } else {
-            gesucht = end_ - beg_;
-            if (fuelle()) continue;
-            if (fehler_) return -1;
-            if (end_ == beg_) return 1;
-            anf = buf_.data() + beg_;  // a last line without a line feed
-            n = weiter = end_ - beg_;
-        }
-        if (n > 0 && anf[n - 1] == '\r') --n;
-        ziel->assign(anf, n);
-        ziel->push_back('\n');
-        beg_ += weiter;
-        return 0;
-    }
-}
-
-int Eingabe::satz(size_t n, Text* ziel) {
-    while (end_ - beg_ < n) {
-        if (buf_.size() - beg_ < n) buf_.resize(n + kBlock);
-        if (!fuelle()) break;
-    }
-    if (fehler_) return -1;
-    if (end_ - beg_ < n) return 1;
-    ziel->assign(buf_.data() + beg_, n);
-    beg_ += n;
+    std::string_view z;
+    const int r = leser_.lies(&z);
+    if (r != 0) return r;
+    ziel->assign(z.data(), z.size());
+    ziel->push_back('\n');
     return 0;
 }
 
-bool Eingabe::positioniere(int64_t pos) {
-    if (pos < 0 || ::fseeko(f_, pos, SEEK_SET) != 0) return false;
-    basis_ = pos;
-    beg_ = end_ = 0;
-    eof_ = fehler_ = false;
-    std::clearerr(f_);
-    return true;
+int Eingabe::satz(size_t n, Text* ziel) {
+    std::string_view z;
+    const int r = leser_.lies_satz(n, &z);
+    if (r == 0) ziel->assign(z.data(), z.size());
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -587,6 +543,19 @@ bool gleiche_datei(const struct stat& a, const struct stat& b) {
 
 // Opening AUS empties its file: it must not be the input that the run reads, whether that
 // is the input given to the run or the one EIN names.
+// EIN naming the file the output goes to would read what this run replaces.
+bool Reca::ein_ist_ausgabe(const std::string& ein_name, const std::string& aus_name) {
+    struct stat ein_st {
+    }, aus_st{};
+    if (aus_name.empty() || ::stat(ein_name.c_str(), &ein_st) != 0 ||
+        ::stat(aus_name.c_str(), &aus_st) != 0 || !gleiche_datei(ein_st, aus_st) ||
+        !S_ISREG(ein_st.st_mode))
+        return false;
+    melde(meldungen, kQuelle, 293,
+          " EIN nennt die Ausgabedatei " + ein_name + ", die dieser Lauf ersetzt: abgelehnt\n");
+    return true;
+}
+
 bool Reca::aus_ist_eingabe() {
     const Var* aus_var = globaler_text(var, "AUS");
     if (!aus_var) return false;
@@ -643,6 +612,7 @@ int Reca::lauf(Argumente* a) {
             if ((v.name == "EIN" || v.name == "AUS") && abgeschirmt(292)) return 1;
             if (v.name == "EIN") {
                 std::string name = v.typ() == VTEXT ? std::string(v.wert.sicht()) : std::string();
+                if (ein_ist_ausgabe(name, a->aus_name)) return 1;
                 FILE* f = std::fopen(name.c_str(), "rb");
                 if (!f) {
                     std::fputs("eingabedatei fehler\n", stdout);

@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <cstdio>
 #include <deque>
+#include <initializer_list>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -16,10 +16,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/rohpuffer.h"
-#include "base/ausgabe.h"
 #include "base/argumente.h"
+#include "base/ausgabe.h"
 #include "base/bruch.h"
+#include "base/rohpuffer.h"
+#include "base/zeilen.h"
 #include "reca/wert.h"
 
 namespace zebo {
@@ -230,8 +231,8 @@ const Builtin* finde_builtin(std::string_view name);
 // The name under which a handler and selector appear in the table, for messages.
 std::string_view builtin_name(Handler oper, int64_t selektor);
 
-// Reads input lines or fixed-size records from a stream in large blocks and can be
-// positioned, which the line reader of the base library does not offer.
+// The input of the line loop: lines (with their "\n") or fixed-size records copied into texts,
+// read by base's line reader, with the offsets that "POS" shows and takes.
 class Eingabe {
 public:
     explicit Eingabe(FILE* f);
@@ -239,18 +240,15 @@ public:
     int zeile(Text* ziel);
     // 0 exactly n bytes; 1 fewer were left; -1 read error.
     int satz(size_t n, Text* ziel);
-    bool positioniere(int64_t pos);
-    int64_t position() const { return basis_ + static_cast<int64_t>(beg_); }
+    bool positioniere(int64_t pos) {
+        return pos >= 0 && leser_.positioniere(static_cast<uint64_t>(pos));
+    }
+    int64_t position() const { return static_cast<int64_t>(leser_.zeilen_ende()); }
     FILE* datei() const { return f_; }
 
 private:
-    bool fuelle();
     FILE* f_;
-    Rohpuffer buf_;
-    size_t beg_ = 0, end_ = 0;
-    int64_t basis_ = 0;
-    bool eof_ = false;
-    bool fehler_ = false;
+    Zeilenleser leser_;
 };
 
 // Which operands a builtin takes, for Reca::operanden.
@@ -464,6 +462,7 @@ private:
     int zeilen_schleife(Fluss prolog_fluss);
     int lauf(Argumente* a);
     bool aus_ist_eingabe();
+    bool ein_ist_ausgabe(const std::string& ein_name, const std::string& aus_name);
     void setze_stapel_limit();
     int dialog();
     int budget_erschoepft();

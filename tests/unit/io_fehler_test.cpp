@@ -124,14 +124,6 @@ const Fall kFaelle[] = {
     {"Zeile ueber dem Budget", "stdin",         "/dev/null", false, Soll::IM_BUDGET,    Zufluss::LANGE_ZEILE},
 };
 
-// Rows the module does not meet yet, each with its reason: the test reports them as known
-// gaps instead of failures. Remove a row as soon as the module meets it.
-const std::map<std::string, std::vector<std::string>, std::less<>> kBekannteLuecken = {
-    // The interpreter reads its input with a reader of its own, which neither asks whether the
-    // output is lost nor holds a line to the budget; it is being rewritten.
-    {"reca",    {"endlos in Pipe ohne Leser", "Zeile ueber dem Budget"}},
-    {"recapis", {"endlos in Pipe ohne Leser", "Zeile ueber dem Budget"}},
-};
 // clang-format on
 
 class IoFehler : public ::testing::Test {
@@ -261,13 +253,6 @@ TEST_F(IoFehler, JedesModulMeldetJedenFehler) {
             << "Modul " << modul.name << " fehlt in kAufruf: wie wird es aufgerufen?";
         for (const Fall& f : kFaelle) {
             const std::string was = std::string(modul.name) + ", " + f.name + ": ";
-            auto luecke = kBekannteLuecken.find(modul.name);
-            if (luecke != kBekannteLuecken.end() &&
-                std::find(luecke->second.begin(), luecke->second.end(), f.name) !=
-                    luecke->second.end()) {
-                std::cout << "bekannte Luecke, nicht geprueft: " << was << "\n";
-                continue;
-            }
             std::vector<std::string> args{std::string(modul.name), f.eingabe, f.ausgabe};
             args.insert(args.end(), zeile->second.begin(), zeile->second.end());
             const Ergebnis e = starte(args, f);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/abbruch.h"
 #include "base/meldung.h"
 #include "reca/builtins/ablage.h"
 #include "reca/builtins/tabellen.h"
@@ -218,7 +219,12 @@ static int agetfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Text zeile;
     int r;
     while ((r = leser.zeile(&zeile)) == 0) zeilen.push_back(zeile);
-    if (r < 0) return melde_errno(reca.meldungen, 6025, " lesefehler bei agetfile ", pfad);
+    if (r < 0) {
+        // A line beyond the memory budget (endless input without a line feed) says so.
+        if (budget_ueberschritten_abholen())
+            return melde(reca.meldungen, kQuelle, 6026, budget_meldung("zeile"));
+        return melde_errno(reca.meldungen, 6025, " lesefehler bei agetfile ", pfad);
+    }
     zeilen_ablegen(v, &zeilen);
     e->setze_izahl(0);
     return 0;
