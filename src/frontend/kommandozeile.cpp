@@ -73,10 +73,20 @@ int lies_steuerdatei(const char* name, std::string* text) {
     bool zu_gross = false;
     bool cr = false;  // the previous block ended in a carriage return, not yet written
     while (!zu_gross && (n = std::fread(block, 1, sizeof block, f)) > 0) {
-        for (size_t i = 0; i < n; ++i) {
-            if (cr && block[i] != '\n') text->push_back('\r');
-            cr = block[i] == '\r';
-            if (!cr) text->push_back(block[i]);
+        // The runs between carriage returns are appended whole.
+        const char* p = block;
+        const char* const ende = block + n;
+        while (p < ende) {
+            if (cr && *p != '\n') text->push_back('\r');
+            cr = *p == '\r';
+            if (cr) {
+                ++p;
+                continue;
+            }
+            const void* naechstes = std::memchr(p, '\r', static_cast<size_t>(ende - p));
+            const char* bis = naechstes ? static_cast<const char*>(naechstes) : ende;
+            text->append(p, bis);
+            p = bis;
         }
         zu_gross = text->size() > kSteuerdateiGrenze;
     }
