@@ -14,6 +14,7 @@ daten() {  # daten text|titel -> path of the generated file
 }
 
 beste() {  # beste 'command' -> "seconds peak_kib" (best time of $RUNDEN runs)
+    mkdir -p "$DATEN"
     b=""; m=0
     for _ in $(seq "$RUNDEN"); do
         t0=$(date +%s%N)

@@ -92,18 +92,18 @@ void haenge_an(std::string* liste, std::string_view trenner, std::string_view wo
 
 // A help table as a preformatted block of its text lines, indented by four columns only, so
 // that its 76 columns fit into a terminal of 80.
-void tabelle(std::ostream& o, HilfeTabelle t) {
+void tabelle(std::ostream& o, const HilfeTabelle& t) {
     o << ".PP\n.nf\n.in 4n\n";
-    for (const char* const* z = t; **z; ++z) {
+    for (std::string_view z : hilfe_zeilen(t)) {
         std::string text;
-        if (ohne_rahmen(*z, &text)) o << (text.empty() ? std::string("\\&") : roff(text)) << "\n";
+        if (ohne_rahmen(z, &text)) o << (text.empty() ? std::string("\\&") : roff(text)) << "\n";
     }
     o << ".fi\n.in\n";
 }
 
 // The program's short description: the parenthesised part of the general help's title line.
 std::string beschreibung() {
-    std::string_view titel = help_zebo[1];
+    std::string_view titel = hilfe_zeilen(help_zebo)[1];
     size_t a = titel.find('('), e = titel.find(')');
     if (a == std::string_view::npos || e == std::string_view::npos || e < a) return "";
     return std::string(titel.substr(a + 1, e - a - 1));
@@ -162,9 +162,9 @@ std::string handbuch() {
         for (size_t k = i; k < tab.size(); ++k)
             if (tab[k].eintritt == tab[i].eintritt) haenge_an(&namen, ", ", tab[k].name);
         o << ".SS " << namen << "\n";
-        if (tab[i].lang != Help_zebo) {
+        if (&tab[i].lang != &Help_zebo) {
             tabelle(o, tab[i].lang);
-        } else if (tab[i].kurz != help_zebo) {
+        } else if (&tab[i].kurz != &help_zebo) {
             tabelle(o, tab[i].kurz);
         } else {
             o << "Ohne eigene Hilfe; siehe\n.BR DESCRIPTION .\n";

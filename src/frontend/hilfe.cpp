@@ -7,11 +7,19 @@
 
 namespace zebo {
 
-void drucke_hilfe(HilfeTabelle tabelle, FILE* f) {
-    for (const char* const* z = tabelle; **z; ++z) {
-        std::fputs(*z, f);
-        std::fputc('\n', f);
+void drucke_hilfe(const HilfeTabelle& tabelle, FILE* f) {
+    for (HilfeZeilen teil : tabelle.teile) {
+        for (const char* z : teil) {
+            std::fputs(z, f);
+            std::fputc('\n', f);
+        }
     }
+}
+
+std::vector<std::string_view> hilfe_zeilen(const HilfeTabelle& tabelle) {
+    std::vector<std::string_view> r;
+    for (HilfeZeilen teil : tabelle.teile) r.insert(r.end(), teil.begin(), teil.end());
+    return r;
 }
 
 void drucke_kompiliert(FILE* f) {

@@ -4,21 +4,22 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_addsub[] = {
-    "  ---------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kBeide1[] = {
+    kRegel,
     " | Programm ADDSUB  Strings an Dateianfang und -ende ein- und ausfuegen       |",
     " | zebo addsub ein aus steuerstring                                           |",
+};
+
+constexpr const char* kNurKurz1[] = {
     " | steuerstring: subanf=n; subend=n; addanf=text; addend=text                 |",
     " | Beispiele: zebo addsub ein aus ss=subanf=3            BOM entfernen        |",
     " |            zebo addsub ein aus ss=addanf=\\ef\\bb\\bf    BOM einfuegen        |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
 
-const char* const Help_addsub[] = {
-    "  ---------------------------------------------------------------------------- ",
-    " | Programm ADDSUB  Strings an Dateianfang und -ende ein- und ausfuegen       |",
-    " | zebo addsub ein aus steuerstring                                           |",
+constexpr const char* kNurLang1[] = {
     " | steuerstring: Parameter, durch ; getrennt (der letzte gleiche gilt)        |",
     " |   subanf=n      die ersten n Bytes weglassen (Standard 0)                  |",
     " |   subend=n      die letzten n Bytes weglassen (Standard 0)                 |",
@@ -32,9 +33,13 @@ const char* const Help_addsub[] = {
     " |   zebo addsub ein aus ss=addanf=\\ef\\bb\\bf    UTF-8-BOM einfuegen           |",
     " |   zebo addsub ein aus \"ss=addend='\\r\\n'\"      CR LF anhaengen              |",
     " | Meldung: ADDSUB hat n Bytes kopiert                                        |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
+
+}  // namespace
+
+const HilfeTabelle help_addsub{{kBeide1, kNurKurz1}};
+const HilfeTabelle Help_addsub{{kBeide1, kNurLang1}};
 // clang-format on
 
 }  // namespace zebo

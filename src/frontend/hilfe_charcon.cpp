@@ -4,24 +4,30 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_charcon[] = {
-    "  ---------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kBeide1[] = {
+    kRegel,
     " | Programm CHARCON  konvertiert Zeichenfolgen byteweise nach einer Tabelle   |",
+};
+
+constexpr const char* kNurLang1[] = {
+    " | Aufruf:                                                                    |",
+};
+
+constexpr const char* kBeide2[] = {
     " | zebo charcon ein=fn1 aus=fn2 ss=SteuerString                               |",
     " | zebo charcon ein=fn1 aus=fn2 sf=SteuerFile                                 |",
+};
+
+constexpr const char* kNurKurz1[] = {
     " | zebo charcon ein=fn1 aus=fn2 typ=dos2win      (eingebaute Konvertierung)   |",
     " | SteuerString: alt=neu;alt=neu;...    z.B. ss=\\r\\n=\\n  (CR LF durch LF)     |",
     " | zebo charcon -H                      ausfuehrliche Hilfe                   |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
 
-const char* const Help_charcon[] = {
-    "  ---------------------------------------------------------------------------- ",
-    " | Programm CHARCON  konvertiert Zeichenfolgen byteweise nach einer Tabelle   |",
-    " | Aufruf:                                                                    |",
-    " | zebo charcon ein=fn1 aus=fn2 ss=SteuerString                               |",
-    " | zebo charcon ein=fn1 aus=fn2 sf=SteuerFile                                 |",
+constexpr const char* kNurLang2[] = {
     " | zebo charcon ein=fn1 aus=fn1 ss=SteuerString                               |",
     " |      (gleiche Datei: die Ausgabe geht nach ~TMP, dann wird fn1 ersetzt)    |",
     " | zebo charcon ein=fn1 aus+=fn2 ss=SteuerString                              |",
@@ -90,9 +96,13 @@ const char* const Help_charcon[] = {
     " |   typ=test ist die Tabelle: abc=3, a=A, \\00=\\00                            |",
     " | Meldungen: eingabe_anz (gelesene Bytes), CHARCON hat n Strings             |",
     " |            konvertiert, ausgabe_anz (geschriebene Bytes)                   |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
+
+}  // namespace
+
+const HilfeTabelle help_charcon{{kBeide1, kBeide2, kNurKurz1}};
+const HilfeTabelle Help_charcon{{kBeide1, kNurLang1, kBeide2, kNurLang2}};
 // clang-format on
 
 }  // namespace zebo

@@ -4,16 +4,21 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_charsta[] = {
-    "   -------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kTabelle[] = {
+    kRegelEingerueckt,
     "  | Programm CHARSTA  zaehlt die Bytes einer Datei je Bytewert               |",
     "  | zebo charsta ein aus                                                     |",
     "  | aus: je vorkommendem Byte eine Zeile    x41=065='A' kommt  n mal vor     |",
     "  | Meldungen: Bytes und Zeilen eingelesen, die laengste Zeile               |",
     "  | zebo charsta ein aus ss=typ=utfsta      wie zebo utfsta ein aus          |",
-    "   -------------------------------------------------------------------------- ",
-    "",
+    kRegelEingerueckt,
 };
+
+}  // namespace
+
+const HilfeTabelle help_charsta{{kTabelle}};
 // clang-format on
 
 }  // namespace zebo

@@ -4,17 +4,22 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_hexdump[] = {
-    "   -------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kTabelle[] = {
+    kRegelEingerueckt,
     "  | Programm HEXDUMP  zeigt einen Ausschnitt einer Datei hexadezimal         |",
     "  | zebo hexdump ein aus beg=dez;len=dez                                     |",
     "  |   beg=dez   Anfang in Bytes, Standard 0; negativ: vom Dateiende aus      |",
     "  |   len=dez   Anzahl der Bytes, Standard 256                               |",
     "  | aus: je 16 Bytes   Offset   4 Gruppen hexadezimal   die Zeichen          |",
     "  | Beispiel: zebo hexdump ein aus \"beg=16;len=32\"                           |",
-    "   -------------------------------------------------------------------------- ",
-    "",
+    kRegelEingerueckt,
 };
+
+}  // namespace
+
+const HilfeTabelle help_hexdump{{kTabelle}};
 // clang-format on
 
 }  // namespace zebo

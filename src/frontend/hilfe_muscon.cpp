@@ -4,8 +4,10 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_muscon[] = {
-    "  ---------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kBeide1[] = {
+    kRegel,
     " | Programm MUSCON  konvertiert Muster in der ganzen Datei                    |",
     " | zebo muscon ein aus steuerstring                                           |",
     " | steuerstring = anw; ...                                                    |",
@@ -19,36 +21,27 @@ const char* const help_muscon[] = {
     " |   '-...'              ein - am Anfang verneint die Klasse                  |",
     " | ersetzung    = Konstanten, [v] (Wert von v), [v,n] (rechtsbuendig in n     |",
     " |                Stellen), [v,-n] (linksbuendig), $datum(tt.mm.jjjj)         |",
-    " | Die Datei ist ein einziger Text (Zeilenwechsel \\n gehoeren dazu):          |",
-    " | an jeder Stelle gilt das erste passende Muster und wird ersetzt;           |",
-    " | passt keines, wird ein Byte kopiert.                                       |",
-    " | Beispiel:  je zwei Zeilen mit einem Blank verbinden                        |",
-    " | zebo muscon ein aus \"[a]\\n[b]\\n=[a]\\s[b]\\n\"                                |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
 };
 
-const char* const Help_muscon[] = {
-    "  ---------------------------------------------------------------------------- ",
-    " | Programm MUSCON  konvertiert Muster in der ganzen Datei                    |",
-    " | zebo muscon ein aus steuerstring                                           |",
-    " | steuerstring = anw; ...                                                    |",
-    " | anw          = muster=ersetzung                                            |",
-    " | muster       = Konstanten und [Unbekannte], wahlweise durch , getrennt:    |",
-    " |   'text' \"text\" text   Konstante (Escapes wie bei charcon)                 |",
-    " |   [v]                 v = alles bis zum naechsten Element                  |",
-    " |   [v,n]               v = die naechsten n Bytes                            |",
-    " |   [v,'klasse']        v = 1 und mehr Bytes der Klasse, z.B. 'a-z0-9'       |",
-    " |   [v,n,'klasse']      genau n Bytes der Klasse; n=0: 0 und mehr            |",
-    " |   '-...'              ein - am Anfang verneint die Klasse                  |",
-    " | ersetzung    = Konstanten, [v] (Wert von v), [v,n] (rechtsbuendig in n     |",
-    " |                Stellen), [v,-n] (linksbuendig), $datum(tt.mm.jjjj)         |",
+constexpr const char* kNurLang1[] = {
     " | Kommentare: // und /* */.  Eine Variable behaelt ihren Wert, bis sie       |",
     " | wieder gebunden wird, auch ueber Zeilen und Anweisungen hinweg.            |",
     " | $datum(f): jjjj Jahr, jj Jahr-2000, mm Monat, tt Tag; leer: jjjj-mm-tt     |",
+};
+
+constexpr const char* kBeide2[] = {
     " | Die Datei ist ein einziger Text (Zeilenwechsel \\n gehoeren dazu):          |",
     " | an jeder Stelle gilt das erste passende Muster und wird ersetzt;           |",
     " | passt keines, wird ein Byte kopiert.                                       |",
+};
+
+constexpr const char* kNurKurz1[] = {
+    " | Beispiel:  je zwei Zeilen mit einem Blank verbinden                        |",
+    " | zebo muscon ein aus \"[a]\\n[b]\\n=[a]\\s[b]\\n\"                                |",
+    kRegel,
+};
+
+constexpr const char* kNurLang2[] = {
     " | [a,1]=[a] als letzte Anweisung kopiert das Byte, [1]= entfernt es.         |",
     " | Die ganze Eingabe wird in den Hauptspeicher gelesen.                       |",
     " | Beispiele:                                                                 |",
@@ -56,9 +49,13 @@ const char* const Help_muscon[] = {
     " | zebo muscon ein aus \"\\r\\n=\\n\"                 CR LF durch LF               |",
     " | zebo muscon ein aus \"[1]=\"                    alles entfernen              |",
     " | Meldungen: Zeichen eingelesen, Muster gefunden, Zeichen geschrieben        |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
+
+}  // namespace
+
+const HilfeTabelle help_muscon{{kBeide1, kBeide2, kNurKurz1}};
+const HilfeTabelle Help_muscon{{kBeide1, kNurLang1, kBeide2, kNurLang2}};
 // clang-format on
 
 }  // namespace zebo

@@ -4,17 +4,22 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_reca[] = {
-    "  ---------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kTabelle[] = {
+    kRegel,
     " | Prog RECAPIS                                                               |",
     " | C-aehnliche Progammiersprache: das Programm laeuft fuer jede Eingabezeile  |",
     " | Aufruf:  recapis eingabe ausgabe Steuerung       (Steuerung = Programm)    |",
     " | & ist die Zeile, $ die Ausgabe, ZNR die Zeilennummer (ab 0); prolog und    |",
     " | epilog laufen vor und nach den Zeilen; reca -d fuer den Dialog. Beispiel:  |",
     " | reca ein aus \"$=ZNR,&;\" // Zeilen nummerieren                              |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
+
+}  // namespace
+
+const HilfeTabelle help_reca{{kTabelle}};
 // clang-format on
 
 }  // namespace zebo

@@ -4,8 +4,10 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_recsel[] = {
-    "  ---------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kTabelle[] = {
+    kRegel,
     " | Programm: Recsel selektiert Zeilen                                         |",
     " | ZEBO RECSEL                        diese Hilfe                             |",
     " | ZEBO RECSEL ein aus steuerstring   Zeilen, auf die die Suchfrage zutrifft  |",
@@ -21,9 +23,12 @@ const char* const help_recsel[] = {
     " | Beispiel:                                                                  |",
     " | RECSEL  ein aus -s(a+b-c)/3000=autor                                       |",
     " |   (a und b, ohne c) oder die Zeile beginnt mit 3000 und enthaelt autor     |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
+
+}  // namespace
+
+const HilfeTabelle help_recsel{{kTabelle}};
 // clang-format on
 
 }  // namespace zebo

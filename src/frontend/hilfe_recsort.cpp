@@ -4,19 +4,20 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_recsort[] = {
-    "  ---------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kBeide1[] = {
+    kRegel,
     " | Modul : Recsort sortiert Datei zeilenweise                                 |",
     " | ZEBO RECSORT                        diese Hilfe                            |",
-    " | ZEBO RECSORT ein aus steuerstring   sortiert ein nach aus (-H: mehr)       |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
 };
 
-const char* const Help_recsort[] = {
-    "  ---------------------------------------------------------------------------- ",
-    " | Modul : Recsort sortiert Datei zeilenweise                                 |",
-    " | ZEBO RECSORT                        diese Hilfe                            |",
+constexpr const char* kNurKurz1[] = {
+    " | ZEBO RECSORT ein aus steuerstring   sortiert ein nach aus (-H: mehr)       |",
+    kRegel,
+};
+
+constexpr const char* kNurLang1[] = {
     " | ZEBO RECSORT -H                     ausfuehrliche Hilfe                    |",
     " | ZEBO RECSORT ein aus steuerstring   sortiert ein nach aus                  |",
     " | steuerstring = sortfeld;sortfeld;...   (Schluesselteile der Reihe nach)    |",
@@ -53,9 +54,13 @@ const char* const Help_recsort[] = {
     " |   Unterschied von Gross- und Kleinbuchstaben                               |",
     " | Die Eingabe: ein=fn oder ein=stdin; die Ausgabe: aus=fn oder aus=stdout.   |",
     " | Meldung: RECSORT hat n Zeilen sortiert                                     |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
+
+}  // namespace
+
+const HilfeTabelle help_recsort{{kBeide1, kNurKurz1}};
+const HilfeTabelle Help_recsort{{kBeide1, kNurLang1}};
 // clang-format on
 
 }  // namespace zebo

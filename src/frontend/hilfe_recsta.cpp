@@ -4,8 +4,10 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_recsta[] = {
-    "  ---------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kBeide1[] = {
+    kRegel,
     " | Programm RECSTA  zaehlt gleiche aufeinanderfolgende Zeilen oder Felder     |",
     " | zebo recsta ein aus steuerstring                                           |",
     " | steuerstring: Subfelder, durch Blank oder Komma getrennt                   |",
@@ -22,29 +24,14 @@ const char* const help_recsta[] = {
     " |   zebo recsta ein aus s=40,l=4       Feld ab Spalte 40, 4 Bytes lang       |",
     " |   zebo recsta ein aus s=2,t=#        zweite durch # getrennte Spalte       |",
     " |   zebo recsta ein aus anz=0          gleiche Zeilen nur einmal             |",
-    " | Meldungen: recin eingelesen, recout ausgegeben                             |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
 };
 
-const char* const Help_recsta[] = {
-    "  ---------------------------------------------------------------------------- ",
-    " | Programm RECSTA  zaehlt gleiche aufeinanderfolgende Zeilen oder Felder     |",
-    " | zebo recsta ein aus steuerstring                                           |",
-    " | steuerstring: Subfelder, durch Blank oder Komma getrennt                   |",
-    " |   s=n      Anfangsspalte (ab 1); mit t= die n. Tabellenspalte              |",
-    " |   l=n      Laenge des Feldes (Standard: bis zum Zeilenende)                |",
-    " |   t=c      Spaltentrenner: c, \\xx hexadezimal, \\t Tab, \\s Blank            |",
-    " |   anz=0    nur die Felder ausgeben, ohne Anzahl                            |",
-    " | Ohne Subfeld ist das Feld die ganze Zeile.                                 |",
-    " | aus: je Folge gleicher Felder eine Zeile     Anzahl: Feld                  |",
-    " | Fuer eine Haeufigkeitstabelle die Eingabe vorher sortieren:                |",
-    " |   zebo recsort ein tmp s=40,l=4                                            |",
-    " |   zebo recsta  tmp aus s=40,l=4                                            |",
-    " | Beispiele:                                                                 |",
-    " |   zebo recsta ein aus s=40,l=4       Feld ab Spalte 40, 4 Bytes lang       |",
-    " |   zebo recsta ein aus s=2,t=#        zweite durch # getrennte Spalte       |",
-    " |   zebo recsta ein aus anz=0          gleiche Zeilen nur einmal             |",
+constexpr const char* kNurKurz1[] = {
+    " | Meldungen: recin eingelesen, recout ausgegeben                             |",
+    kRegel,
+};
+
+constexpr const char* kNurLang1[] = {
     " | Die Felder werden nicht sortiert: gleiche Felder werden nur zusammen       |",
     " | gezaehlt, wo sie aufeinander folgen.                                       |",
     " | Die Subfelder i und z werden angenommen, wirken aber nicht.                |",
@@ -61,9 +48,13 @@ const char* const Help_recsta[] = {
     " |   Eine Steuerung braucht KATSTA nicht.                                     |",
     " | Beispiel:                                                                  |",
     " |   zebo katsta titel.txt kat.txt                                            |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
+
+}  // namespace
+
+const HilfeTabelle help_recsta{{kBeide1, kNurKurz1}};
+const HilfeTabelle Help_recsta{{kBeide1, kNurLang1}};
 // clang-format on
 
 }  // namespace zebo

@@ -4,24 +4,28 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_recvgl[] = {
-    "   -------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kBeide1[] = {
+    kRegelEingerueckt,
     "  | Prog   RECVGL                                                            |",
     "  | Zwei dateien wortweise vergleichen                                       |",
     "  | Aufruf WORTVGL  ein aus zwei=fn_zwei                                     |",
-    "   -------------------------------------------------------------------------- ",
-    "",
 };
 
-const char* const Help_recvgl[] = {
-    "   -------------------------------------------------------------------------- ",
-    "  | Prog   RECVGL                                                            |",
-    "  | Zwei dateien wortweise vergleichen                                       |",
-    "  | Aufruf WORTVGL  ein aus zwei=fn_zwei                                     |",
-    "  | Zeilenweise: zebo recvgl ein aus zwei=fn_zwei  (= gleich, - ein, + zwei) |",
-    "   -------------------------------------------------------------------------- ",
-    "",
+constexpr const char* kNurKurz1[] = {
+    kRegelEingerueckt,
 };
+
+constexpr const char* kNurLang1[] = {
+    "  | Zeilenweise: zebo recvgl ein aus zwei=fn_zwei  (= gleich, - ein, + zwei) |",
+    kRegelEingerueckt,
+};
+
+}  // namespace
+
+const HilfeTabelle help_recvgl{{kBeide1, kNurKurz1}};
+const HilfeTabelle Help_recvgl{{kBeide1, kNurLang1}};
 // clang-format on
 
 }  // namespace zebo

@@ -4,8 +4,10 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_titsel[] = {
-    "  ---------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kTabelle[] = {
+    kRegel,
     " | Programm: Titsel selektiert Titelaufnahmen (TA, mit Leerzeile beendet)     |",
     " | ZEBO TITSEL                        diese Hilfe                             |",
     " | ZEBO TITSEL ein aus steuerstring   TA, auf die die Suchfrage zutrifft      |",
@@ -18,9 +20,12 @@ const char* const help_titsel[] = {
     " | Leere Suchfrage: alle TA.  Kommentare: // und /* */.                       |",
     " | Beispiel wie bei RECSEL  ein aus -s(a+b-c)/3000=autor                      |",
     " | TITSEL  ein aus -s(a+b-c)/3000=autor                                       |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
+
+}  // namespace
+
+const HilfeTabelle help_titsel{{kTabelle}};
 // clang-format on
 
 }  // namespace zebo

@@ -4,23 +4,32 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_titsort[] = {
-    "  ---------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kBeide1[] = {
+    kRegel,
     " | Programm: Titsort sortiert Titelaufnahmen (TA)                             |",
     " | Eine TA ist eine Sequenz von Zeilen, die durch eine Leerzeile              |",
-    " | abgeschlossen ist.                                                         |",
-    " | ZEBO TITSORT                        diese Hilfe                            |",
-    " | ZEBO TITSORT ein aus steuerstring   sortiert die TA (-H: mehr)             |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
 };
 
-const char* const Help_titsort[] = {
-    "  ---------------------------------------------------------------------------- ",
-    " | Programm: Titsort sortiert Titelaufnahmen (TA)                             |",
-    " | Eine TA ist eine Sequenz von Zeilen, die durch eine Leerzeile              |",
+constexpr const char* kNurKurz1[] = {
+    " | abgeschlossen ist.                                                         |",
+};
+
+constexpr const char* kNurLang1[] = {
     " | abgeschlossen ist. Jede Zeile beginnt mit ihrer Kategorie (z.B. 3000).     |",
+};
+
+constexpr const char* kBeide2[] = {
     " | ZEBO TITSORT                        diese Hilfe                            |",
+};
+
+constexpr const char* kNurKurz2[] = {
+    " | ZEBO TITSORT ein aus steuerstring   sortiert die TA (-H: mehr)             |",
+    kRegel,
+};
+
+constexpr const char* kNurLang2[] = {
     " | ZEBO TITSORT -H                     ausfuehrliche Hilfe                    |",
     " | ZEBO TITSORT ein aus steuerstring   sortiert die TA von ein nach aus       |",
     " | steuerstring = sortfeld;sortfeld;...   (Schluesselteile der Reihe nach)    |",
@@ -62,9 +71,13 @@ const char* const Help_titsort[] = {
     " | ZEBO TITSORT ein aus \"k=3000,s=6,l=40;sk=schluessel.txt\"                   |",
     " |   wie oben, die Schluessel zur Kontrolle in schluessel.txt                 |",
     " | Meldung: TITSORT hat n Titel sortiert                                      |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
+
+}  // namespace
+
+const HilfeTabelle help_titsort{{kBeide1, kNurKurz1, kBeide2, kNurKurz2}};
+const HilfeTabelle Help_titsort{{kBeide1, kNurLang1, kBeide2, kNurLang2}};
 // clang-format on
 
 }  // namespace zebo

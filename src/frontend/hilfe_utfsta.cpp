@@ -4,15 +4,20 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_utfsta[] = {
-    "   -------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kTabelle[] = {
+    kRegelEingerueckt,
     "  | Programm UTFSTA  zaehlt die Zeichen einer UTF-8-Datei                    |",
     "  | zebo utfsta ein aus                                                      |",
     "  | aus: je Zeichen Anzahl, Bytes hexadezimal, Zeichen, bis 4 Beispielzeilen |",
     "  | Meldungen: Zeilen, ASCII, Latin, UTF-8 mit 1 bis 4 Bytes, Steuerzeichen  |",
-    "   -------------------------------------------------------------------------- ",
-    "",
+    kRegelEingerueckt,
 };
+
+}  // namespace
+
+const HilfeTabelle help_utfsta{{kTabelle}};
 // clang-format on
 
 }  // namespace zebo

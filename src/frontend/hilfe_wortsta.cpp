@@ -4,7 +4,9 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_wortsta[] = {
+namespace {
+
+constexpr const char* kTabelle[] = {
     " ÉÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍ»",
     " º Programm WORTSTA  zaehlt die Worte einer Datei                             º",
     " º zebo wortsta ein aus                                                       º",
@@ -12,8 +14,11 @@ const char* const help_wortsta[] = {
     " º        Ziffern und alle anderen Zeichen trennen die Worte                  º",
     " º aus: je Wort Anzahl und Wort; sortiert von zebo recsort (eigener Prozess)  º",
     " ÈÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍ¼",
-    "",
 };
+
+}  // namespace
+
+const HilfeTabelle help_wortsta{{kTabelle}};
 // clang-format on
 
 }  // namespace zebo

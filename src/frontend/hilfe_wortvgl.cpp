@@ -4,24 +4,28 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_wortvgl[] = {
-    "   -------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kBeide1[] = {
+    kRegelEingerueckt,
     "  | Prog   WORTVGL                                                           |",
     "  | Zwei dateien wortweise vergleichen                                       |",
     "  | Aufruf WORTVGL  ein aus zwei=fn_zwei                                     |",
-    "   -------------------------------------------------------------------------- ",
-    "",
 };
 
-const char* const Help_wortvgl[] = {
-    "   -------------------------------------------------------------------------- ",
-    "  | Prog   WORTVGL                                                           |",
-    "  | Zwei dateien wortweise vergleichen                                       |",
-    "  | Aufruf WORTVGL  ein aus zwei=fn_zwei                                     |",
-    "  | aus: HTML, nur in ein: rot {...}, nur in zwei: blau {...}                |",
-    "   -------------------------------------------------------------------------- ",
-    "",
+constexpr const char* kNurKurz1[] = {
+    kRegelEingerueckt,
 };
+
+constexpr const char* kNurLang1[] = {
+    "  | aus: HTML, nur in ein: rot {...}, nur in zwei: blau {...}                |",
+    kRegelEingerueckt,
+};
+
+}  // namespace
+
+const HilfeTabelle help_wortvgl{{kBeide1, kNurKurz1}};
+const HilfeTabelle Help_wortvgl{{kBeide1, kNurLang1}};
 // clang-format on
 
 }  // namespace zebo

@@ -4,8 +4,10 @@
 namespace zebo {
 
 // clang-format off
-const char* const help_zebo[] = {
-    "  ---------------------------------------------------------------------------- ",
+namespace {
+
+constexpr const char* kUebersicht[] = {
+    kRegel,
     " | Programm ZEBO  (Textdateien konvertieren, selektieren, sortieren, zaehlen) |",
     " |    Aufruf der Hilfe:                                                       |",
     " |    ZEBO [-h]         diese Hilfe                                           |",
@@ -41,47 +43,13 @@ const char* const help_zebo[] = {
     " |      katsta                                                                |",
     " |      wortsta                                                               |",
     " |      hexdump                                                               |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
 };
 
-const char* const Help_zebo[] = {
-    "  ---------------------------------------------------------------------------- ",
-    " | Programm ZEBO  (Textdateien konvertieren, selektieren, sortieren, zaehlen) |",
-    " |    Aufruf der Hilfe:                                                       |",
-    " |    ZEBO [-h]         diese Hilfe                                           |",
-    " |    ZEBO  -H          ausfuehrliche Hilfe                                   |",
-    " |    ZEBO modul [-h]   kleine Hilfe        zu dem Modul                      |",
-    " |    ZEBO modul  -H    ausfuehrliche Hilfe zu dem Modul                      |",
-    " | ZEBO  steuert mit dem Aufruf                                               |",
-    " |    zebo modul ein=eingabe aus=ausgabe sf=SteuerFile    // Kommentar        |",
-    " |                                       ss=SteuerString                      |",
-    " | folgende Module (Dateibearbeitungsfunktionen):                             |",
-    " | * progammiersprachliche Bearbeitung:                                       |",
-    " |      recapis    Zeilen  bearbeiten                                         |",
-    " | * sortieren:                                                               |",
-    " |      recsort    Zeilen  sortieren                                          |",
-    " |      titsort    Titel   sortieren                                          |",
-    " | * selektieren:                                                             |",
-    " |      recsel     Zeilen  selektieren                                        |",
-    " |      titsel     Titel   selektieren                                        |",
-    " | * konvertieren:                                                            |",
-    " |      charcon    Zeichen konvertieren                                       |",
-    " |      dos2win    Zeichen konvertieren                                       |",
-    " |      win2dos    Zeichen konvertieren                                       |",
-    " |      ansi2utf   Zeichen konvertieren                                       |",
-    " |      utf2ansi   Zeichen konvertieren                                       |",
-    " |      trim       Blanks  am Zeilenende ausfuegen                            |",
-    " |      muscon     Muster  konvertieren                                       |",
-    " |      reccon     Zeilen  konvertieren                                       |",
-    " |      addsub     Strings an Dateinanfang und -ende ein- und ausfuegen       |",
-    " | * Statistik:                                                               |",
-    " |      charsta                                                               |",
-    " |      utfsta                                                                |",
-    " |      recsta                                                                |",
-    " |      katsta                                                                |",
-    " |      wortsta                                                               |",
-    " |      hexdump                                                               |",
+constexpr const char* kKurzSchluss[] = {
+    kRegel,
+};
+
+constexpr const char* kAusfuehrlich[] = {
     " |                                                                            |",
     " | Allgemeiner Aufruf:                                                        |",
     " | ZEBO modul eingabe ausgabe steuerung // kommentar                          |",
@@ -121,9 +89,13 @@ const char* const Help_zebo[] = {
     " | Fragen und Fehlerberichte: an die Betreuer von ZEBO                        |",
     " | Quelltext, Tests und Beispiele liegen dem Programm bei.                    |",
     " | Bitte Aufruf, Eingabeausschnitt und Meldungen mitschicken.                 |",
-    "  ---------------------------------------------------------------------------- ",
-    "",
+    kRegel,
 };
+
+}  // namespace
+
+const HilfeTabelle help_zebo{{kUebersicht, kKurzSchluss}};
+const HilfeTabelle Help_zebo{{kUebersicht, kAusfuehrlich}};
 // clang-format on
 
 }  // namespace zebo

@@ -39,6 +39,20 @@ bool beginnt(std::string_view s, std::string_view p) { return s.substr(0, p.size
 
 void aus(FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
 
+// An argument meets a slot that is already filled: the old value, a separator, the new
+// argument, the report and the tag, no line feed. The keyword forms write to standard output;
+// the positionals write to standard error and put the tag in front as well. Returns 1.
+int arg_doppelt(FILE* kanal, bool tag_vorn, std::string_view alt, std::string_view trenner,
+                std::string_view neu, std::string_view bericht, int nr) {
+    if (tag_vorn) std::fprintf(kanal, "%.*s%d", static_cast<int>(kTag.size()), kTag.data(), nr);
+    aus(kanal, alt);
+    aus(kanal, trenner);
+    aus(kanal, neu);
+    aus(kanal, bericht);
+    std::fprintf(kanal, "%.*s%d", static_cast<int>(kTag.size()), kTag.data(), nr);
+    return 1;
+}
+
 // A control file is read up to this size; a larger one (or an endless one such as /dev/zero)
 // is refused like a buffer that cannot be allocated.
 constexpr size_t kSteuerdateiGrenze = size_t{64} << 20;
@@ -59,10 +73,20 @@ int lies_steuerdatei(const char* name, std::string* text) {
     bool zu_gross = false;
     bool cr = false;  // the previous block ended in a carriage return, not yet written
     while (!zu_gross && (n = std::fread(block, 1, sizeof block, f)) > 0) {
-        for (size_t i = 0; i < n; ++i) {
-            if (cr && block[i] != '\n') text->push_back('\r');
-            cr = block[i] == '\r';
-            if (!cr) text->push_back(block[i]);
+        // The runs between carriage returns are appended whole.
+        const char* p = block;
+        const char* const ende = block + n;
+        while (p < ende) {
+            if (cr && *p != '\n') text->push_back('\r');
+            cr = *p == '\r';
+            if (cr) {
+                ++p;
+                continue;
+            }
+            const void* naechstes = std::memchr(p, '\r', static_cast<size_t>(ende - p));
+            const char* bis = naechstes ? static_cast<const char*>(naechstes) : ende;
+            text->append(p, bis);
+            p = bis;
         }
         zu_gross = text->size() > kSteuerdateiGrenze;
     }
@@ -128,14 +152,7 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
         }
         if (form) {
             std::optional<std::string>& s = slot[form->slot];
-            if (s) {
-                aus(stdout, *s);
-                aus(stdout, ":");
-                aus(stdout, arg);
-                std::printf(":arg doppelt%.*s%d", static_cast<int>(kTag.size()), kTag.data(),
-                            form->nr);
-                return 1;
-            }
+            if (s) return arg_doppelt(stdout, false, *s, ":", arg, ":arg doppelt", form->nr);
             s = std::string(arg.substr(form->praefix.size()));
             if (form->slot == AUS) r->anhaengen = form->anhaengen;
             continue;
@@ -146,26 +163,16 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
         }
         if (beginnt(arg, "-s") || beginnt(arg, "ss=")) {
             std::optional<std::string>& s = slot[STEUER];
-            if (s) {
-                aus(stdout, *s);
-                aus(stdout, ":");
-                aus(stdout, arg);
-                std::printf(":arg doppelt%.*s%d", static_cast<int>(kTag.size()), kTag.data(),
-                            arg[0] == '-' ? 434 : 435);
-                return 1;
-            }
+            if (s)
+                return arg_doppelt(stdout, false, *s, ":", arg, ":arg doppelt",
+                                   arg[0] == '-' ? 434 : 435);
             s = std::string(arg.substr(arg[0] == '-' ? 2 : 3));
             continue;
         }
         if (beginnt(arg, "-f") || beginnt(arg, "sf=")) {
             std::optional<std::string>& s = slot[STEUER];
-            if (s) {
-                aus(stdout, *s);
-                aus(stdout, ":");
-                aus(stdout, arg);
-                std::printf("arg doppelt%.*s440", static_cast<int>(kTag.size()), kTag.data());
-                return 1;
-            }
+            // The control file's report has no colon before "arg doppelt".
+            if (s) return arg_doppelt(stdout, false, *s, ":", arg, "arg doppelt", 440);
             std::string text;
             if (lies_steuerdatei(argv[i] + (arg[0] == '-' ? 2 : 3), &text)) return 1;
             s = std::move(text);
@@ -215,15 +222,9 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
     const Zuordnung* z = n_pos == 3 ? kDrei : n_pos == 2 ? kZwei : kEins;
     for (int k = 0; k < n_pos; ++k) {
         std::optional<std::string>& s = slot[z[k].slot];
-        if (s) {
-            std::fprintf(stderr, "%.*s%d", static_cast<int>(kTag.size()), kTag.data(), z[k].nr);
-            aus(stderr, *s);
-            aus(stderr, z[k].trenner);
-            aus(stderr, positional[k]);
-            std::fprintf(stderr, ":arg doppelt%.*s%d", static_cast<int>(kTag.size()),
-                         kTag.data(), z[k].nr);
-            return 1;
-        }
+        if (s)
+            return arg_doppelt(stderr, true, *s, z[k].trenner, positional[k], ":arg doppelt",
+                               z[k].nr);
         s = positional[k];
     }
 

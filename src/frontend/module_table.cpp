@@ -42,6 +42,10 @@ constexpr Modul kModule[] = {
     {"iso2utf", ISO2UTF, iso2utf,          help_zebo,     Help_zebo,     KEINE_FLAGS},
     {"wortvgl", WORTVGL, wortvgl,          help_wortvgl,  Help_wortvgl,  KEINE_FLAGS},
     {"recvgl",  RECVGL,  recvgl,           help_recvgl,   Help_recvgl,   KEINE_FLAGS},
+    // Names the general help shows for modules of other names: extra rows, same code.
+    {"ansi2utf", WIN2UTF, win2utf,         help_zebo,     Help_zebo,     KEINE_FLAGS},
+    {"utf2ansi", UTF2WIN, utf2win,         help_zebo,     Help_zebo,     KEINE_FLAGS},
+    {"utf8sta", UTFSTA,  utfsta,           help_utfsta,   Help_utfsta,   KEINE_FLAGS},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 // help tables and what the run frame must prepare for it.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -9,8 +10,13 @@
 
 namespace zebo {
 
-// A help table: lines of text, the last entry empty. Printed one line per entry.
-using HilfeTabelle = const char* const*;
+// A help table: runs of lines, printed one after the other, one line per entry. A long table
+// names the runs of its short one and puts its own lines between and after them, so each line
+// of text is written once.
+using HilfeZeilen = std::span<const char* const>;
+struct HilfeTabelle {
+    std::array<HilfeZeilen, 4> teile;
+};
 
 enum ModulFlag : unsigned {
     KEINE_FLAGS = 0,
@@ -21,8 +27,8 @@ struct Modul {
     std::string_view name;
     Modulcode code;
     ModulEintritt eintritt;
-    HilfeTabelle kurz;  // printed for "zebo modul" and "zebo modul -h"
-    HilfeTabelle lang;  // printed for "zebo modul -H"
+    const HilfeTabelle& kurz;  // printed for "zebo modul" and "zebo modul -h"
+    const HilfeTabelle& lang;  // printed for "zebo modul -H"
     unsigned flags;
 };
 

@@ -12,6 +12,7 @@
 #include <numbers>
 
 #include "base/meldung.h"
+#include "reca/nachladen.h"
 
 namespace zebo {
 namespace {
@@ -24,25 +25,61 @@ constexpr uint64_t kWavKopf = 44;
 // ALSA's own diagnostics would end up on standard error between the program's messages.
 void alsa_still(const char*, int, const char*, int, const char*, ...) {}
 
+// The ALSA functions the melodies call, from libasound loaded at the first melody.
+struct Alsa {
+    decltype(&::snd_lib_error_set_handler) snd_lib_error_set_handler;
+    decltype(&::snd_pcm_open) snd_pcm_open;
+    decltype(&::snd_pcm_set_params) snd_pcm_set_params;
+    decltype(&::snd_pcm_close) snd_pcm_close;
+    decltype(&::snd_pcm_drain) snd_pcm_drain;
+    decltype(&::snd_pcm_writei) snd_pcm_writei;
+    decltype(&::snd_pcm_recover) snd_pcm_recover;
+    decltype(&::snd_config_update_free_global) snd_config_update_free_global;
+};
+
+constexpr const char* kAlsaBibliothek = "libasound.so.2";
+
+// The table, loaded once per process; null with the reason in *grund when the library or a
+// function is missing.
+const Alsa* alsa(std::string* grund) {
+    static Alsa a;
+    static std::string fehler;
+    static const bool geladen = [] {
+        Nachladen lib;
+#define ZEBO_HOLE(f) lib.hole(#f, &a.f)
+        const bool alle = lib.oeffne(kAlsaBibliothek) && ZEBO_HOLE(snd_lib_error_set_handler) &&
+                          ZEBO_HOLE(snd_pcm_open) && ZEBO_HOLE(snd_pcm_set_params) &&
+                          ZEBO_HOLE(snd_pcm_close) && ZEBO_HOLE(snd_pcm_drain) &&
+                          ZEBO_HOLE(snd_pcm_writei) && ZEBO_HOLE(snd_pcm_recover) &&
+                          ZEBO_HOLE(snd_config_update_free_global);
+#undef ZEBO_HOLE
+        if (!alle) fehler = lib.grund();
+        return alle;
+    }();
+    *grund = fehler;
+    return geladen ? &a : nullptr;
+}
+
 // A playback stream on an ALSA device; empty when the device cannot be opened.
 class Geraet {
 public:
-    explicit Geraet(const char* name) {
-        snd_lib_error_set_handler(alsa_still);
-        if (snd_pcm_open(&pcm_, name, SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+    Geraet(const Alsa& a, const char* name) : a_(a) {
+        a_.snd_lib_error_set_handler(alsa_still);
+        if (a_.snd_pcm_open(&pcm_, name, SND_PCM_STREAM_PLAYBACK, 0) < 0) {
             pcm_ = nullptr;
-        } else if (snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED,
-                                      1, kAbtastrate, 1, 100000) < 0) {
-            snd_pcm_close(pcm_);
+        } else if (a_.snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16_LE,
+                                         SND_PCM_ACCESS_RW_INTERLEAVED, 1, kAbtastrate, 1,
+                                         100000) < 0) {
+            a_.snd_pcm_close(pcm_);
             pcm_ = nullptr;
         }
     }
     ~Geraet() {
         if (pcm_) {
-            snd_pcm_drain(pcm_);
-            snd_pcm_close(pcm_);
+            a_.snd_pcm_drain(pcm_);
+            a_.snd_pcm_close(pcm_);
         }
-        snd_config_update_free_global();  // the configuration ALSA cached while opening
+        a_.snd_config_update_free_global();  // the configuration ALSA cached while opening
     }
     Geraet(const Geraet&) = delete;
     Geraet& operator=(const Geraet&) = delete;
@@ -52,10 +89,10 @@ public:
     // up: the rest of the melody stays silent.
     void schreibe(const int16_t* p, size_t n) {
         while (pcm_ && n > 0) {
-            snd_pcm_sframes_t r = snd_pcm_writei(pcm_, p, n);
-            if (r < 0) r = snd_pcm_recover(pcm_, static_cast<int>(r), 1);
+            snd_pcm_sframes_t r = a_.snd_pcm_writei(pcm_, p, n);
+            if (r < 0) r = a_.snd_pcm_recover(pcm_, static_cast<int>(r), 1);
             if (r < 0) {
-                snd_pcm_close(pcm_);
+                a_.snd_pcm_close(pcm_);
                 pcm_ = nullptr;
                 return;
             }
@@ -65,6 +102,7 @@ public:
     }
 
 private:
+    const Alsa& a_;
     snd_pcm_t* pcm_ = nullptr;
 };
 
@@ -110,7 +148,10 @@ void ton_abtasten(const Ton& ton, std::vector<int16_t>* ziel) {
 }
 
 bool alsa_spielen(const char* geraet, const int16_t* proben, size_t anzahl) {
-    Geraet g(geraet);
+    std::string grund;
+    const Alsa* a = alsa(&grund);
+    if (!a) return false;
+    Geraet g(*a, geraet);
     if (!g.offen()) return false;
     g.schreibe(proben, anzahl);
     return true;
@@ -141,7 +182,13 @@ int Tonausgabe::spiele(const Ton* toene, size_t anzahl, std::ostream* meldungen)
             if (meldungen) *meldungen << j << ": " << toene[j].frequenz << "\n";
         return 0;
     }
-    Geraet g("default");
+    std::string grund;
+    const Alsa* a = alsa(&grund);
+    if (!a)
+        return melde(meldungen, kQuelle, 6113,
+                     std::string(" melodie: ALSA-Bibliothek ") + kAlsaBibliothek +
+                         " nicht ladbar: " + grund + "\n");
+    Geraet g(*a, "default");
     for (size_t j = 0; j < anzahl; ++j) {
         if (g.offen()) {
             proben_.clear();

@@ -17,7 +17,7 @@ done
 breit=$(awk 'length > 80' <<<"$text")
 [ -z "$breit" ] || { echo "breiter als 80 Spalten:"; echo "$breit"; fehler=1; }
 # Every module name heads a subsection (alone or beside its aliases).
-for m in $("$zebo" -H | sed -n 's/^ |      \([a-z0-9]*\) .*/\1/p' | grep -v -e ansi2utf -e utf2ansi); do
+for m in $("$zebo" -H | sed -n 's/^ |      \([a-z0-9]*\) .*/\1/p'); do
     grep -qE "^   (.*, )?$m(,.*)?$" <<<"$text" || { echo "kein Abschnitt fuer $m"; fehler=1; }
 done
 # The help's own lines, without their box, stand in the page: the general and a module's.

@@ -12,7 +12,7 @@ cpack -G DEB -B "$tmp/paket" --config "$build/CPackConfig.cmake" >"$tmp/cpack.lo
     { cat "$tmp/cpack.log"; exit 1; }
 deb=$(ls "$tmp"/paket/*.deb)
 abh=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6; do
+for lib in libc6 libstdc++6 libssl3 libasound2; do
     grep -q "$lib" <<<"$abh" || { echo "Depends ohne $lib: $abh"; fehler=1; }
 done
 dpkg -x "$deb" "$tmp/root"

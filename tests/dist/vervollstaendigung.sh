@@ -30,6 +30,8 @@ fall() {  # fall LINE EXPECTED WORD... : the words of LINE as bash splits them
 }
 fall "zebo rec" "reca recapis recsort recsel reccon recsta recvgl"  zebo rec
 fall "zebo ti" "titsort titsel"                                     zebo ti
+fall "zebo a" "addsub ansi2utf"                                    zebo a
+fall "zebo utf8" "utf8sta"                                          zebo utf8
 fall "zebo -" "-h -H --help --version"                              zebo -
 fall "zebo charcon x y t" "typ="                                    zebo charcon x y t
 fall "zebo charcon x y i" "io= invers="                             zebo charcon x y i

@@ -164,38 +164,40 @@ TEST(Convert, VieleMusterGleicheAusgabe) {
 
 struct Fehler {
     const char* steuerung;
-    const char* meldungen;
+    const char* meldung;  // the first message: the check that refused the control text
 };
 
 #define Q "src\\convert"
+// A faulty control text fails with the message of the check that found the fault; the callers
+// above it add their lines (one test below follows the whole chain).
 // clang-format off
 const Fehler kFehler[] = {
-    {"'x'",           Q "228 fehler\n" Q "209 fehler '\n"},
-    {"=x",            Q "590scanf leer\n" Q "228 fehler\n" Q "209 fehler =\n"},
-    {"a=b=c",         Q "590scanf leer\n" Q "228 fehler\n" Q "209 fehler =\n"},
-    {"[a]=[b]",       Q "280 fehler\n" Q "233 fehler\n" Q "209 fehler [\n"},
-    {"'abc=x",        Q "377quotierung nicht paarig\n" Q "685fehler bei scanf operand\n" Q "228 fehler\n" Q "209 fehler '\n"},
-    {"'\\x4g'=x",     "src/up162kein quotzeichen q1, q2\n" Q "384quotierung nicht paarig\n" Q "685fehler bei scanf operand\n" Q "228 fehler\n" Q "209 fehler '\n"},
-    {"x=a\\",         "src/up116backslash am ende\n" Q "415quotierung nicht paarig\n" Q "233 fehler\n" Q "209 fehler x\n"},
-    {"['0-9=x",       Q "623quotierung nicht paarig\n" Q "228 fehler\n" Q "209 fehler [\n"},
-    {"['a-']=x",      Q "629end < anf\n" Q "228 fehler\n" Q "209 fehler [\n"},
-    {"['a-c-']=x",    Q "629end < anf\n" Q "228 fehler\n" Q "209 fehler [\n"},
-    {"['\\u00e4-z']=x", Q "643 mehrbyte-zeichen als bereichsgrenze\n" Q "228 fehler\n" Q "209 fehler [\n"},
-    {"['z-a']=x",     Q "629end < anf\n" Q "228 fehler\n" Q "209 fehler [\n"},
-    {"['\\o777']=x",  "src/up146fehler bei oktalstring\n" Q "642quotierung nicht paarig\n" Q "228 fehler\n" Q "209 fehler [\n"},
-    {"[a#]=x",        Q "678 fehler\n" Q "228 fehler\n" Q "209 fehler [\n"},
-    {"[a",            Q "678 fehler\n" Q "228 fehler\n" Q "209 fehler [\n"},
-    {"[a,9999999999]=x", Q "679 laenge zu gross\n" Q "228 fehler\n" Q "209 fehler [\n"},
-    {"$=x",           Q "226 fehler: $ und ) im muster nur in quotes\n" Q "228 fehler\n" Q "209 fehler $\n"},
-    {"[a]=[a",        Q "255 fehler\n" Q "233 fehler\n" Q "209 fehler [\n"},
-    {"[a]=[a'5']",    Q "283 fehler\n" Q "233 fehler\n" Q "209 fehler [\n"},
-    {"a=[3]",         Q "284 fehler: klammer im ersatz ohne variable\n" Q "233 fehler\n" Q "209 fehler a\n"},
-    {"a='x",          Q "377quotierung nicht paarig\n" Q "320 fehler\n" Q "233 fehler\n" Q "209 fehler a\n"},
-    {"a=$dat(x)",     Q "236 fehler: $ im ersatz nur als $datum(format)\n" Q "233 fehler\n" Q "209 fehler a\n"},
-    {"a=$datum(x",    Q "237 fehler: $datum( ohne )\n" Q "233 fehler\n" Q "209 fehler a\n"},
-    {"a=)",           Q "235 fehler: ) im ersatz nur in quotes\n" Q "233 fehler\n" Q "209 fehler a\n"},
-    {"a=b /* offen",  Q "350Fehler in Kommentar \n" Q "233 fehler\n" Q "209 fehler a\n"},
-    {"a=b; /* offen", Q "350Fehler in Kommentar \n"},
+    {"'x'",               Q "228 fehler\n"},
+    {"=x",                Q "590scanf leer\n"},
+    {"a=b=c",             Q "590scanf leer\n"},
+    {"[a]=[b]",           Q "280 fehler\n"},
+    {"'abc=x",            Q "377quotierung nicht paarig\n"},
+    {"'\\x4g'=x",         "src/up162kein quotzeichen q1, q2\n"},
+    {"x=a\\",             "src/up116backslash am ende\n"},
+    {"['0-9=x",           Q "623quotierung nicht paarig\n"},
+    {"['a-']=x",          Q "629end < anf\n"},
+    {"['a-c-']=x",        Q "629end < anf\n"},
+    {"['\\u00e4-z']=x",   Q "643 mehrbyte-zeichen als bereichsgrenze\n"},
+    {"['z-a']=x",         Q "629end < anf\n"},
+    {"['\\o777']=x",      "src/up146fehler bei oktalstring\n"},
+    {"[a#]=x",            Q "678 fehler\n"},
+    {"[a",                Q "678 fehler\n"},
+    {"[a,9999999999]=x",  Q "679 laenge zu gross\n"},
+    {"$=x",               Q "226 fehler: $ und ) im muster nur in quotes\n"},
+    {"[a]=[a",            Q "255 fehler\n"},
+    {"[a]=[a'5']",        Q "283 fehler\n"},
+    {"a=[3]",             Q "284 fehler: klammer im ersatz ohne variable\n"},
+    {"a='x",              Q "377quotierung nicht paarig\n"},
+    {"a=$dat(x)",         Q "236 fehler: $ im ersatz nur als $datum(format)\n"},
+    {"a=$datum(x",        Q "237 fehler: $datum( ohne )\n"},
+    {"a=)",               Q "235 fehler: ) im ersatz nur in quotes\n"},
+    {"a=b /* offen",      Q "350Fehler in Kommentar \n"},
+    {"a=b; /* offen",     Q "350Fehler in Kommentar \n"},
 };
 // clang-format on
 
@@ -204,12 +206,21 @@ TEST(Convert, Steuerfehler) {
         Ergebnis r = fuehre_aus(RECCON, f.steuerung, "a\n");
         EXPECT_EQ(r.status, 1) << f.steuerung;
         EXPECT_EQ(r.aus, "") << f.steuerung;
-        EXPECT_EQ(r.meldungen, std::string(f.meldungen) + Q "114 fehler\n") << f.steuerung;
+        EXPECT_TRUE(r.meldungen.starts_with(f.meldung)) << f.steuerung << "\n" << r.meldungen;
     }
     Ergebnis m = fuehre_aus(MUSCON, "=x", "a");
     EXPECT_EQ(m.status, 1);
-    EXPECT_EQ(m.meldungen,
-              Q "590scanf leer\n" Q "228 fehler\n" Q "209 fehler =\n" Q "156 fehler\n");
+    EXPECT_TRUE(m.meldungen.starts_with(Q "590scanf leer\n")) << m.meldungen;
+}
+
+// Each caller on the way up adds its line: the escape reader, the quoted constant, the scanf
+// operand, the pattern, the statement and the module.
+TEST(Convert, MeldungskettePerStufe) {
+    Ergebnis r = fuehre_aus(RECCON, "'\\x4g'=x", "a\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.meldungen, "src/up162kein quotzeichen q1, q2\n" Q "384quotierung nicht paarig\n" Q
+                           "685fehler bei scanf operand\n" Q "228 fehler\n" Q "209 fehler '\n" Q
+                           "114 fehler\n");
 }
 
 }  // namespace

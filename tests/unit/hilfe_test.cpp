@@ -1,5 +1,12 @@
-// The help tables keep their boxes: frame, width, indentation and number of lines.
+// The help tables keep their boxes (frame, width, indentation); the general help as the
+// program prints it, and every module name it shows runs.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include <string>
 #include <string_view>
@@ -63,18 +70,12 @@ long zeichen(std::string_view s) {
     return n;
 }
 
-std::vector<std::string_view> zeilen(HilfeTabelle t) {
-    std::vector<std::string_view> r;
-    for (; **t; ++t) r.push_back(*t);
-    return r;
-}
-
 // Checks one table against its frame; widths count characters, so UTF-8 text keeps its box.
-void pruefe_kasten(const char* name, HilfeTabelle t, size_t anzahl, Rahmen r) {
+void pruefe_kasten(const std::string& name, const HilfeTabelle& t, Rahmen r) {
     SCOPED_TRACE(name);
     const Form f = form(r);
-    std::vector<std::string_view> z = zeilen(t);
-    ASSERT_EQ(z.size(), anzahl);
+    std::vector<std::string_view> z = hilfe_zeilen(t);
+    ASSERT_GE(z.size(), 3u);
     EXPECT_EQ(z.front(), f.oben);
     EXPECT_EQ(z.back(), f.unten);
     for (size_t i = 1; i + 1 < z.size(); ++i) {
@@ -89,53 +90,122 @@ void pruefe_kasten(const char* name, HilfeTabelle t, size_t anzahl, Rahmen r) {
 
 struct Paar {
     const char* name;
-    HilfeTabelle kurz, lang;
-    size_t n_kurz, n_lang;
+    const HilfeTabelle& kurz;
+    const HilfeTabelle& lang;
     Rahmen rahmen;
 };
 
 // clang-format off
 const Paar kPaare[] = {
-    {"zebo",    help_zebo,    Help_zebo,    37, 76, Rahmen::EINFACH},
-    {"reca",    help_reca,    Help_reca,     8,  8, Rahmen::EINFACH},
-    {"recsort", help_recsort, Help_recsort,  5, 40, Rahmen::EINFACH},
-    {"titsort", help_titsort, Help_titsort,  7, 47, Rahmen::EINFACH},
-    {"recsel",  help_recsel,  Help_recsel,  17, 17, Rahmen::EINFACH},
-    {"titsel",  help_titsel,  Help_titsel,  14, 14, Rahmen::EINFACH},
-    {"charcon", help_charcon, Help_charcon,  8, 74, Rahmen::EINFACH},
-    {"reccon",  help_reccon,  Help_reccon,  19, 23, Rahmen::EINFACH},
-    {"muscon",  help_muscon,  Help_muscon,  20, 28, Rahmen::EINFACH},
-    {"addsub",  help_addsub,  Help_addsub,   7, 17, Rahmen::EINFACH},
-    {"charsta", help_charsta, Help_charsta,  7,  7, Rahmen::EINGERUECKT},
-    {"utfsta",  help_utfsta,  Help_utfsta,   6,  6, Rahmen::EINGERUECKT},
-    {"recsta",  help_recsta,  Help_recsta,  19, 34, Rahmen::EINFACH},
-    {"wortsta", help_wortsta, Help_wortsta,  7,  7, Rahmen::DOPPELT},
-    {"hexdump", help_hexdump, Help_hexdump,  8,  8, Rahmen::EINGERUECKT},
-    {"wortvgl", help_wortvgl, Help_wortvgl,  5,  6, Rahmen::EINGERUECKT},
-    {"recvgl",  help_recvgl,  Help_recvgl,   5,  6, Rahmen::EINGERUECKT},
+    {"zebo",    help_zebo,    Help_zebo,    Rahmen::EINFACH},
+    {"reca",    help_reca,    Help_reca,    Rahmen::EINFACH},
+    {"recsort", help_recsort, Help_recsort, Rahmen::EINFACH},
+    {"titsort", help_titsort, Help_titsort, Rahmen::EINFACH},
+    {"recsel",  help_recsel,  Help_recsel,  Rahmen::EINFACH},
+    {"titsel",  help_titsel,  Help_titsel,  Rahmen::EINFACH},
+    {"charcon", help_charcon, Help_charcon, Rahmen::EINFACH},
+    {"reccon",  help_reccon,  Help_reccon,  Rahmen::EINFACH},
+    {"muscon",  help_muscon,  Help_muscon,  Rahmen::EINFACH},
+    {"addsub",  help_addsub,  Help_addsub,  Rahmen::EINFACH},
+    {"charsta", help_charsta, Help_charsta, Rahmen::EINGERUECKT},
+    {"utfsta",  help_utfsta,  Help_utfsta,  Rahmen::EINGERUECKT},
+    {"recsta",  help_recsta,  Help_recsta,  Rahmen::EINFACH},
+    {"wortsta", help_wortsta, Help_wortsta, Rahmen::DOPPELT},
+    {"hexdump", help_hexdump, Help_hexdump, Rahmen::EINGERUECKT},
+    {"wortvgl", help_wortvgl, Help_wortvgl, Rahmen::EINGERUECKT},
+    {"recvgl",  help_recvgl,  Help_recvgl,  Rahmen::EINGERUECKT},
 };
 // clang-format on
 
-TEST(Hilfe, JederKastenHatRahmenBreiteUndZeilenzahl) {
+TEST(Hilfe, JederKastenHatRahmenUndBreite) {
     for (const Paar& p : kPaare) {
-        pruefe_kasten((std::string("help_") + p.name).c_str(), p.kurz, p.n_kurz, p.rahmen);
-        pruefe_kasten((std::string("Help_") + p.name).c_str(), p.lang, p.n_lang, p.rahmen);
+        pruefe_kasten(std::string("help_") + p.name, p.kurz, p.rahmen);
+        pruefe_kasten(std::string("Help_") + p.name, p.lang, p.rahmen);
     }
 }
 
-// A pair of equal length holds one text; the long general help begins with the short one
-// but for its closing rule.
-TEST(Hilfe, GleichlangePaareSagenDasselbe) {
-    for (const Paar& p : kPaare) {
-        SCOPED_TRACE(p.name);
-        std::vector<std::string_view> k = zeilen(p.kurz), l = zeilen(p.lang);
-        if (k.size() == l.size()) {
-            EXPECT_EQ(k, l);
+// Standard output and exit status of the program with these arguments, its input one line
+// when eingabe is "-", else none.
+struct Lauf {
+    std::string aus;
+    int status = -1;
+};
+Lauf starte(const std::string& eingabe, const std::string& args) {
+    Lauf l;
+    const bool zeile = eingabe == "-";
+    const std::string befehl = (zeile ? "printf 'abc\\n' | " : "") + std::string(ZEBO_EXE) +
+                               " " + args + (zeile ? "" : " </dev/null") + " 2>/dev/null";
+    FILE* p = ::popen(befehl.c_str(), "r");
+    if (!p) return l;
+    char puffer[4096];
+    size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, p)) > 0) l.aus.append(puffer, n);
+    int st = ::pclose(p);
+    l.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return l;
+}
+
+std::vector<std::string> zeilen_von(const std::string& text) {
+    std::vector<std::string> r;
+    std::istringstream in(text);
+    for (std::string z; std::getline(in, z);) r.push_back(z);
+    return r;
+}
+
+// "zebo" and "zebo -h" print the 37 lines of the short general help ("-h" adds the build
+// line); "-H" prints the 76 of the long one, whose first 36 are those of the short one.
+TEST(Hilfe, AllgemeineHilfeKurzUndLang) {
+    const std::vector<std::string> ohne = zeilen_von(starte("", "").aus);
+    const std::vector<std::string> h = zeilen_von(starte("", "-h").aus);
+    const std::vector<std::string> lang = zeilen_von(starte("", "-H").aus);
+    ASSERT_EQ(ohne.size(), 37u);
+    ASSERT_EQ(h.size(), 38u);
+    ASSERT_EQ(lang.size(), 77u);
+    EXPECT_EQ(std::vector(h.begin(), h.begin() + 37), ohne);
+    EXPECT_TRUE(h.back().starts_with("   Kompiliert: "));
+    EXPECT_TRUE(lang.back().starts_with("   Kompiliert: "));
+    EXPECT_EQ(std::vector(lang.begin(), lang.begin() + 36), std::vector(ohne.begin(), ohne.begin() + 36));
+    EXPECT_EQ(lang[75], ohne[36]);
+}
+
+// Every module name the general help shows is accepted: the list of the short help
+// ("      name    text") and the "modul:" lines of the long help ("/name").
+TEST(Hilfe, JederGezeigteModulnameLaeuft) {
+    std::set<std::string> namen;
+    bool in_modulzeilen = false;
+    for (const std::string& z : zeilen_von(starte("", "-H").aus)) {
+        if (z.size() < 4 || z.substr(0, 3) != " | ") continue;
+        std::string_view text = std::string_view(z).substr(3);
+        if (text.starts_with("modul:")) in_modulzeilen = true;
+        if (in_modulzeilen && !text.starts_with("modul:") && !text.starts_with("     "))
+            in_modulzeilen = false;
+        if (in_modulzeilen) {
+            std::istringstream w{std::string(text.substr(text.find_first_not_of(' ')))};
+            for (std::string wort; std::getline(w, wort, '/');) {
+                if (wort.starts_with("modul:")) wort = wort.substr(6);
+                std::istringstream t(wort);
+                std::string name;
+                if (t >> name) namen.insert(name);
+            }
+        } else if (text.starts_with("     ") && text[5] != ' ' && text[5] != '(') {
+            std::istringstream t{std::string(text)};
+            std::string name;
+            t >> name;
+            namen.insert(name);
         }
     }
-    std::vector<std::string_view> k = zeilen(help_zebo), l = zeilen(Help_zebo);
-    ASSERT_GE(l.size(), 36u);
-    EXPECT_EQ(std::vector(k.begin(), k.begin() + 36), std::vector(l.begin(), l.begin() + 36));
+    // 20 names in the list, and reca and utf8sta besides in the "modul:" lines
+    ASSERT_EQ(namen.size(), 22u);
+    EXPECT_TRUE(namen.count("ansi2utf") && namen.count("utf8sta"));
+    // The control texts of the modules that need one to succeed on a line of text.
+    const std::map<std::string, std::string> steuerung = {
+        {"reca", "'ss=$=&;'"}, {"recapis", "'ss=$=&;'"}, {"titsort", "ss=s=1,l=3"}};
+    for (const std::string& name : namen) {
+        SCOPED_TRACE(name);
+        auto s = steuerung.find(name);
+        const Lauf l = starte("-", name + " stdin stdout " + (s == steuerung.end() ? "" : s->second));
+        EXPECT_EQ(l.status, 0);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -344,6 +345,75 @@ TEST_F(Https, ServerOhneVertrauenOderFuerAnderenHostWirdAbgelehnt) {
         EXPECT_TRUE(erhalten.empty());
         TearDown();
     }
+}
+
+// A body shorter than its Content-Length fails, whether the server closed with TLS's closing
+// message (10) or just ended the connection (11), and leaves the target as it was.
+TEST_F(Https, KoerperKuerzerAlsContentLengthIstEinFehlschlag) {
+    ::setenv("SSL_CERT_FILE", datei("localhost.pem").c_str(), 1);
+    starte("localhost");
+    Text erhalten("vorher");
+    std::ostringstream m;
+    int r = -1;
+    std::thread client([&] { r = geturl("localhost/k", &erhalten, &m); });
+    EXPECT_TRUE(warte_auf("GET /k HTTP/1.1\n")) << gelesen_;
+    antworte("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nnur ein Teil");
+    client.join();
+    EXPECT_EQ(r, 1);
+    EXPECT_TRUE(m.str().starts_with("src/geturl10 antwort von localhost unvollstaendig") ||
+                m.str().starts_with("src/geturl11 verbindung zu localhost ohne TLS-Abschluss"))
+        << m.str();
+    EXPECT_EQ(std::string(erhalten.data(), erhalten.size()), "vorher");
+}
+
+// A server that keeps the fetch alive with a byte now and then, each well within the stall
+// limit, is cut off when the whole fetch passes its own limit.
+TEST_F(Https, TroepfelnderServerEndetNachDerGesamtzeit) {
+    ::setenv("SSL_CERT_FILE", datei("localhost.pem").c_str(), 1);
+    starte("localhost");
+    Abruf abruf;
+    abruf.zeitlimit_ms = 20000;
+    abruf.gesamtlimit_ms = 2000;
+    Text erhalten;
+    std::ostringstream m;
+    std::atomic<int> r = -1;
+    std::thread client([&] { r = geturl("localhost/t", &erhalten, &m, abruf); });
+    warte_auf("GET /t HTTP/1.1\n");
+    const std::string kopf = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n";
+    ASSERT_EQ(::write(ein_, kopf.data(), kopf.size()), static_cast<ssize_t>(kopf.size()));
+    // At most 20 seconds of trickling: a fetch without its own limit fails the test then.
+    for (int i = 0; i < 400 && r == -1; ++i) {
+        ::poll(nullptr, 0, 50);
+        if (::write(ein_, "x", 1) != 1) break;
+    }
+    if (r == -1) antworte("");
+    client.join();
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(m.str(), "src/geturl12 abruf von localhost nach 2 Sekunden abgebrochen\n");
+    EXPECT_TRUE(erhalten.empty());
+}
+
+// Where the response's end is: its headers, then the length they give.
+TEST(Abruf, AntwortEndeNachDenKopfzeilen) {
+    using enum AntwortEnde;
+    struct Fall {
+        const char* antwort;
+        AntwortEnde ende;
+    } faelle[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc", VOLLSTAENDIG},
+        {"HTTP/1.1 200 OK\r\ncontent-length:  4 \r\n\r\nabc", UNVOLLSTAENDIG},
+        {"HTTP/1.1 200 OK\nContent-Length: 3\n\nab", UNVOLLSTAENDIG},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n", UNVOLLSTAENDIG},  // headers not ended
+        {"HTTP/1.1 200 OK\r\nA: b\r\n\r\nbis zum Ende", OFFEN},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+         VOLLSTAENDIG},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", UNVOLLSTAENDIG},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\na;x=1\r\nabc", UNVOLLSTAENDIG},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 1\r\n\r\n0\r\n",
+         UNVOLLSTAENDIG},  // chunked wins; the trailer's empty line is missing
+        {"HTTP/1.1 304 Not Modified\r\nContent-Length: 50\r\n\r\n", VOLLSTAENDIG},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(antwort_ende(f.antwort), f.ende) << f.antwort;
 }
 
 // Without port 443: a server that accepts and never answers, and a port nobody listens on.

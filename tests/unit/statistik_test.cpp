@@ -13,38 +13,12 @@
 namespace zebo {
 namespace {
 
-struct Ergebnis {
-    int status;
-    std::string aus, meldungen;
-};
-
-std::string lies_alles(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+// n times c, then the line end (built in place: gcc 12 at -O3 takes the move out of a
+// temporary "std::string(n, c) + ende" for an overflow).
+std::string zeile(size_t n, char c, const char* ende) {
+    std::string s(n, c);
+    s += ende;
     return s;
-}
-
-// Runs an entry on `eingabe`; the output goes to a temporary file unless `aus` is given.
-Ergebnis lauf(int (*eintritt)(Argumente*), const std::string& eingabe, const char* steuerung = "",
-              FILE* aus = nullptr) {
-    FILE* ein = datei_mit(eingabe);
-    FILE* ziel = aus ? aus : std::tmpfile();
-    std::ostringstream m;
-    Argumente a;
-    a.ein_datei = ein;
-    a.aus_datei = ziel;
-    a.meldungen = &m;
-    a.steuerung = steuerung;
-    Ergebnis e{eintritt(&a), "", m.str()};
-    if (!aus) {
-        e.aus = lies_alles(ziel);
-        std::fclose(ziel);
-    }
-    std::fclose(ein);
-    return e;
 }
 
 std::string utf8(unsigned cp) {
@@ -59,7 +33,7 @@ std::string utf8(unsigned cp) {
     return s;
 }
 
-TEST(Sortfeld, Teilfelder) {
+TEST(RecstaFeld, Teilfelder) {
     struct Fall {
         const char* text;
         int32_t trenner, spalte, laenge, anz;
@@ -90,7 +64,7 @@ TEST(Sortfeld, Teilfelder) {
     }
 }
 
-TEST(Sortfeld, FehlerNennenDenRest) {
+TEST(RecstaFeld, FehlerNennenDenRest) {
     struct Fall {
         const char* text;
         const char* meldung;
@@ -117,7 +91,7 @@ TEST(Sortfeld, FehlerNennenDenRest) {
     }
 }
 
-TEST(Sortfeld, FeldDerZeile) {
+TEST(RecstaFeld, FeldDerZeile) {
     struct Fall {
         SORTFELD feld;
         const char* zeile;
@@ -146,7 +120,7 @@ TEST(Utfsta, VieleVerschiedeneZeichen) {
     std::string ein;
     for (unsigned cp = 0x4E00 + 999; cp >= 0x4E00; --cp) ein += utf8(cp);
     for (unsigned cp = 0x3FF; cp >= 0x100; --cp) ein += utf8(cp) + "\n";
-    Ergebnis e = lauf(utfsta, ein);
+    ModulLauf e = starte_modul(utfsta, ein);
     ASSERT_EQ(e.status, 0) << e.meldungen;
     EXPECT_NE(e.meldungen.find("utf82_ges        768\nutf83_ges       1000\n"), std::string::npos)
         << e.meldungen;
@@ -168,21 +142,21 @@ TEST(Utfsta, LangeZeileInStuecken) {
     };
     const std::string a4094(4094, 'a');
     const Fall faelle[] = {
-        {std::string(5000, 'a') + "\n",
+        {zeile(5000, 'a', "\n"),
          "zeile_anz          2\nlaengste        4095\nchar _anz       5001\nascii_ges       5000\n",
          "--------------------------\n5000 61 a\n1 aaa"},
         {a4094 + "\xc3\xa4" "b\n",
          "zeile_anz          2\nlaengste        4095\nchar _anz       4098\nascii_ges       4095\n"
          "latin_ges          0\nutf81_ges          0\nutf82_ges          1\n",
          nullptr},
-        {std::string(8190, 'a') + "\r\n",
+        {zeile(8190, 'a', "\r\n"),
          "zeile_anz          3\nlaengste        4095\nchar _anz       8192\nascii_ges       8190\n"
          "latin_ges          0\nutf81_ges          0\nutf82_ges          0\nutf83_ges          0\n"
          "utf84_ges          0\nstz  _ges          0\n",
          nullptr},
     };
     for (const Fall& f : faelle) {
-        Ergebnis e = lauf(utfsta, f.ein);
+        ModulLauf e = starte_modul(utfsta, f.ein);
         ASSERT_EQ(e.status, 0) << e.meldungen;
         EXPECT_EQ(e.meldungen.rfind(f.meldungen, 0), 0u) << e.meldungen;
         if (f.aus) {
@@ -190,11 +164,11 @@ TEST(Utfsta, LangeZeileInStuecken) {
         }
     }
     // The straddling character's example is the first piece (line 1), whole.
-    Ergebnis e = lauf(utfsta, a4094 + "\xc3\xa4" "b\n");
+    ModulLauf e = starte_modul(utfsta, a4094 + "\xc3\xa4" "b\n");
     EXPECT_NE(e.aus.find("1 c3a4 \xc3\xa4\n1 " + a4094 + "\xc3\n"), std::string::npos);
     EXPECT_NE(e.aus.find("1 62 b\n2 \xa4" "b\n"), std::string::npos);
     // Examples are pieces: the listing stays small for a very long line.
-    e = lauf(utfsta, std::string(1 << 20, 'x') + "\n");
+    e = starte_modul(utfsta, zeile(1 << 20, 'x', "\n"));
     EXPECT_LT(e.aus.size(), 4 * 4096u + 100);
 }
 
@@ -206,14 +180,15 @@ TEST(Katsta, VieleKategorien) {
         std::snprintf(z, sizeof z, "%04d x\n%04d y\n", i, i);
         ein += z;
     }
-    Ergebnis e = lauf(katsta, ein);
+    ModulLauf e = starte_modul(katsta, ein);
     ASSERT_EQ(e.status, 0) << e.meldungen;
     EXPECT_EQ(e.meldungen, "recin_anz = 3000\nkat_anz   = 1500\n");
     EXPECT_EQ(e.aus.rfind("        2: 0000 x\n        2: 0001 x\n", 0), 0u);
     EXPECT_EQ(e.aus.substr(e.aus.size() - 18), "        2: 1499 x\n");
 }
 
-// A full disk is a failure with a message, never a success.
+// A full disk is a failure with the module's own message, never a success, even before the
+// run frame checks the close of the output.
 TEST(Statistik, SchreibfehlerIstFehler) {
     struct Fall {
         const char* name;
@@ -224,10 +199,16 @@ TEST(Statistik, SchreibfehlerIstFehler) {
     for (const Fall& f : faelle) {
         FILE* voll = std::fopen("/dev/full", "wb");
         if (!voll) GTEST_SKIP() << "/dev/full fehlt";
-        Ergebnis e = lauf(f.eintritt, "a\nb\n", "", voll);
+        FILE* ein = datei_mit("a\nb\n");
+        std::ostringstream m;
+        Argumente a;
+        a.ein_datei = ein;
+        a.aus_datei = voll;
+        a.meldungen = &m;
+        EXPECT_NE(f.eintritt(&a), 0) << f.name;
+        EXPECT_NE(m.str().find("schreibfehler ausgabe"), std::string::npos) << f.name;
+        std::fclose(ein);
         std::fclose(voll);
-        EXPECT_NE(e.status, 0) << f.name;
-        EXPECT_NE(e.meldungen.find("schreibfehler ausgabe"), std::string::npos) << f.name;
     }
 }
 

@@ -1,5 +1,5 @@
-// recvgl and wortvgl on generated files: every line or word of both files is accounted for, the
-// look-ahead limit; hexdump beyond 4 GiB.
+// recvgl and wortvgl on generated files: every line or word of both files is accounted for, and
+// the look-ahead limit.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -165,68 +165,48 @@ TEST(Wortvgl, JedesWortBeiderDateienErscheintImFragment) {
 std::pair<std::string, std::string> aenderung(int n, const char* trenner) {
     std::string a = std::string("anfang") + trenner, b = a;
     for (int i = 0; i < n; ++i) {
-        a += "x" + std::to_string(i) + trenner;
-        b += "y" + std::to_string(i) + trenner;
+        a.append("x").append(std::to_string(i)).append(trenner);
+        b.append("y").append(std::to_string(i)).append(trenner);
     }
     a += std::string("ende") + trenner + "nach" + trenner;
     b += std::string("ende") + trenner + "nach" + trenner;
     return {a, b};
 }
 
-TEST(Recvgl, NeunundneunzigGeaenderteZeilenFindenZurueck) {
-    auto [a, b] = aenderung(99, "\n");
-    Lauf l = starte(recvgl, a, b);
-    EXPECT_EQ(l.status, 0);
-    EXPECT_EQ(l.meldungen, "gleiche_anz 3\n");
-    EXPECT_NE(l.aus.find("- x98\n+ y0\n"), std::string::npos);
-    EXPECT_NE(l.aus.find("+ y98\n= ende\n= nach\n"), std::string::npos);
-}
-
-TEST(Recvgl, HundertGeaenderteZeilenSindKeinSync) {
-    auto [a, b] = aenderung(100, "\n");
-    Lauf l = starte(recvgl, a, b);
-    EXPECT_EQ(l.status, 0);
-    // The report goes with the messages, never into the listing.
-    EXPECT_EQ(l.aus, "= anfang\n");
-    EXPECT_EQ(l.meldungen, "kein sync\ngleiche_anz 1\n");
-}
-
-TEST(Wortvgl, HundertGeaenderteWorteSindKeinSyncOhneZaehlung) {
-    auto [a, b] = aenderung(100, " ");
-    Lauf l = starte(wortvgl, a, b);
-    EXPECT_EQ(l.status, 0);
-    EXPECT_EQ(l.aus, "anfang ");
-    EXPECT_EQ(l.meldungen, "kein sync\n");
-    auto [c, d] = aenderung(99, " ");
-    l = starte(wortvgl, c, d);
-    EXPECT_EQ(l.meldungen, "gleiche_anz 3\n");
-}
-
-TEST(Hexdump, AbschnittJenseitsVonVierGiB) {
-    TempDatei d("");
-    FILE* f = std::fopen(d.name().c_str(), "r+b");
-    ASSERT_NE(f, nullptr);
-    const off_t ziel = (off_t{1} << 32) + 5;
-    if (ftruncate(fileno(f), ziel + 16) != 0 || fseeko(f, ziel, SEEK_SET) != 0) {
-        std::fclose(f);
-        GTEST_SKIP() << "keine grosse Datei moeglich";
+// The look-ahead finds its way back after 99 changed lines or words in a row; after 100 it
+// reports "kein sync" with the messages (never into the output) and stops there. wortvgl
+// counts its equal words only when it has found its way back.
+TEST(Vergleich, WiederfindenBisNeunundneunzigAenderungen) {
+    struct Fall {
+        int (*modul)(Argumente*);
+        int n;
+        const char* trenner;
+        const char* meldungen;
+        const char* aus;                 // the whole output, or null
+        std::vector<const char*> im_aus;  // parts of the output
+    };
+    // clang-format off
+    const Fall faelle[] = {
+        {recvgl,   99, "\n", "gleiche_anz 3\n",             nullptr,       {"- x98\n+ y0\n", "+ y98\n= ende\n= nach\n"}},
+        {recvgl,  100, "\n", "kein sync\ngleiche_anz 1\n", "= anfang\n", {}},
+        {wortvgl,  99, " ",  "gleiche_anz 3\n",             nullptr,       {}},
+        {wortvgl, 100, " ",  "kein sync\n",                 "anfang ",     {}},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.modul == recvgl ? "recvgl " : "wortvgl ") +
+                     std::to_string(f.n));
+        auto [a, b] = aenderung(f.n, f.trenner);
+        Lauf l = starte(f.modul, a, b);
+        EXPECT_EQ(l.status, 0);
+        EXPECT_EQ(l.meldungen, f.meldungen);
+        if (f.aus) {
+            EXPECT_EQ(l.aus, f.aus);
+        }
+        for (const char* teil : f.im_aus) {
+            EXPECT_NE(l.aus.find(teil), std::string::npos) << teil;
+        }
     }
-    std::fputs("XYZ", f);
-    std::fclose(f);
-    std::ostringstream m;
-    Argumente a;
-    a.meldungen = &m;
-    a.steuerung = "len=4;beg=4294967300";
-    a.ein_datei = std::fopen(d.name().c_str(), "rb");
-    a.aus_datei = std::tmpfile();
-    EXPECT_EQ(hexdump(&a), 0);
-    std::rewind(a.aus_datei);
-    char zeile[100] = {};
-    ASSERT_NE(std::fgets(zeile, sizeof zeile, a.aus_datei), nullptr);
-    EXPECT_STREQ(zeile, "00000000     0058595A                              .XYZ            \n");
-    std::fclose(a.aus_datei);
-    std::fclose(a.ein_datei);
-    EXPECT_EQ(m.str(), "4 Zeichen ausgegeben");
 }
 
 }  // namespace

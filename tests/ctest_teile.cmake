@@ -1,0 +1,38 @@
+# Read by ctest (TEST_INCLUDE_FILES) before it runs: splits the two large test programs into
+# one ctest entry per part, so that `ctest -j` runs the parts side by side. The unit tests are
+# split by test suite; the case tables by table (and the reca themes and sort tables each by
+# their own), as the runner names its cases "<table>_<title>". The including file sets
+# ZEBO_UNIT and ZEBO_CLI to the two programs.
+
+# zebo_teile(EXE PREFIX CLI): one test PREFIX_<part> per part of EXE's test list.
+function(zebo_teile exe praefix cli)
+  execute_process(COMMAND ${exe} --gtest_list_tests OUTPUT_VARIABLE liste RESULT_VARIABLE rc
+                  ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    # Not built, or it fails to start: one entry that runs it whole and shows why.
+    add_test(${praefix} ${exe})
+    return()
+  endif()
+  string(REPLACE "\n" ";" zeilen "${liste}")
+  set(teile "")
+  foreach(zeile IN LISTS zeilen)
+    if(NOT cli AND zeile MATCHES "^([^ ]+)\\.$")
+      list(APPEND teile "${CMAKE_MATCH_1}")
+    elseif(cli AND zeile MATCHES "^  Lauf/((reca|sort)_[^_ ]+|[^_ ]+)_")
+      list(APPEND teile "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES teile)
+  foreach(teil IN LISTS teile)
+    if(cli)
+      set(filter "*Lauf/${teil}_*")
+    else()
+      set(filter "${teil}.*")
+    endif()
+    string(REPLACE "/" "_" name "${praefix}_${teil}")
+    add_test(${name} ${exe} --gtest_filter=${filter})
+  endforeach()
+endfunction()
+
+zebo_teile(${ZEBO_UNIT} unit FALSE)
+zebo_teile(${ZEBO_CLI} cli TRUE)
