@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzEingabe f = teile_fuzz_eingabe(data, size);
     std::ostringstream m;
-    zebo::SORTFELD feld;
+    zebo::Zaehlfeld feld;
     int32_t anz = 0;
     if (zebo::init_sortfeld(f.text.c_str(), &feld, &anz, &m) == 0) {
         std::string_view rest = f.rest;

@@ -12,6 +12,7 @@
 #include "base/ausgabe.h"
 #include "base/escapes.h"
 #include "base/meldung.h"
+#include "base/rohpuffer.h"
 #include "base/zeilen.h"
 #include "modules/charcon_tabelle.h"
 #include "modules/module.h"
@@ -140,7 +141,7 @@ int charcon(Argumente* a) {
         return melde(m, kQuelle, 208, "init fehler\n");
 
     // The buffer always holds more than the look-ahead, however long a search string is.
-    std::vector<char> puffer(std::max(kPuffer, 2 * t.max_len + 1));
+    Rohpuffer puffer(std::max(kPuffer, 2 * t.max_len + 1));
     CharconLauf lauf(t, a->aus_datei);
     // A table of single bytes needs no look-ahead: it reads pieces that stay in the cache.
     const size_t stueck = lauf.nur_bytes() ? kStueck : puffer.size();

@@ -10,6 +10,7 @@
 #include "base/abbruch.h"
 #include "base/ausgabe.h"
 #include "base/meldung.h"
+#include "base/rohpuffer.h"
 #include "modules/codepage_tabellen.h"
 #include "modules/module.h"
 
@@ -43,7 +44,7 @@ void melde_anzahl(std::ostream* m, uint64_t n) { *m << n << " Zeichen konvertier
 template <class Arbeit>
 int bloecke(Argumente* a, Ausgabe& aus, Arbeit arbeit) {
     std::ostream* m = a->meldungen;
-    std::vector<unsigned char> puffer(kBlock);
+    std::vector<unsigned char, OhneInit<unsigned char>> puffer(kBlock);
     while (!ausgabe_verloren()) {
         size_t n = std::fread(puffer.data(), 1, puffer.size(), a->ein_datei);
         if (n > 0) arbeit(puffer.data(), n);
@@ -145,7 +146,7 @@ int utf2dos_win_iso(Argumente* a, const CodeTabelle& t) {
     if (!a->ein_datei) return ohne_eingabe(m);
     const Rueckweg rueck(t);
     Ausgabe aus(a->aus_datei);
-    std::vector<unsigned char> puffer(kBlock + 2);
+    std::vector<unsigned char, OhneInit<unsigned char>> puffer(kBlock + 2);
     unsigned char* const p = puffer.data();
     uint64_t anzahl = 0;
     size_t rest = 0;  // bytes of an unfinished sequence kept from the block before

@@ -15,8 +15,6 @@ struct Zaehlfeld {
     int32_t i = 0;        // accepted flags without effect
     int32_t z = 0;
 };
-// The old name, still used by the statistics tests; new code says Zaehlfeld.
-using SORTFELD = Zaehlfeld;
 
 // Parses "t=", "s=", "l=", "i", "z" and "anz=" subfields separated by blanks or commas.
 // Returns 0, or 1 after a message naming the faulty rest of the text.

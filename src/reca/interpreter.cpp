@@ -14,6 +14,7 @@
 
 #include "base/meldung.h"
 #include "base/speicher.h"
+#include "reca/builtins/tabellen.h"
 #include "reca/modul.h"
 #include "reca/parser.h"
 #include "reca/reca.h"
@@ -654,6 +655,7 @@ int Reca::lauf(Argumente* a) {
     if (epilog) {
         if (work_anw(epilog) == Fluss::fehler) return melde(meldungen, kQuelle, 372, " fehler\n");
     }
+    if (zeichnung_am_ende(*this)) datei_verloren = true;
     return static_cast<int>(status);
 }
 

@@ -185,7 +185,7 @@ int Tonausgabe::spiele(const Ton* toene, size_t anzahl, std::ostream* meldungen)
     std::string grund;
     const Alsa* a = alsa(&grund);
     if (!a)
-        return melde(meldungen, kQuelle, 6113,
+        return melde(meldungen, kQuelle, 6513,
                      std::string(" melodie: ALSA-Bibliothek ") + kAlsaBibliothek +
                          " nicht ladbar: " + grund + "\n");
     Geraet g(*a, "default");

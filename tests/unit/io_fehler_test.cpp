@@ -35,6 +35,9 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::vector<std::string>, std::less<>> kAufruf = {
     {"reca", {"ss=$=&;"}},
     {"recapis", {"ss=$=&;"}},
+    {"ansi2utf", {}},
+    {"utf2ansi", {}},
+    {"utf8sta", {}},
     {"recsort", {"ss=s=1,l=5"}},
     {"titsort", {"ss=kat=3000,s=1,l=20"}},
     {"recsel", {"ss=Titel"}},

@@ -183,34 +183,43 @@ std::string gepolstert(const std::string& s, size_t n) {
 
 TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
     // Few distinct keys are placed by counting, many are sorted by comparison; keys of up to
-    // 32 bytes live in the entries, longer ones keep a tail beside them.
+    // 32 bytes live in the entries, longer ones keep a tail beside them. All in memory the input
+    // is large enough for two threads; under the small budget a third of it already makes more
+    // runs than one merge takes.
+    struct Lauf {
+        size_t groesse;
+        uint64_t budget;
+    };
     for (bool viele : {false, true}) {
-        std::string ein;
-        std::vector<std::pair<std::string, std::string>> zeilen;  // key, line as written out
-        for (int i = 0; ein.size() < (size_t{6} << 20); ++i) {
-            std::string k = schluessel() + (viele ? std::to_string(i / 2) : "");
-            std::string z = k + ";" + std::to_string(i);
-            ein += z + (i % 5 == 0 ? "\r\n" : "\n");
-            zeilen.emplace_back(k, z + "\n");
-        }
-        for (size_t len : {20, 40}) {
-            for (bool auf : {true, false}) {
-                std::vector<std::pair<std::string, std::string>> erwartet;
-                for (const auto& z : zeilen)
-                    erwartet.emplace_back(gepolstert(z.first, len), z.second);
-                std::stable_sort(erwartet.begin(), erwartet.end(),
-                                 [&](const auto& a, const auto& b) {
-                                     return auf ? a.first < b.first : b.first < a.first;
-                                 });
-                std::string soll;
-                for (const auto& e : erwartet) soll += e.second;
-                std::string steuerung = "s=1,t=\\;,l=" + std::to_string(len) + (auf ? "" : ",ab");
-                for (uint64_t b : kBudgets) {
-                    Budget budget(b);
+        for (const Lauf lauf :
+             {Lauf{size_t{6} << 20, kBudgets[0]}, Lauf{size_t{2} << 20, kBudgets[1]}}) {
+            std::string ein;
+            std::vector<std::pair<std::string, std::string>> zeilen;  // key, line as written out
+            for (int i = 0; ein.size() < lauf.groesse; ++i) {
+                std::string k = schluessel() + (viele ? std::to_string(i / 2) : "");
+                std::string z = k + ";" + std::to_string(i);
+                ein += z + (i % 5 == 0 ? "\r\n" : "\n");
+                zeilen.emplace_back(k, z + "\n");
+            }
+            for (size_t len : {20, 40}) {
+                for (bool auf : {true, false}) {
+                    std::vector<std::pair<std::string, std::string>> erwartet;
+                    for (const auto& z : zeilen)
+                        erwartet.emplace_back(gepolstert(z.first, len), z.second);
+                    std::stable_sort(erwartet.begin(), erwartet.end(),
+                                     [&](const auto& a, const auto& b) {
+                                         return auf ? a.first < b.first : b.first < a.first;
+                                     });
+                    std::string soll;
+                    for (const auto& e : erwartet) soll += e.second;
+                    std::string steuerung =
+                        "s=1,t=\\;,l=" + std::to_string(len) + (auf ? "" : ",ab");
+                    Budget budget(lauf.budget);
                     int status = -1;
                     std::string ist = sortiere(ein, steuerung, false, &status);
                     EXPECT_EQ(status, 0);
-                    EXPECT_TRUE(ist == soll) << steuerung << (viele ? " viele " : " wenige ") << b;
+                    EXPECT_TRUE(ist == soll)
+                        << steuerung << (viele ? " viele " : " wenige ") << lauf.budget;
                 }
             }
         }

@@ -53,7 +53,7 @@ TEST(RecstaFeld, Teilfelder) {
     };
     // clang-format on
     for (const Fall& f : faelle) {
-        SORTFELD s;
+        Zaehlfeld s;
         int32_t anz;
         std::ostringstream m;
         ASSERT_EQ(init_sortfeld(f.text, &s, &anz, &m), 0) << f.text << m.str();
@@ -83,7 +83,7 @@ TEST(RecstaFeld, FehlerNennenDenRest) {
     };
     // clang-format on
     for (const Fall& f : faelle) {
-        SORTFELD s;
+        Zaehlfeld s;
         int32_t anz;
         std::ostringstream m;
         EXPECT_NE(init_sortfeld(f.text, &s, &anz, &m), 0) << f.text;
@@ -93,7 +93,7 @@ TEST(RecstaFeld, FehlerNennenDenRest) {
 
 TEST(RecstaFeld, FeldDerZeile) {
     struct Fall {
-        SORTFELD feld;
+        Zaehlfeld feld;
         const char* zeile;
         const char* feld_text;
     };

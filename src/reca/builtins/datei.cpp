@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,12 +86,15 @@ bool schreibe(FILE* f, std::string_view s) {
     return s.empty() || std::fwrite(s.data(), 1, s.size(), f) == s.size();
 }
 
-// Shifts the modification time of every regular file below `wurzel` by `sekunden`; returns
-// how many files it met. Directories are visited from a list, not by recursion, so a deep
-// tree cannot exhaust the stack; directories reached through a symbolic link are not entered,
-// so a link loop cannot go on for ever.
+// Shifts the modification time of every regular file below `wurzel` by `sekunden`, each file
+// once however many names it has in the tree, and returns how many files that were. Entries
+// are examined without following symbolic links: a link neither moves the file it points to
+// (which may lie outside the tree) nor is entered as a directory, so a link loop cannot go on
+// for ever. Directories are visited from a list, not by recursion, so a deep tree cannot
+// exhaust the stack.
 int64_t verschiebe_zeiten(const std::string& wurzel, int32_t sekunden) {
     int64_t anzahl = 0;
+    std::set<std::pair<dev_t, ino_t>> verschoben;
     std::vector<std::string> offen{wurzel};
     while (!offen.empty()) {
         const std::string dir = std::move(offen.back());
@@ -100,20 +104,19 @@ int64_t verschiebe_zeiten(const std::string& wurzel, int32_t sekunden) {
         while (const dirent* e = ::readdir(d)) {
             const std::string pfad = dir + "/" + e->d_name;
             struct stat st {};
-            if (::stat(pfad.c_str(), &st) != 0) continue;
+            if (::lstat(pfad.c_str(), &st) != 0) continue;
             if (S_ISREG(st.st_mode)) {
+                if (!verschoben.insert({st.st_dev, st.st_ino}).second) continue;  // a second name
                 struct timespec zeiten[2];
                 zeiten[0].tv_sec = 0;
                 zeiten[0].tv_nsec = UTIME_OMIT;  // the access time stays exactly as it was
                 zeiten[1] = st.st_mtim;
                 zeiten[1].tv_sec += sekunden;
-                (void)::utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0);
+                (void)::utimensat(AT_FDCWD, pfad.c_str(), zeiten, AT_SYMLINK_NOFOLLOW);
                 ++anzahl;
             } else if (S_ISDIR(st.st_mode) && std::strcmp(e->d_name, ".") != 0 &&
                        std::strcmp(e->d_name, "..") != 0) {
-                struct stat lst {};
-                if (::lstat(pfad.c_str(), &lst) == 0 && S_ISDIR(lst.st_mode))
-                    offen.push_back(pfad);
+                offen.push_back(pfad);
             }
         }
         ::closedir(d);

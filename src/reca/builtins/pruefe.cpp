@@ -60,7 +60,7 @@ int Argleser::naechstes(Wert* x, const Meldung& m) {
 int Argleser::zahl(double* d, const Meldung& m) {
     Wert x;
     if (naechstes(&x, m)) return 1;
-    return als_double(x, d) ? 0 : melde(reca, m);
+    return als_endliche_zahl(x, d) ? 0 : melde(reca, m);
 }
 
 int Argleser::text(Wert* x, const Meldung& m) {

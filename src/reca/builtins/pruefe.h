@@ -2,6 +2,7 @@
 // argument reader, which walks an operand list once and writes the builtin's own messages.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,11 @@ struct Meldung {
 int melde(Reca& reca, const Meldung& m, std::string_view extra = {});
 int melde(Reca& reca, const Meldung& m, int64_t extra);
 
+// A number the drawings take: IZAHL, RZAHL or FZAHL, finite (no viewer reads inf or nan).
+inline bool als_endliche_zahl(const Wert& w, double* d) {
+    return als_double(w, d) && std::isfinite(*d);
+}
+
 // Reads the operand list of a builtin once, in order: each read states what the element must
 // be and writes the builtin's message when it is not. Every element read counts one step. The
 // right operand may also be a single value (no list): wert() holds it. For example
@@ -94,7 +100,7 @@ public:
         while (!ende()) {
             if (naechstes(&x, auswertung)) return 1;
             double d;
-            if (als_double(x, &d)) {
+            if (als_endliche_zahl(x, &d)) {
                 if (*n >= max) return melde(reca, zuviel);
                 z[(*n)++] = d;
             } else if (!option(x)) {

@@ -70,6 +70,10 @@ static int svg_open(Reca& reca, Term* links, Term* rechts, Wert* e) {
                      return true;
                  }))
         return 1;
+    // A drawing of negative or endless size, or at no finite scale, is none a viewer reads.
+    if (groesse[0] < 0 || groesse[1] < 0 || !std::isfinite(einheit) || !std::isfinite(pixel) ||
+        einheit < 0 || pixel < 0)
+        return melde(reca, {8106, "svg_open", W_ARG});
     const size_t slots[4] = {SLOT_BREITE, SLOT_HOEHE, SLOT_RECHTS, SLOT_HOCH};
     for (int i = 0; i < 4; ++i) setze_var_zahl(reca.var[slots[i]], groesse[i]);
     setze_var_zahl(reca.var[SLOT_EINHEIT], einheit);
@@ -88,6 +92,16 @@ static int svg_open(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // svg_close: ends the drawing and writes it to the file a text literal names, else to the
 // output. A file that cannot be written is reported; the program goes on without the drawing.
+int zeichnung_am_ende(Reca& reca) {
+    if (!reca.zeichnung) return 0;
+    melde(reca.meldungen, kQuelle, 8115,
+          " svg_open ohne svg_close: die offene Zeichnung (" +
+              std::to_string(reca.zeichnung->text.size()) + " Bytes) geht verloren\n");
+    reca.zeichnung.reset();
+    reca.svg = nullptr;
+    return 1;
+}
+
 static int svg_close(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca, {8111, "svg_close", W_OPERANDEN});
     const bool in_datei = rechts && rechts->typ == TEXT;
@@ -196,7 +210,7 @@ constexpr Element kElemente[] = {
       .element = {8126, "svg_punkt", W_ARG}, .anzahl = {8129, "svg_punkt", W_FEHLER},
       .punkt = 3, .mitte = 2, .mitte_ohne_zahl = {8125, "svg_kreis", W_ARG},
       .optionen = SD | SF | FF, .variable = Elementform::GENAU,
-      .variable_groesse = {8127, "svg_kreis", W_FEHLER}}, nullptr, &kreis},
+      .variable_groesse = {8127, "svg_kreis", W_FEHLER}, .laengen = 1u << 2}, nullptr, &kreis},
     {{.name = "svg_punkt", .seiten = {8131, "svg_punkt", W_LINKS},
       .keine_liste = {8137, "svg_punkt", W_FEHLER}, .auswertung = 8133, .zeichnung = 8139,
       .min_zahlen = 2, .max_zahlen = 2, .zuviel = {8134, "svg_punkt", W_ARG},
@@ -218,7 +232,7 @@ constexpr Element kElemente[] = {
       .keine_liste = {8163, "svg_rechteck", W_OPERANDEN}, .auswertung = 8164, .zeichnung = 8167,
       .min_zahlen = 4, .max_zahlen = 4, .zuviel = {8165, "svg_rechteck", W_ARG},
       .element = {8165, "svg_rechteck", W_ARG}, .anzahl = {8166, "svg_rechteck", W_ARG_ZAHL},
-      .optionen = SD | SF | FF}, nullptr, &rechteck},
+      .optionen = SD | SF | FF, .laengen = 1u << 2 | 1u << 3}, nullptr, &rechteck},
     {{.name = "svg_winkel", .seiten = {8181, "svg_winkel", W_OPERANDEN},
       .keine_liste = {8183, "svg_winkel", W_OPERANDEN}, .laenge = {8184, "svg_winkel", W_ARG},
       .min_laenge = 4, .max_laenge = 6, .auswertung = 8185, .zeichnung = 8188,

@@ -45,6 +45,9 @@ int plus(Reca& reca, Term* links, Term* rechts, Wert* e);
 int mal(Reca& reca, Term* links, Term* rechts, Wert* e);
 int hoch(Reca& reca, Term* links, Term* rechts, Wert* e);
 int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e);
+// At the end of a program: a drawing still open is lost, which is said (builtins/svg.cpp); 1
+// then, else 0.
+int zeichnung_am_ende(Reca& reca);
 // The track builder, which "+=" and "-=" hand a track to (builtins/logo.cpp).
 int gleisbau(Reca& reca, Term* links, Term* rechts, Wert* e);
 

@@ -3,6 +3,7 @@
 #include "reca/builtins/zeichnung.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -29,14 +30,7 @@ std::string verbinde(std::initializer_list<std::string_view> teile) {
     return s;
 }
 
-bool als_zahl(const Wert& w, double* d) {
-    switch (w.typ) {
-        case IZAHL: *d = static_cast<double>(w.izahl); return true;
-        case FZAHL: *d = w.fzahl; return true;
-        case RZAHL: *d = bruch_als_double(w.rzahl()); return true;
-        default: return false;
-    }
-}
+bool als_zahl(const Wert& w, double* d) { return als_endliche_zahl(w, d); }
 
 double var_zahl(const Var& v) {
     switch (v.typ()) {
@@ -87,6 +81,7 @@ bool Stift::option(const Wert& x, unsigned erlaubt) {
     if ((erlaubt & SD) && kopf == "sd=") {
         sd_gesetzt = true;
         sd = lies_atof(s.substr(3));
+        if (!std::isfinite(sd) || sd < 0) return false;  // refused as no option it takes
     } else if ((erlaubt & SF) && kopf == "sf=") {
         sf_text = x;
         sf = sf_text.sicht().substr(3);
@@ -101,10 +96,12 @@ bool Stift::option(const Wert& x, unsigned erlaubt) {
 
 namespace {
 
-// The first k elements of an FVECTOR of exactly k.
+// The first k elements of an FVECTOR of exactly k, all finite.
 bool nimm_genau(const Wert& x, size_t k, Slots* s) {
     const FVektor* f = x.fvector();
     if (!f || f->size() != k) return false;
+    for (size_t i = 0; i < k; ++i)
+        if (!std::isfinite((*f)[i])) return false;
     for (size_t i = 0; i < k; ++i) s->neu((*f)[i]);
     return true;
 }
@@ -121,7 +118,11 @@ int lies_element(Reca& reca, Term* links, Term* rechts, const Elementform& f, Sl
         const size_t n = r.fvector()->size(), soll = static_cast<size_t>(f.max_zahlen);
         if (f.variable == Elementform::GENAU ? n != soll : n < soll)
             return melde(reca, f.variable_groesse);
-        for (size_t i = 0; i < soll; ++i) k->neu((*r.fvector())[i]);
+        for (size_t i = 0; i < soll; ++i) {
+            const double d = (*r.fvector())[i];
+            if (!std::isfinite(d)) return melde(reca, f.zuviel);
+            k->neu(d);
+        }
     } else {
         if (a.groesse() < f.min_laenge || a.groesse() > f.max_laenge) return melde(reca, f.laenge);
         Wert x;
@@ -135,7 +136,7 @@ int lies_element(Reca& reca, Term* links, Term* rechts, const Elementform& f, Sl
             } else if (f.punkt && v && v->size() == f.punkt) {
                 if (f.punkt_zaehlt && k->n + static_cast<int>(f.punkt) > f.max_zahlen)
                     return melde(reca, f.zuviel);
-                nimm_genau(x, f.punkt, k);
+                if (!nimm_genau(x, f.punkt, k)) return melde(reca, f.zuviel);
             } else if (s->option(x, f.optionen)) {
             } else if (f.mitte && nimm_genau(x, f.mitte, k)) {
                 if (a.zahl(&d, f.mitte_ohne_zahl)) return 1;
@@ -146,6 +147,8 @@ int lies_element(Reca& reca, Term* links, Term* rechts, const Elementform& f, Sl
         }
     }
     if (k->n < f.min_zahlen || k->n > f.max_zahlen) return melde(reca, f.anzahl, k->n);
+    for (int i = 0; i < 4; ++i)
+        if ((f.laengen >> i & 1) && k->v[i] < 0) return melde(reca, f.zuviel);
     return 0;
 }
 

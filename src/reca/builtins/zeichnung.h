@@ -159,6 +159,8 @@ struct Elementform {
     // An FVECTOR variable in place of the list: exactly or at least max_zahlen elements.
     enum { KEINE, GENAU, MINDESTENS } variable = KEINE;
     Meldung variable_groesse = {};
+    // The slots that are lengths (bit i for slot i): a negative one is refused as `zuviel`.
+    unsigned laengen = 0;
 };
 
 // Reads the operands of an element builtin into the numbers and the pen: 0, or 1 after the
