@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "reca/modul.h"
-#include "reca/ton.h"
+#include "reca/dienste/ton.h"
 
 namespace zebo {
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "reca/geturl.h"
+#include "reca/dienste/geturl.h"
 #include "reca/modul.h"
 #include "reca/reca.h"
 #include "reca/werte.h"

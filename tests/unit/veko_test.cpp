@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "reca/veko.h"
+#include "reca/dienste/veko.h"
 
 namespace zebo {
 namespace {

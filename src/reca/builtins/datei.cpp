@@ -21,7 +21,7 @@
 #include "base/meldung.h"
 #include "reca/builtins/ablage.h"
 #include "reca/builtins/tabellen.h"
-#include "reca/ganze_datei.h"
+#include "reca/dienste/ganze_datei.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 

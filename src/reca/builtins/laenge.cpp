@@ -8,7 +8,7 @@
 #include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
-#include "reca/veko.h"
+#include "reca/dienste/veko.h"
 #include "reca/werte.h"
 
 namespace zebo {

@@ -10,7 +10,7 @@
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
-#include "reca/ton.h"
+#include "reca/dienste/ton.h"
 
 namespace zebo {
 namespace {

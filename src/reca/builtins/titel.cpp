@@ -7,7 +7,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
-#include "reca/nl.h"
+#include "reca/dienste/nl.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 

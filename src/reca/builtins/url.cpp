@@ -6,7 +6,7 @@
 #include "base/meldung.h"
 #include "reca/builtins/ablage.h"
 #include "reca/builtins/tabellen.h"
-#include "reca/geturl.h"
+#include "reca/dienste/geturl.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 

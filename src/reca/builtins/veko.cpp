@@ -1,7 +1,7 @@
 // Kinship tables: `Veko` reads a pedigree into a variable, `vkinit` reads another one into an
 // existing table, `veko` gives the exact coefficient of two members (by index or by name),
 // `vkname` the name of a member (reca/veko.h).
-#include "reca/veko.h"
+#include "reca/dienste/veko.h"
 
 #include <string>
 #include <string_view>

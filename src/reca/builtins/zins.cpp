@@ -1,5 +1,5 @@
 // zins: the effective yearly interest factor of a payment list (reca/zins.h).
-#include "reca/zins.h"
+#include "reca/dienste/zins.h"
 
 #include <string_view>
 

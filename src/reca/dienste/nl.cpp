@@ -1,4 +1,4 @@
-#include "reca/nl.h"
+#include "reca/dienste/nl.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/meldung.h"
-#include "reca/ganze_datei.h"
+#include "reca/dienste/ganze_datei.h"
 
 namespace zebo {
 namespace {

@@ -1,4 +1,4 @@
-#include "reca/geturl.h"
+#include "reca/dienste/geturl.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -22,7 +22,7 @@
 
 #include "base/meldung.h"
 #include "base/speicher.h"
-#include "reca/nachladen.h"
+#include "reca/dienste/nachladen.h"
 
 namespace zebo {
 namespace {

@@ -1,4 +1,4 @@
-#include "reca/ganze_datei.h"
+#include "reca/dienste/ganze_datei.h"
 
 #include <sys/stat.h>
 

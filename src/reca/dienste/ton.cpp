@@ -1,5 +1,5 @@
 // Sine tones for the melodies, played through ALSA or written as 16-bit mono PCM into a WAV file.
-#include "reca/ton.h"
+#include "reca/dienste/ton.h"
 
 #include <alsa/asoundlib.h>
 
@@ -12,7 +12,7 @@
 #include <numbers>
 
 #include "base/meldung.h"
-#include "reca/nachladen.h"
+#include "reca/dienste/nachladen.h"
 
 namespace zebo {
 namespace {

@@ -1,5 +1,5 @@
 // Payment lists and their effective interest factor.
-#include "reca/zins.h"
+#include "reca/dienste/zins.h"
 
 #include <climits>
 #include <cmath>

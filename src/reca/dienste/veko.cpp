@@ -3,7 +3,7 @@
 // is k's share in x (1 for x itself, half of each parent's share otherwise) and d(k) is what
 // k's coefficient with itself, 1, leaves after its ancestors' shares. This sum obeys the
 // recursion over the parents of the younger member and is computed walking each ancestry once.
-#include "reca/veko.h"
+#include "reca/dienste/veko.h"
 
 #include <algorithm>
 #include <cerrno>
