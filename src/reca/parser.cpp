@@ -498,6 +498,9 @@ int Reca::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int 
         if (get_arglist(term, toks, von + 2, bis - 1))
             return melde(meldungen, kQuelle, 1194, " fehler\n");
         term->typ = AUFRUF;
+        // The function's record never moves: the call reaches it without a look-up.
+        if (erst.izahl >= 0 && static_cast<size_t>(erst.izahl) < fun.size())
+            term->funktion = &fun[static_cast<size_t>(erst.izahl)];
         return 0;
     }
     std::string text = " get_term fehler\n";
