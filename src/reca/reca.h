@@ -318,7 +318,7 @@ public:
     // Evaluates `term` into `ergebnis` (whatever it held is released first); 0, or 1 after a
     // message. A null term gives NONE. A failed evaluation leaves NONE, never a value: the
     // caller passes the failure on, and one that looks only at the type sees a wrong one. Integer literals and integer variables are read and
-    // operators called here; everything else goes to knoten_wert.
+    // operators and user functions called here; everything else goes to knoten_wert.
     int wert(Term* term, Wert* ergebnis) {
         if (__builtin_expect(term != nullptr, 1)) {
             if (term->typ == VARIABLE) {
@@ -330,20 +330,20 @@ public:
             } else if (term->typ == IZAHL) {
                 ergebnis->setze_izahl(term->wert.izahl);
                 return 0;
+            } else if (term->typ == OPERATOR) {
+                // No depth check here: operators nest only as deep as the program text (the
+                // parser bounds that); runaway recursion passes through calls, which are
+                // checked.
+                ergebnis->leere();
+                ergebnis->izahl = term->izahl;
+                if (__builtin_expect(term->oper(*this, term->links, term->rechts, ergebnis), 0))
+                    return operator_fehlgeschlagen(ergebnis);
+                return 0;
             } else if (term->typ == AUFRUF) {
                 if (__builtin_expect(aufruf(term, ergebnis), 0)) {
                     ergebnis->leere();
                     return 1;
                 }
-                return 0;
-            } else if (term->typ == OPERATOR) {
-                // No depth check here: operators nest only as deep as the program text (the
-                // parser bounds that); runaway recursion passes through calls and statements,
-                // which are checked.
-                ergebnis->leere();
-                ergebnis->izahl = term->izahl;
-                if (__builtin_expect(term->oper(*this, term->links, term->rechts, ergebnis), 0))
-                    return operator_fehlgeschlagen(ergebnis);
                 return 0;
             }
         }
