@@ -317,8 +317,9 @@ public:
     Fluss work_anw(Anw* anw);
     // Evaluates `term` into `ergebnis` (whatever it held is released first); 0, or 1 after a
     // message. A null term gives NONE. A failed evaluation leaves NONE, never a value: the
-    // caller passes the failure on, and one that looks only at the type sees a wrong one. Integer literals and integer variables are read and
-    // operators and user functions called here; everything else goes to knoten_wert.
+    // caller passes the failure on, and one that looks only at the type sees a wrong one.
+    // Integer literals and integer variables are read and operators and user functions called
+    // here; everything else goes to knoten_wert.
     int wert(Term* term, Wert* ergebnis) {
         if (__builtin_expect(term != nullptr, 1)) {
             if (term->typ == VARIABLE) {
