@@ -30,11 +30,11 @@ vergleiche "reca prolog-schleife / mawk"  "$ZEBO reca sf=$DATEN/schleife.reca" \
     "mawk 'BEGIN { for (i = 0; i < 3000000; i++) { if (i < 1500000) n += i; else n += 1 }; print n }'"
 cat > "$DATEN/fib.reca" <<'PROG'
 function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }
-prolog $ = fib(27), "\n";
+prolog $ = fib(30), "\n";
 ;
 PROG
-vergleiche "reca fib(27) / mawk"  "$ZEBO reca sf=$DATEN/fib.reca" \
-    "mawk 'function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2) } BEGIN { print fib(27) }'"
+vergleiche "reca fib(30) / mawk"  "$ZEBO reca sf=$DATEN/fib.reca" \
+    "mawk 'function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2) } BEGIN { print fib(30) }'"
 cat > "$DATEN/split.reca" <<'PROG'
 prolog { n = 0; s = 0; }
 s += v split ";";

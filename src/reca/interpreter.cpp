@@ -113,13 +113,7 @@ int Reca::knoten_wert(Term* term, Wert* e) {
         case IZAHL:
             e->setze_izahl(term->wert.izahl);
             return 0;
-        case AUFRUF: {
-            if (zu_tief(701)) return 1;
-            ++tiefe_;
-            int r = aufruf(term, e);
-            --tiefe_;
-            return r;
-        }
+        case AUFRUF: return aufruf(term, e);
         case BOOL:
         case FZAHL:
         case TEXT:
@@ -184,21 +178,22 @@ int Reca::lies_variable(const Term* knoten, Wert* e) {
     return typ_fehler(614, text, v->typ());
 }
 
+// The current block has no room: the next one that has, made when there is none.
 Var* Reca::neue_slots_block(uint32_t n) {
-    size_t b = slot_block_, p = slot_pos_;
-    for (;;) {
+    size_t b = slot_frei_ ? slot_block_ + 1 : 0;
+    for (;; ++b) {
         if (b == slot_bloecke_.size()) {
             size_t g = std::max<size_t>(4096, n);
             slot_bloecke_.push_back(std::make_unique<Var[]>(g));
             slot_groessen_.push_back(g);
         }
-        if (p + n <= slot_groessen_[b]) {
+        if (n <= slot_groessen_[b]) {
             slot_block_ = b;
-            slot_pos_ = p + n;
-            return &slot_bloecke_[b][p];
+            Var* p = slot_bloecke_[b].get();
+            slot_frei_ = p + n;
+            slot_ende_ = p + slot_groessen_[b];
+            return p;
         }
-        ++b;
-        p = 0;
     }
 }
 
@@ -206,95 +201,94 @@ namespace {
 
 // Where the slot store stood before a frame took its slots.
 struct SlotMarke {
-    size_t block, pos;
+    size_t block;
+    Var* frei;
+    Var* ende;
 };
 
-// What an argument may be.
-bool uebergebbar(uint32_t typ) {
-    switch (typ) {
-        case IZAHL:
-        case RZAHL:
-        case FZAHL:
-        case BOOL:
-        case BYTE:
-        case TEXT:
-        case BVECTOR:
-        case IVECTOR:
-        case RVECTOR:
-        case FVECTOR:
-        case SVECTOR:
-        case TERMLIST: return true;
-        default: return false;
-    }
+constexpr uint64_t typen(std::initializer_list<uint32_t> l) {
+    uint64_t b = 0;
+    for (uint32_t t : l) b |= uint64_t{1} << t;
+    return b;
 }
+constexpr bool in(uint64_t menge, uint32_t typ) { return typ < 64 && ((menge >> typ) & 1); }
+
+// What an argument may be, what a function returns to its caller, and what a return
+// statement may give.
+constexpr uint64_t kUebergebbar = typen(
+    {IZAHL, RZAHL, FZAHL, BOOL, BYTE, TEXT, BVECTOR, IVECTOR, RVECTOR, FVECTOR, SVECTOR, TERMLIST});
+constexpr uint64_t kErgebnis = typen(
+    {BOOL, IZAHL, RZAHL, FZAHL, BYTE, TEXT, TERMLIST, BVECTOR, IVECTOR, RVECTOR, FVECTOR, SVECTOR});
+constexpr uint64_t kRueckgabe = typen({BOOL, IZAHL, FZAHL, RZAHL, BYTE, TEXT, FVECTOR, TERMLIST});
 
 }  // namespace
 
+const Fun* Reca::unbekannte_funktion(const Term* knoten) {
+    if (knoten->izahl < 0 || static_cast<size_t>(knoten->izahl) >= fun.size()) {
+        melde(meldungen, kQuelle, 650, " unbekannte function\n");
+        return nullptr;
+    }
+    return &fun[static_cast<size_t>(knoten->izahl)];
+}
+
 int Reca::aufruf(Term* knoten, Wert* e) {
-    if (knoten->izahl < 0 || static_cast<size_t>(knoten->izahl) >= fun.size())
-        return melde(meldungen, kQuelle, 650, " unbekannte function\n");
-    const size_t idx = static_cast<size_t>(knoten->izahl);
+    if (zu_tief(701)) return 1;
+    const Fun* f = knoten->funktion;  // set by the parser; a node made otherwise looks it up
+    if (__builtin_expect(!f, 0) && !(f = unbekannte_funktion(knoten))) return 1;
     const std::vector<Term>* args = knoten->termlist();
     const size_t n = args ? args->size() : 0;
-    const size_t groesse = std::max(fun[idx].namen.size(), n + 1);
+    const size_t groesse = std::max(f->namen.size(), n + 1);
     if (groesse > UINT32_MAX) return melde(meldungen, kQuelle, 650, " unbekannte function\n");
     const uint32_t anzahl = static_cast<uint32_t>(groesse);
+    ++tiefe_;
     // The arguments are evaluated in the caller's frame into the slots of the new one, which
     // no nested call can take: slots are handed out and returned last in, first out.
-    const SlotMarke vorher{slot_block_, slot_pos_};
+    const SlotMarke vorher{slot_block_, slot_frei_, slot_ende_};
     Var* slots = neue_slots(anzahl);
     auto raeume = [&]() {
         for (uint32_t i = 0; i < anzahl; ++i) slots[i].leere();
         slot_block_ = vorher.block;
-        slot_pos_ = vorher.pos;
+        slot_frei_ = vorher.frei;
+        slot_ende_ = vorher.ende;
+        --tiefe_;
     };
     for (size_t i = 0; i < n; ++i) {
         // Straight into the parameter's slot, which holds nothing yet.
         Wert& w = slots[i + 1].wert;
-        if (wert(const_cast<Term*>(&(*args)[i]), &w) || !uebergebbar(w.typ)) {
+        if (wert(const_cast<Term*>(&(*args)[i]), &w) || !in(kUebergebbar, w.typ)) {
             const uint32_t typ = w.typ;
             raeume();
             return typ_fehler(654, " term hat ungueltigen typ", typ);
         }
         if (w.typ == BOOL) w.izahl = w.izahl != 0;
     }
-    const Fun& f = fun[idx];
-    if (n != f.anz) {
+    if (__builtin_expect(n != f->anz, 0)) {
         raeume();
-        *meldungen << "function " << f.name << " definiert mit " << f.anz << " Argumenten"
+        *meldungen << "function " << f->name << " definiert mit " << f->anz << " Argumenten"
                    << "\n        aber aufgerufen mit " << n << " Argumenten\n";
         return 1;
     }
-    if (!f.rumpf) {
+    if (__builtin_expect(!f->rumpf, 0)) {
         raeume();
         return melde(meldungen, kQuelle, 655,
-                     " function " + f.name + " ist deklariert, aber nicht definiert\n");
+                     " function " + f->name + " ist deklariert, aber nicht definiert\n");
     }
-    stapel.push_back(Rahmen{slots, anzahl, static_cast<int32_t>(idx)});
-    const int r = work_anw(f.rumpf) == Fluss::fehler;
-    stapel.pop_back();
-    Var& slot0 = slots[0];
+    const Rahmen aussen = stapel.oben;
+    stapel.oben = Rahmen{slots, anzahl, static_cast<int32_t>(knoten->izahl)};
+    const bool fehlgeschlagen = work_anw(f->rumpf) == Fluss::fehler;
+    stapel.oben = aussen;
+    Wert& slot0 = slots[0].wert;
     int ergebnis = 0;
-    if (r) {
+    if (fehlgeschlagen)
         ergebnis = 1;
-    } else {
-        switch (slot0.typ()) {
-            case VNONE: e->leere(); break;
-            case VBOOL:
-            case VIZAHL:
-            case VRZAHL:
-            case VFZAHL:
-            case VBYTE:
-            case VTEXT:
-            case VTERMLIST:
-            case VBVECTOR:
-            case VIVECTOR:
-            case VRVECTOR:
-            case VFVECTOR:
-            case VSVECTOR: *e = std::move(slot0.wert); break;
-            default: ergebnis = melde(meldungen, kQuelle, 691, " ungueltiger typ\n");
-        }
-    }
+    else if (slot0.typ == IZAHL)
+        e->setze_izahl(slot0.izahl);
+    else if (in(kErgebnis, slot0.typ))
+        *e = std::move(slot0);
+    else if (var_typ(slot0.typ) == VNONE)  // no value for a variable: none for the caller
+        e->leere();
+    else
+        ergebnis = melde(meldungen, kQuelle, 691, " ungueltiger typ\n");
     raeume();
     return ergebnis;
 }
@@ -308,8 +302,16 @@ inline Fluss Reca::anw_term(Anw* anw) {
     return wert(anw->term, &w) ? fehlschlag(533, " fehler\n") : Fluss::normal;
 }
 
-// A statement of a block or a branch: expressions directly, the rest through work_anw.
-inline Fluss Reca::anw(Anw* a) { return a->typ == ANW_TERM ? anw_term(a) : work_anw(a); }
+// A statement of a block: expressions, ifs and returns (what a function body is made of)
+// directly, each counted as work_anw counts it; the rest through work_anw.
+inline Fluss Reca::anw(Anw* a) {
+    switch (a->typ) {
+        case ANW_TERM: return anw_term(a);
+        case ANW_IF: return schritt() ? Fluss::fehler : anw_if(a);
+        case ANW_RETURN: return schritt() ? Fluss::fehler : anw_return(a);
+        default: return work_anw(a);
+    }
+}
 
 Fluss Reca::falsche_anw(const Anw* anw) {
     return fehlschlag(535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
@@ -326,15 +328,20 @@ Fluss Reca::schleife(Anw* anw) {
     if (wert(anw->init, &w)) return fehlschlag(482, " fehler\n");
     Fluss f = Fluss::normal;
     for (;;) {
-        if (wert(anw->term, &w)) {
-            f = fehlschlag(486, " fehler\n");
-            break;
+        int64_t b;
+        if (vergleich_schnell(anw->term, &b)) {
+            if (b == 0) break;
+        } else {
+            if (wert(anw->term, &w)) {
+                f = fehlschlag(486, " fehler\n");
+                break;
+            }
+            if (w.typ != NONE && w.typ != IZAHL && w.typ != BOOL) {
+                f = fehlschlag(488, " fehler\n");
+                break;
+            }
+            if (w.typ != NONE && w.izahl == 0) break;
         }
-        if (w.typ != NONE && w.typ != IZAHL && w.typ != BOOL) {
-            f = fehlschlag(488, " fehler\n");
-            break;
-        }
-        if (w.typ != NONE && w.izahl == 0) break;
         const Fluss rumpf = work_anw(anw->links);
         if (rumpf == Fluss::fehler) {
             f = fehlschlag(492, " fehler\n");
@@ -353,6 +360,84 @@ Fluss Reca::schleife(Anw* anw) {
     return f;
 }
 
+inline bool Reca::vergleich_schnell(const Term* t, int64_t* b) const {
+    if (!t || t->typ != OPERATOR || !t->links || !t->rechts || t->links->typ != VARIABLE ||
+        t->rechts->typ != IZAHL)
+        return false;
+    const Var* v = schneller_slot(t->links);
+    if (!v || v->wert.typ != IZAHL) return false;
+    // What the handlers' own integer path gives (builtins/vergleich.cpp).
+    const int64_t x = v->wert.izahl, y = t->rechts->wert.izahl;
+    const Handler h = t->oper;
+    if (h == kleiner)
+        *b = x < y;
+    else if (h == groesser)
+        *b = x > y;
+    else if (h == kl_gl)
+        *b = x <= y;
+    else if (h == gr_gl)
+        *b = x >= y;
+    else if (h == ungleich)
+        *b = x != y;
+    else
+        return false;
+    return true;
+}
+
+inline Fluss Reca::anw_if(Anw* anw) {
+    int64_t b;
+    if (!vergleich_schnell(anw->term, &b)) {
+        Wert w;
+        if (wert(anw->term, &w)) return fehlschlag(507, " fehler\n");
+        switch (w.typ) {
+            case IZAHL:
+            case BOOL: b = w.izahl; break;
+            case BELEMENT: b = w.bytewert; break;
+            case BYTE: b = w.byte; break;
+            default: typ_fehler(511, " typ fehler ", w.typ); return Fluss::fehler;
+        }
+    }
+    Anw* a = b != 0 ? anw->links : anw->rechts;
+    if (!a) return Fluss::normal;
+    Fluss f;
+    if (a->typ == ANW_TERM)
+        f = anw_term(a);
+    else if (a->typ == ANW_RETURN)
+        f = schritt() ? Fluss::fehler : anw_return(a);  // a step of its own, as in work_anw
+    else
+        f = work_anw(a);
+    if (f == Fluss::fehler) return fehlschlag(b != 0 ? 518 : 523, " fehler\n");
+    return f;
+}
+
+inline Fluss Reca::anw_return(Anw* anw) {
+    if (!stapel.empty()) {
+        // Straight into the result slot of the call, which no program text names.
+        Wert& w = stapel.oben.slots[0].wert;
+        if (!anw->term)
+            w.setze_izahl(0);
+        else if (wert(anw->term, &w))
+            return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
+        if (__builtin_expect(w.typ == IZAHL, 1)) return Fluss::zurueck;
+        if (!in(kRueckgabe, w.typ)) {
+            w.leere();
+            return fehlschlag(414, " fehler in work_anw bei return bei wert\n");
+        }
+        if (w.typ == BOOL) w.izahl = w.izahl != 0;
+        return Fluss::zurueck;
+    }
+    Wert w;
+    if (anw->term) {
+        if (wert(anw->term, &w))
+            return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
+    } else {
+        w.setze_izahl(0);
+    }
+    if (w.typ != IZAHL) return fehlschlag(420, " fehler in work_anw bei return bei wert\n");
+    status = static_cast<uint32_t>(w.izahl);
+    return Fluss::zurueck;
+}
+
 // No depth check here: statements nest only as deep as the program text (the parser bounds
 // that); recursion passes through calls, which are checked.
 Fluss Reca::work_anw(Anw* anw) {
@@ -362,25 +447,7 @@ Fluss Reca::work_anw(Anw* anw) {
         case ANW_CONTINUE: return Fluss::weiter;
         case ANW_BREAK: return Fluss::abbruch;
         case ANW_TERM: return anw_term(anw);
-        case ANW_IF: {
-            int64_t b;
-            {
-                Wert w;
-                if (wert(anw->term, &w)) return fehlschlag(507, " fehler\n");
-                switch (w.typ) {
-                    case IZAHL:
-                    case BOOL: b = w.izahl; break;
-                    case BELEMENT: b = w.bytewert; break;
-                    case BYTE: b = w.byte; break;
-                    default: typ_fehler(511, " typ fehler ", w.typ); return Fluss::fehler;
-                }
-            }
-            Anw* a = b != 0 ? anw->links : anw->rechts;
-            if (!a) return Fluss::normal;
-            const Fluss f = this->anw(a);
-            if (f == Fluss::fehler) return fehlschlag(b != 0 ? 518 : 523, " fehler\n");
-            return f;
-        }
+        case ANW_IF: return anw_if(anw);
         case ANW_FOR: return schleife(anw);
         case ANW_BLOCK: {
             Fluss f = Fluss::normal;
@@ -392,41 +459,7 @@ Fluss Reca::work_anw(Anw* anw) {
             }
             return f;
         }
-        case ANW_RETURN: {
-            if (!stapel.empty()) {
-                // Straight into the result slot of the call, which no program text names.
-                Wert& w = stapel.back().slots[0].wert;
-                if (!anw->term)
-                    w.setze_izahl(0);
-                else if (wert(anw->term, &w))
-                    return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
-                switch (w.typ) {
-                    case BOOL: w.izahl = w.izahl != 0; break;
-                    case IZAHL:
-                    case FZAHL:
-                    case RZAHL:
-                    case BYTE:
-                    case TEXT:
-                    case FVECTOR:
-                    case TERMLIST: break;
-                    default:
-                        w.leere();
-                        return fehlschlag(414, " fehler in work_anw bei return bei wert\n");
-                }
-                return Fluss::zurueck;
-            }
-            Wert w;
-            if (anw->term) {
-                if (wert(anw->term, &w))
-                    return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
-            } else {
-                w.setze_izahl(0);
-            }
-            if (w.typ != IZAHL)
-                return fehlschlag(420, " fehler in work_anw bei return bei wert\n");
-            status = static_cast<uint32_t>(w.izahl);
-            return Fluss::zurueck;
-        }
+        case ANW_RETURN: return anw_return(anw);
         default: break;
     }
     return falsche_anw(anw);

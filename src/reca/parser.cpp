@@ -505,6 +505,9 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
         if (get_arglist(term, toks, von + 2, bis - 1))
             return melde(r_.meldungen, kQuelle, 1194, " fehler\n");
         term->typ = AUFRUF;
+        // The function's record never moves: the call reaches it without a look-up.
+        if (erst.izahl >= 0 && static_cast<size_t>(erst.izahl) < r_.fun.size())
+            term->funktion = &r_.fun[static_cast<size_t>(erst.izahl)];
         return 0;
     }
     std::string text = " get_term fehler\n";

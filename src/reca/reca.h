@@ -26,6 +26,7 @@
 namespace zebo {
 
 class Reca;
+struct Fun;
 struct Term;
 class Tonausgabe;
 struct Zeichnung;
@@ -149,6 +150,7 @@ struct Term {
     Term* rechts = nullptr;
     Handler oper = nullptr;
     const std::vector<Mus>* muster = nullptr;
+    const Fun* funktion = nullptr;  // AUFRUF: the function called (its record never moves)
 
     // The list of a TERMLIST literal or the arguments of an AUFRUF; null otherwise.
     std::vector<Term>* termlist() const { return wert.termlist(); }
@@ -277,6 +279,15 @@ struct Rahmen {
     int32_t fun;
 };
 
+// The frame of the innermost running call; each call keeps the frame around it in its own
+// machine frame and puts it back when it returns. Outside every call the frame has no slots,
+// so a slot number is checked with one comparison.
+struct Stapel {
+    Rahmen oben{nullptr, 0, -1};
+    bool empty() const { return oben.slots == nullptr; }
+    const Rahmen& back() const { return oben; }
+};
+
 class Parser;
 
 class Reca {
@@ -297,8 +308,9 @@ public:
     Fluss work_anw(Anw* anw);
     // Evaluates `term` into `ergebnis` (whatever it held is released first); 0, or 1 after a
     // message. A null term gives NONE. A failed evaluation leaves NONE, never a value: the
-    // caller passes the failure on, and one that looks only at the type sees a wrong one. Integer literals and integer variables are read and
-    // operators called here; everything else goes to knoten_wert.
+    // caller passes the failure on, and one that looks only at the type sees a wrong one.
+    // Integer literals and integer variables are read and operators and user functions called
+    // here; everything else goes to knoten_wert.
     int wert(Term* term, Wert* ergebnis) {
         if (__builtin_expect(term != nullptr, 1)) {
             if (term->typ == VARIABLE) {
@@ -312,12 +324,18 @@ public:
                 return 0;
             } else if (term->typ == OPERATOR) {
                 // No depth check here: operators nest only as deep as the program text (the
-                // parser bounds that); runaway recursion passes through calls and statements,
-                // which are checked.
+                // parser bounds that); runaway recursion passes through calls, which are
+                // checked.
                 ergebnis->leere();
                 ergebnis->izahl = term->izahl;
                 if (__builtin_expect(term->oper(*this, term->links, term->rechts, ergebnis), 0))
                     return operator_fehlgeschlagen(ergebnis);
+                return 0;
+            } else if (term->typ == AUFRUF) {
+                if (__builtin_expect(aufruf(term, ergebnis), 0)) {
+                    ergebnis->leere();
+                    return 1;
+                }
                 return 0;
             }
         }
@@ -369,8 +387,8 @@ public:
     Var* benannte_variable(Term* t, int nr, std::string_view text);
 
     // Run state; public so that the builtins' files and the tests can reach it.
-    std::vector<Rahmen> stapel;  // the frames of the running calls, innermost last
-    std::vector<Fun> fun;
+    Stapel stapel;        // the frame of the innermost running call
+    std::deque<Fun> fun;  // a call node keeps the address of its function
     uint32_t status = 0;
     int32_t recsize = 0;
     std::array<std::string, 10> par;
@@ -439,9 +457,7 @@ public:
     // computed specials), or null.
     Var* schneller_slot(const Term* knoten) const {
         const uint64_t slot = static_cast<uint64_t>(knoten->izahl);
-        if (knoten->lokal)
-            return !stapel.empty() && slot < stapel.back().anzahl ? &stapel.back().slots[slot]
-                                                                  : nullptr;
+        if (knoten->lokal) return slot < stapel.oben.anzahl ? &stapel.oben.slots[slot] : nullptr;
         return slot - SLOT_TAG >= 3 && slot < globale_.size() ? globale_[slot] : nullptr;
     }
     // The program's output, null while none is open.
@@ -452,7 +468,14 @@ public:
     int lies_variable(const Term* knoten, Wert* e);
 
 private:
+    // A call of a user function, with the depth check; the result into *ergebnis.
     int aufruf(Term* knoten, Wert* ergebnis);
+    [[gnu::cold, gnu::noinline]] const Fun* unbekannte_funktion(const Term* knoten);
+    // The condition of an if or a loop when it is an order comparison of an integer variable
+    // with an integer literal: decided here without the handler. False for any other one.
+    bool vergleich_schnell(const Term* t, int64_t* b) const;
+    Fluss anw_if(Anw* anw);
+    Fluss anw_return(Anw* anw);
     Fluss anw_term(Anw* anw);
     Fluss anw(Anw* a);
     [[gnu::cold, gnu::noinline]] Fluss fehlschlag(int nr, std::string_view text);
@@ -468,9 +491,9 @@ private:
     int budget_erschoepft();
     // Slots for a frame of n variables; they never move while the frame lives.
     Var* neue_slots(uint32_t n) {
-        if (slot_block_ < slot_groessen_.size() && n <= slot_groessen_[slot_block_] - slot_pos_) {
-            Var* p = &slot_bloecke_[slot_block_][slot_pos_];
-            slot_pos_ += n;
+        if (n <= static_cast<size_t>(slot_ende_ - slot_frei_)) {
+            Var* p = slot_frei_;
+            slot_frei_ += n;
             return p;
         }
         return neue_slots_block(n);
@@ -500,10 +523,13 @@ private:
     std::deque<Anw> anws_;
     std::deque<std::vector<Mus>> muster_;
     std::deque<std::array<bool, 256>> mengen_;
-    // Blocks of frame slots, reused from call to call.
+    // Blocks of frame slots, reused from call to call: the free slots of the current block
+    // run from slot_frei_ to slot_ende_ (both null before the first call).
     std::vector<std::unique_ptr<Var[]>> slot_bloecke_;
     std::vector<size_t> slot_groessen_;
-    size_t slot_block_ = 0, slot_pos_ = 0;
+    size_t slot_block_ = 0;
+    Var* slot_frei_ = nullptr;
+    Var* slot_ende_ = nullptr;
     std::unique_ptr<Ausgabe> ausgabe_;
     FILE* eigene_ein_ = nullptr;
     FILE* eigene_aus_ = nullptr;

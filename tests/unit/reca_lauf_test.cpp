@@ -65,6 +65,11 @@ TEST(RecaLauf, AbschirmungUndSchrittbudget) {
         {"t = \"x\"; len(t, 1000000); $ = &;", 1000, "src/reca537 Schrittbudget erschoepft"},
         {"svg_open(100, 100, 50, 50); svg_kreuz(0.001, 0.001); $ = &;", 1000,
          "src/reca537 Schrittbudget erschoepft"},
+        // The statements of a function body count, a recursion through if and return too.
+        {"function f(n) { if (n < 1) return 0; return f(n - 1); } prolog x = f(1000000); $ = &;",
+         1000, "src/reca537 Schrittbudget erschoepft"},
+        {"function f(n) { if (n < 1) return 0; return f(n - 1); } prolog x = f(100); $ = &;",
+         1000, ""},
         {"$ = summe(i, 10, i);", 1000, ""},
         {"$ = &;", 2, ""},
     };
