@@ -58,6 +58,9 @@ inline bool in_var(Var* v, Wert&& w) {
     if (t == VBOOL) v->wert.izahl = v->wert.izahl != 0;
     return true;
 }
+// A message stream that swallows everything: for what must not be reported (the chain after a
+// runaway recursion, a line of the interactive mode that is tried as one term).
+std::ostream* stumm();
 // Reads a variable as a value; false for a type without a reading (VNONE among them). Texts
 // and objects are shared, never copied.
 bool aus_var(const Var& v, Wert* w);

@@ -20,6 +20,7 @@
 #include "base/abbruch.h"
 #include "base/meldung.h"
 #include "reca/builtins/ablage.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/dienste/ganze_datei.h"
 #include "reca/reca.h"
@@ -206,11 +207,9 @@ static int getta(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 static int agetfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (reca.abgeschirmt(6020)) return 1;
     static constexpr std::string_view kText = " operanden fehlen bei agetfile \n";
-    if (reca.operanden(links, rechts, BEIDE, 6021, kText)) return 1;
     Wert quelle;
-    if (reca.operand(rechts, &quelle, {TEXT}, 6022, kText)) return 1;
+    if (aussen_mit_text(reca, links, rechts, BEIDE, 6020, kText, &quelle)) return 1;
     Var* v = reca.benannte_variable(links, 6023, kText);
     if (!v) return 1;
     std::string pfad;
@@ -273,11 +272,10 @@ static int putenv_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 static int system_(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (reca.abgeschirmt(6050)) return 1;
-    static constexpr std::string_view kText = " up system benoetigt 1 rechtes textargument !!!\n";
-    if (reca.operanden(links, rechts, NUR_RECHTS, 6051, kText)) return 1;
     Wert befehl;
-    if (reca.operand(rechts, &befehl, {TEXT}, 6052, kText)) return 1;
+    if (aussen_mit_text(reca, links, rechts, NUR_RECHTS, 6050,
+                        " up system benoetigt 1 rechtes textargument !!!\n", &befehl))
+        return 1;
     // What the program wrote so far comes before what the command writes.
     if (reca.ausgabe() && !reca.ausgabe()->leere())
         return melde_schreibfehler(reca.meldungen, kQuelle, 6053);

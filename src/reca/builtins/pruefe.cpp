@@ -57,6 +57,12 @@ int Argleser::naechstes(Wert* x, const Meldung& m) {
     return 0;
 }
 
+int aussen_mit_text(Reca& reca, Term* links, Term* rechts, Stelle soll, int nr,
+                    std::string_view text, Wert* w) {
+    if (reca.abgeschirmt(nr) || reca.operanden(links, rechts, soll, nr + 1, text)) return 1;
+    return reca.operand(rechts, w, {TEXT}, nr + 2, text);
+}
+
 int Argleser::zahl(double* d, const Meldung& m) {
     Wert x;
     if (naechstes(&x, m)) return 1;

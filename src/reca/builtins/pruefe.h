@@ -51,6 +51,13 @@ struct Meldung {
 int melde(Reca& reca, const Meldung& m, std::string_view extra = {});
 int melde(Reca& reca, const Meldung& m, int64_t extra);
 
+// The start of a builtin that reaches outside the interpreter with a text on the right (a
+// path, a url, a command): the shield (message nr), the operands it must have (nr + 1, in the
+// words of `text`), the right one evaluated as a TEXT into *w (nr + 2, the same words).
+// 0, or 1 after the message.
+int aussen_mit_text(Reca& reca, Term* links, Term* rechts, Stelle soll, int nr,
+                    std::string_view text, Wert* w);
+
 // A number the drawings take: IZAHL, RZAHL or FZAHL, finite (no viewer reads inf or nan).
 inline bool als_endliche_zahl(const Wert& w, double* d) {
     return als_double(w, d) && std::isfinite(*d);

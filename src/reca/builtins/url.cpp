@@ -5,6 +5,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/ablage.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/dienste/geturl.h"
 #include "reca/reca.h"
@@ -41,11 +42,9 @@ static int geturl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 static int ageturl(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (reca.abgeschirmt(6410)) return 1;
-    static constexpr std::string_view kText = " operanden fehlen bei ageturl \n";
-    if (reca.operanden(links, rechts, BEIDE, 6411, kText)) return 1;
     Wert url;
-    if (reca.operand(rechts, &url, {TEXT}, 6412, kText)) return 1;
+    if (aussen_mit_text(reca, links, rechts, BEIDE, 6410, " operanden fehlen bei ageturl \n", &url))
+        return 1;
     Text antwort;
     if (geturl(url.sicht(), &antwort, reca.meldungen))
         return melde(reca.meldungen, kQuelle, 6413, " geturl fehler\n");
