@@ -101,10 +101,13 @@ struct Ergebnis {
     int status = -1;
     int signal = 0;
     std::string meldungen;
-    uintmax_t ausgabe = 0;  // size of aus.txt after the run
     long kib = 0;           // peak resident size of the run
     long vorher_kib = 0;    // resident size of the test process when it started the run
+    bool alt_geblieben = false;  // aus.txt still holds what it held before the run
 };
+
+// What aus.txt holds before each run: a failed run must leave it so, a successful one replace it.
+constexpr const char* kAlt = "alte ausgabe\n";
 
 struct Fall {
     const char* name;
@@ -182,6 +185,7 @@ protected:
         for (const char* d : {"ein.txt", "zwei.txt", "gross.txt", "leer.txt"})
             fs::copy_file(dir_ / d, arbeit / d);
         fs::create_directory(arbeit / "ordner");
+        std::ofstream(arbeit / "aus.txt", std::ios::binary) << kAlt;  // an output from before
         const fs::path meld = arbeit / "meldungen.txt";
 
         // The writer first, so that it holds no end of the output pipe.
@@ -240,9 +244,10 @@ protected:
         std::ostringstream s;
         s << in.rdbuf();
         e.meldungen = s.str();
-        std::error_code fehler;
-        e.ausgabe = fs::file_size(arbeit / "aus.txt", fehler);
-        if (fehler) e.ausgabe = 0;
+        std::ifstream alt(arbeit / "aus.txt", std::ios::binary);
+        std::ostringstream a;
+        a << alt.rdbuf();
+        e.alt_geblieben = a.str() == kAlt;
         return e;
     }
 
@@ -265,10 +270,13 @@ TEST_F(IoFehler, JedesModulMeldetJedenFehler) {
             if (!e.beendet) continue;
             if (f.soll == Soll::ERFOLG) {
                 EXPECT_EQ(e.status, 0) << was << e.meldungen;
-                EXPECT_GT(e.ausgabe, 0u) << was << "keine Ausgabe";
+                EXPECT_FALSE(e.alt_geblieben) << was << "alte Ausgabe nicht ersetzt";
             }
             if (f.soll == Soll::FEHLER) {
                 EXPECT_NE(e.status, 0) << was << "Erfolg gemeldet\n" << e.meldungen;
+            }
+            if (e.status != 0 && std::string_view(f.ausgabe) == "aus.txt") {
+                EXPECT_TRUE(e.alt_geblieben) << was << "alte Ausgabe verloren\n" << e.meldungen;
             }
             if (f.soll == Soll::IM_BUDGET) {
                 EXPECT_LT(e.kib, std::max(kHoechstensKiB, e.vorher_kib + (8 << 10)))
