@@ -1,6 +1,6 @@
 // The reca interpreter: tree nodes, variables, tokens, statements, user functions, and the
-// interpreter object whose member functions are the lexer, the parser, the evaluator and every
-// operator and builtin handler. Values are `Wert` (reca/wert.h).
+// interpreter object with the run state and the evaluator. Values are `Wert` (reca/wert.h); the
+// parser is reca/parser.h; operators and builtins are free functions under reca/builtins/.
 #pragma once
 
 #include <array>
