@@ -81,18 +81,13 @@ int Zeilenleser::lies(std::string_view* zeile) {
 
 int Zeilenleser::lies_satz(size_t n, std::string_view* satz) {
     while (end_ - beg_ < n) {
-        if (buf_.size() - beg_ < n) {  // a record larger than the buffer, within the budget
+        // fuelle moves what is left to the front, so a buffer of n bytes holds the record.
+        if (buf_.size() < n) {  // a record larger than the buffer, within the budget
             if (!passt_ins_budget(uint64_t{n})) {
                 fehler_ = true;
                 return -1;
             }
-            if (beg_ > 0) {
-                std::memmove(buf_.data(), buf_.data() + beg_, end_ - beg_);
-                basis_ += beg_;
-                end_ -= beg_;
-                beg_ = 0;
-            }
-            if (buf_.size() < n) buf_.resize(n);
+            buf_.resize(n);
         }
         if (!fuelle()) break;
     }

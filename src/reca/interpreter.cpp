@@ -399,13 +399,7 @@ inline Fluss Reca::anw_if(Anw* anw) {
     }
     Anw* a = b != 0 ? anw->links : anw->rechts;
     if (!a) return Fluss::normal;
-    Fluss f;
-    if (a->typ == ANW_TERM)
-        f = anw_term(a);
-    else if (a->typ == ANW_RETURN)
-        f = schritt() ? Fluss::fehler : anw_return(a);  // a step of its own, as in work_anw
-    else
-        f = work_anw(a);
+    const Fluss f = this->anw(a);
     if (f == Fluss::fehler) return fehlschlag(b != 0 ? 518 : 523, " fehler\n");
     return f;
 }
