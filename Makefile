@@ -18,9 +18,9 @@ FUZZ_DIR   ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/zebo-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_ZIELE ?=
 PAKETE     := g++ cmake make libgtest-dev libssl-dev openssl groff-base man-db python3 dpkg-dev \
-              libasound2-dev librsvg2-bin libxml2-utils
+              libasound2-dev libre2-dev librsvg2-bin libxml2-utils
 # Only `make fuzz` needs these.
-FUZZ_PAKETE := clang libclang-rt-dev cmake make libssl-dev libasound2-dev python3
+FUZZ_PAKETE := clang libclang-rt-dev cmake make libssl-dev libasound2-dev libre2-dev python3
 
 .PHONY: all build run test test-plain test-san bench install deb deps deps-fuzz fuzz konfiguriere clean
 

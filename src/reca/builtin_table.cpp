@@ -26,8 +26,11 @@ constexpr Tabelle kThemen[] = {
     builtins_vektor,     builtins_datei,     builtins_url,      builtins_titel,
     builtins_svg,        builtins_melodie,   builtins_veko,     builtins_zins,
     builtins_logo,
+    // the extension
+    builtins_tabelle,    builtins_felder,    builtins_regex,
 };
 // clang-format on
+constexpr Tabelle kErweiterung[] = {builtins_tabelle, builtins_felder, builtins_regex};
 
 }  // namespace
 
@@ -41,6 +44,13 @@ const Builtin* finde_builtin(std::string_view name) {
     }();
     auto it = kIndex.find(name);
     return it == kIndex.end() ? nullptr : it->second;
+}
+
+bool ist_erweiterung(std::string_view name) {
+    for (Tabelle t : kErweiterung)
+        for (const Builtin& b : t())
+            if (b.name == name) return true;
+    return false;
 }
 
 std::string_view builtin_name(Handler oper, int64_t selektor) {

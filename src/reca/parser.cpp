@@ -367,6 +367,13 @@ int Parser::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int b
     return 0;
 }
 
+int Parser::name_der_erweiterung(const std::string& name) {
+    return melde(r_.meldungen, kQuelle, 1079,
+                 " '" + name +
+                     "' ist ein eingebauter Name der Erweiterung (zebo reca -X) und kann keine "
+                     "Variable sein: bitte umbenennen\n");
+}
+
 int Parser::get_term(Term* term, const std::vector<Tok>& toks, int von, int bis) {
     ++tiefe_;
     int r = parse_zu_tief(1040) ? 1 : get_term_innen(term, toks, von, bis);
@@ -420,6 +427,7 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
                 return 0;
             case TOK_OPER:
                 if (!t.oper) break;
+                if (ist_erweiterung(t.text)) return name_der_erweiterung(t.text);
                 term->typ = OPERATOR;
                 term->oper = t.oper;
                 term->izahl = t.izahl;
@@ -459,6 +467,10 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
     const Tok& erst = toks[von];
     const Tok& letzt = toks[bis - 1];
     if (erst.typ == TOK_OPER && erst.oper) {
+        // An extension name followed by an assignment or "++"/"--" is meant as a variable.
+        if (von + 1 < bis && ist_erweiterung(erst.text) && toks[von + 1].typ == TOK_OPER &&
+            (toks[von + 1].prio == 0 || toks[von + 1].prio == 11))
+            return name_der_erweiterung(erst.text);
         term->typ = OPERATOR;
         term->oper = erst.oper;
         term->izahl = erst.izahl;

@@ -38,6 +38,8 @@ private:
     int get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int bis);
     int block_lesen(const char** cursor, Anw* anw, const char* start);
     int einbinden(const std::string& name, const char* rest);
+    // A name of the extension's builtins used as a variable: the message names the clash.
+    int name_der_erweiterung(const std::string& name);
     // The parser's own bound: nobody nests a program this deep by hand; the stack is checked
     // as the evaluation checks it.
     bool parse_zu_tief(int nr) {

@@ -56,6 +56,7 @@ enum VarTyp : uint32_t {
     VRVECTOR = 16,
     VFVECTOR = 17,
     VSVECTOR = 18,
+    VTABELLE = 19,
 };
 
 // The variable type that holds a value of type t (assignment, arguments, return values), or
@@ -65,7 +66,7 @@ inline uint32_t var_typ(uint32_t t) {
     static constexpr uint8_t kTabelle[32] = {
         VNONE, VNONE, VIZAHL, VRZAHL, VFZAHL, VBOOL, VBYTE, VTEXT, VIZAHLPTR, VTEXTPTR,
         VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNLOBJ, VVEKOOBJ, VRDIROBJ,
-        VBVECTOR, VIVECTOR, VRVECTOR, VFVECTOR, VSVECTOR, VNONE, VNONE, VNONE, VTERMLIST,
+        VBVECTOR, VIVECTOR, VRVECTOR, VFVECTOR, VSVECTOR, VTABELLE, VNONE, VNONE, VTERMLIST,
         VNONE, VNONE,
     };
     // clang-format on

@@ -42,6 +42,7 @@ enum TermTyp : uint32_t {
     RVECTOR = 23,
     FVECTOR = 24,
     SVECTOR = 25,
+    TABELLE = 26,  // a keyed table (reca/tabelle.h)
     MUSTER = 27,
     TERMLIST = 29,
 };
@@ -161,6 +162,7 @@ using SVektorObj = VektorObj<Text, SVECTOR>;
 
 struct Term;
 struct ListeObj;
+struct TabelleObj;
 struct TextZelle;
 
 // Types whose value is an object reference.
@@ -170,7 +172,7 @@ constexpr uint64_t kObjektTypen = (uint64_t{1} << RZAHL) | (uint64_t{1} << TEXT)
                                   (uint64_t{1} << RDIROBJ) | (uint64_t{1} << BVECTOR) |
                                   (uint64_t{1} << IVECTOR) | (uint64_t{1} << RVECTOR) |
                                   (uint64_t{1} << FVECTOR) | (uint64_t{1} << SVECTOR) |
-                                  (uint64_t{1} << TERMLIST);
+                                  (uint64_t{1} << TABELLE) | (uint64_t{1} << TERMLIST);
 constexpr bool hat_objekt(uint32_t typ) { return typ < 64 && ((kObjektTypen >> typ) & 1); }
 
 // ---------------------------------------------------------------------------------------------
@@ -259,6 +261,7 @@ struct Wert {
     RVektor* rvector() const { return typ == RVECTOR ? &static_cast<RVektorObj*>(obj)->v : nullptr; }
     FVektor* fvector() const { return typ == FVECTOR ? &static_cast<FVektorObj*>(obj)->v : nullptr; }
     SVektor* svector() const { return typ == SVECTOR ? &static_cast<SVektorObj*>(obj)->v : nullptr; }
+    TabelleObj* tabelle() const;          // tabelle.h
     ListeObj* liste() const;               // reca.h
     std::vector<Term>* termlist() const;  // reca.h
     // The handle objects of NLOBJ, VEKOOBJ and RDIROBJ.

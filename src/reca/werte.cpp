@@ -300,7 +300,8 @@ bool aus_var(const Var& v, Wert* w) {
         case VIVECTOR:
         case VRVECTOR:
         case VFVECTOR:
-        case VSVECTOR: *w = v.wert; return true;
+        case VSVECTOR:
+        case VTABELLE: *w = v.wert; return true;
         default: return false;
     }
 }

@@ -32,6 +32,9 @@ constexpr Bereich kBereiche[] = {
     {"reca/builtins/melodie.cpp",  6500, 6509},
     {"reca/dienste/ton.cpp",       6510, 6599},
     {"reca/builtins/zins.cpp",     6600, 6699},
+    {"reca/builtins/tabelle.cpp",  6700, 6749},
+    {"reca/builtins/felder.cpp",   6750, 6799},
+    {"reca/builtins/regex.cpp",    6800, 6899},
     {"reca/builtins/svg.cpp",      8100, 8399},
     {"reca/builtins/logo.cpp",     8400, 8499},
 };

@@ -8,6 +8,7 @@
 #include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
+#include "reca/tabelle.h"
 #include "reca/dienste/veko.h"
 #include "reca/werte.h"
 
@@ -45,6 +46,8 @@ static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
             n = static_cast<int64_t>(v->termlist()->size());
         else if (v->typ() == VVEKOOBJ)
             n = v->wert.handle<Veko>()->anzahl();
+        else if (v->typ() == VTABELLE)
+            n = static_cast<int64_t>(v->wert.tabelle()->anzahl());
         if (n < 0)
             return melde_zahl(reca.meldungen, 2871,
                               " var '" + std::string(reca.name_von(v)) + "' hat ungueltigen typ ",

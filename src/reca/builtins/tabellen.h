@@ -26,6 +26,13 @@ std::span<const Builtin> builtins_melodie();
 std::span<const Builtin> builtins_veko();
 std::span<const Builtin> builtins_zins();
 std::span<const Builtin> builtins_logo();
+// The extension for everyday text jobs: keyed tables, fields, regular expressions. Their names
+// are listed by `zebo reca -X`, not in the language's own help.
+std::span<const Builtin> builtins_tabelle();
+std::span<const Builtin> builtins_felder();
+std::span<const Builtin> builtins_regex();
+// Whether a name is one of the extension's builtins (a program may not use it as a variable).
+bool ist_erweiterung(std::string_view name);
 
 // Operators written as symbols (builtins/zuweisung.cpp, vergleich.cpp, arithmetik.cpp,
 // potenz.cpp) and the builtins the parser treats apart (indexing, scanf with its pattern).
@@ -48,6 +55,15 @@ int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e);
 // At the end of a program: a drawing still open is lost, which is said (builtins/svg.cpp); 1
 // then, else 0.
 int zeichnung_am_ende(Reca& reca);
+// "+=" (sel 2) and "-=" (sel 3) on a number: w is taken as the number's type. False for a
+// value that is no IZAHL, FZAHL or RZAHL (nothing changed then). (builtins/zuweisung.cpp)
+bool verrechne(Reca& reca, Wert* ziel, Wert* w, int64_t sel);
+// The elements of a keyed table, for indexing, assignment and increment (builtins/tabelle.cpp):
+// t[k], t[k] = w (sel 0), t[k] += w (2), t[k] -= w (3), t[k]++ / ++t[k] (sel 0) and "--" (1).
+int tabelle_lesen(Reca& reca, TabelleObj* t, const Wert& index, Wert* e);
+int tabelle_speichern(Reca& reca, TabelleObj* t, const Wert& index, Wert* w, int64_t sel);
+int tabelle_incr(Reca& reca, TabelleObj* t, const Wert& index, int64_t sel, bool postfix,
+                 Wert* e);
 // The track builder, which "+=" and "-=" hand a track to (builtins/logo.cpp).
 int gleisbau(Reca& reca, Term* links, Term* rechts, Wert* e);
 

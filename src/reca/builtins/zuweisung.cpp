@@ -6,6 +6,7 @@
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
+#include "reca/tabelle.h"
 #include "reca/werte.h"
 
 namespace zebo {
@@ -78,6 +79,38 @@ static int weise_pos_zu(Reca& reca, const Wert& w) {
 
 static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel);
 
+bool verrechne(Reca& reca, Wert* ziel, Wert* w, int64_t sel) {
+    switch (ziel->typ) {
+        case IZAHL: {
+            if (w->typ != IZAHL) reca.to_izahl(w);
+            int64_t& n = ziel->izahl;
+            if (sel == 2)
+                reca.plus_mitpruef(n, w->izahl, &n);
+            else
+                reca.minus_mitpruef(n, w->izahl, &n);
+            return true;
+        }
+        case FZAHL:
+            reca.to_fzahl(w);
+            ziel->fzahl = sel == 2 ? ziel->fzahl + w->fzahl : ziel->fzahl - w->fzahl;
+            return true;
+        case RZAHL:
+            reca.to_rzahl(w);
+            ziel->setze_bruch(sel == 2 ? ziel->rzahl() + w->rzahl() : ziel->rzahl() - w->rzahl());
+            return true;
+        default: return false;
+    }
+}
+
+// The variable that an indexed term names when it holds a keyed table; null otherwise
+// (without a message: the caller goes on as for any other variable).
+static Var* tabellen_var(Reca& reca, const Term* links) {
+    if (!links || links->typ != VARIABLE) return nullptr;
+    Var* v = reca.schneller_slot(links);
+    if (!v) v = reca.variable(links);
+    return v && v->typ() == VTABELLE ? v : nullptr;
+}
+
 int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
     if (!links || !rechts)
@@ -141,28 +174,8 @@ int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
             " var " + std::string(reca.name_von(v)) + " vor erneutem Allokieren loeschen \n");
     }
     if (sel == 2 || sel == 3) {
-        switch (v->typ()) {
-            case VIZAHL: {
-                if (w.typ != IZAHL) reca.to_izahl(&w);
-                int64_t& n = v->wert.izahl;
-                if (sel == 2)
-                    reca.plus_mitpruef(n, w.izahl, &n);
-                else
-                    reca.minus_mitpruef(n, w.izahl, &n);
-                break;
-            }
-            case VFZAHL:
-                reca.to_fzahl(&w);
-                v->wert.fzahl = sel == 2 ? v->wert.fzahl + w.fzahl : v->wert.fzahl - w.fzahl;
-                break;
-            case VRZAHL:
-                reca.to_rzahl(&w);
-                v->wert.setze_bruch(sel == 2 ? v->wert.rzahl() + w.rzahl()
-                                             : v->wert.rzahl() - w.rzahl());
-                break;
-            default:
-                return melde(reca.meldungen, kQuelle, 2242, " plusgleich nur mit I- oder FZAHL \n");
-        }
+        if (!verrechne(reca, &v->wert, &w, sel))
+            return melde(reca.meldungen, kQuelle, 2242, " plusgleich nur mit I- oder FZAHL \n");
     } else {
         const uint32_t typ = w.typ;
         if (!in_var(v, std::move(w)))
@@ -176,6 +189,8 @@ static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
     Wert index;
     if (reca.wert(ziel->rechts, &index))
         return melde(reca.meldungen, kQuelle, 2004, " index fehler\n");
+    if (Var* t = tabellen_var(reca, ziel->links))
+        return tabelle_speichern(reca, t->wert.tabelle(), index, w, sel);
     if (index.typ == BYTE)
         index.setze_izahl(index.byte);
     else if (index.typ != IZAHL)
@@ -283,6 +298,7 @@ int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return melde(reca.meldungen, kQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
     if (reca.wert(rechts, &r))
         return melde(reca.meldungen, kQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
+    if (TabelleObj* t = l.tabelle()) return tabelle_lesen(reca, t, r, e);
     if (r.typ != IZAHL)
         return melde(reca.meldungen, kQuelle, 2260, " rarg kein wert " + zahl(r.typ) + "\n");
     const int64_t i = r.izahl;
@@ -369,8 +385,12 @@ int incr(Reca& reca, Term* links, Term* rechts, Wert* e) {
         ziel = &v->wert.izahl;
     } else if (ist_element_ref(op)) {
         Wert index;
-        if (reca.wert(op->rechts, &index) || index.typ != IZAHL)
-            return melde(reca.meldungen, kQuelle, index.typ == IZAHL ? 2745 : 2747,
+        // A failed index leaves no value: 2747 as for one that is no integer.
+        if (reca.wert(op->rechts, &index) == 0)
+            if (Var* t = tabellen_var(reca, op->links))
+                return tabelle_incr(reca, t->wert.tabelle(), index, sel, postfix, e);
+        if (index.typ != IZAHL)
+            return melde(reca.meldungen, kQuelle, 2747,
                          " zuweisung fehler bei indizierter variablen\n");
         if (!op->links || op->links->typ != VARIABLE)
             return melde(reca.meldungen, kQuelle, 2774, " fehler\n");

@@ -1,0 +1,65 @@
+// The keyed table of reca: texts mapped to values, with a default value that a missing key
+// reads as (so counting needs no test first). Keys are kept in the order they were first set;
+// lookups are hashed (open addressing over the entries), so a key costs the same on the first
+// line and on the millionth. Every byte is counted against the memory budget.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "reca/wert.h"
+
+namespace zebo {
+
+struct TabelleObj final : Objekt {
+    TabelleObj() : Objekt(TABELLE) {}
+
+    // What a key that was never set reads as.
+    Wert vorgabe;
+
+    // The value of key k, or null when it is not set.
+    Wert* finde(std::string_view k);
+    // The value of key k; a new key is set to the default first.
+    Wert& setze(std::string_view k);
+    // Removes key k: false when it was not set.
+    bool entferne(std::string_view k);
+    size_t anzahl() const { return anzahl_; }
+    // Calls f(key) for every key in the order they were first set.
+    template <class F>
+    void fuer_jeden(F f) const {
+        for (const Eintrag& e : eintraege_)
+            if (e.lebt) f(e.schluessel);
+    }
+
+private:
+    struct Eintrag {
+        Text schluessel;
+        Wert wert;
+        uint64_t hash = 0;
+        bool lebt = true;
+    };
+    static constexpr uint32_t kFrei = 0;
+    static constexpr uint32_t kGrab = UINT32_MAX;  // a removed key: probing goes on past it
+
+    // The place of key k in plaetze_: where it is, or where it would go (then *da is false).
+    size_t platz(std::string_view k, uint64_t h, bool* da) const;
+    void baue_neu(size_t plaetze);
+
+    Vektor<Eintrag> eintraege_;  // in the order first set; removed ones are dead
+    Vektor<uint32_t> plaetze_;   // 0 free, kGrab removed, else 1 + index into eintraege_
+    size_t anzahl_ = 0;          // live keys
+    size_t belegt_ = 0;          // places that are not free (live and removed)
+};
+
+inline TabelleObj* Wert::tabelle() const {
+    return typ == TABELLE ? static_cast<TabelleObj*>(obj) : nullptr;
+}
+
+// Types a table holds as values: numbers, truth values, bytes and texts. Vectors, lists and
+// tables are refused, so no table can come to hold itself.
+inline bool tabellenwert(uint32_t typ) {
+    return typ == IZAHL || typ == FZAHL || typ == RZAHL || typ == BOOL || typ == BYTE ||
+           typ == TEXT;
+}
+
+}  // namespace zebo
