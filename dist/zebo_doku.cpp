@@ -171,6 +171,12 @@ std::string handbuch() {
         }
     }
 
+    o << ".SS reca \\-X\n"
+         "Die Erweiterung von reca fuer Textaufgaben, wie sie\n"
+         ".B zebo reca \\-X\n"
+         "zeigt.\n";
+    tabelle(o, help_reca_erweiterung);
+
     o << ".SH ENVIRONMENT\n";
     for (const Umgebungsvariable& u : umgebungsvariablen())
         o << ".TP\n.B " << u.name << "\n" << roff(u.text) << "\n";

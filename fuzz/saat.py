@@ -134,12 +134,28 @@ def saaten(quelle, korpus):
 
 def woerterbuch(quelle, ziel):
     namen = set("if else for function prolog epilog include return break continue".split())
-    for d in ("builtin_table.cpp", "lexer.cpp", "werte.cpp"):
-        text = open(os.path.join(quelle, "src", "reca", d), encoding="latin-1").read()
+    # The builtin names stand in the tables of the theme files; the lexer and the predefined
+    # variables add the symbols and the names of the language itself.
+    reca = os.path.join(quelle, "src", "reca")
+    dateien = [os.path.join(reca, d) for d in ("lexer.cpp", "werte.cpp")]
+    themen = os.path.join(reca, "builtins")
+    dateien += [os.path.join(themen, d) for d in sorted(os.listdir(themen)) if d.endswith(".cpp")]
+    for d in dateien:
+        text = open(d, encoding="latin-1").read()
         namen.update(re.findall(r'\{"([^"\\]+)",', text))
+    # Pieces of regular expressions and their replacements for the extension's patterns, as
+    # a reca program writes them (in quotes, with its escapes).
+    muster = [r'"(a+)+$"', r'"^[ \t]+|[ \t]+$"', r'"(\w+)=(\d*)"', r'"\\1"', r'"[[:alpha:]]"',
+              r'"\pL"', r'"(?i)"', r'"{2,}"']
+
+    def eintrag(t):  # a line of libFuzzer's dictionary
+        return '"' + t.replace("\\", "\\\\").replace('"', '\\"') + '"\n'
+
     with open(ziel, "w") as f:
         for n in sorted(namen):
-            f.write('"%s"\n' % n)
+            f.write(eintrag(n))
+        for m in muster:
+            f.write(eintrag(m))
 
 
 def main():

@@ -20,6 +20,8 @@ extern const HilfeTabelle Help_zebo;
 // long one says more, it reuses the runs of lines of the short one.
 extern const HilfeTabelle help_reca;
 inline constexpr const HilfeTabelle& Help_reca = help_reca;
+// reca's extension for everyday text jobs: "zebo reca -X".
+extern const HilfeTabelle help_reca_erweiterung;
 extern const HilfeTabelle help_recsort;
 extern const HilfeTabelle Help_recsort;
 extern const HilfeTabelle help_titsort;

@@ -344,6 +344,10 @@ int zebo_main(int argc, char** argv) {
         drucke_hilfe(modul->lang, stdout);
         return 0;
     }
+    if (argc == 3 && modul->code == RECA && std::strcmp(argv[2], "-X") == 0) {
+        drucke_hilfe(help_reca_erweiterung, stdout);
+        return 0;
+    }
 
     if (!budget_lesbar()) return 1;
     Aufruf r;

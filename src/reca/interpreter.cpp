@@ -215,11 +215,12 @@ constexpr bool in(uint64_t menge, uint32_t typ) { return typ < 64 && ((menge >> 
 
 // What an argument may be, what a function returns to its caller, and what a return
 // statement may give.
-constexpr uint64_t kUebergebbar = typen(
-    {IZAHL, RZAHL, FZAHL, BOOL, BYTE, TEXT, BVECTOR, IVECTOR, RVECTOR, FVECTOR, SVECTOR, TERMLIST});
-constexpr uint64_t kErgebnis = typen(
-    {BOOL, IZAHL, RZAHL, FZAHL, BYTE, TEXT, TERMLIST, BVECTOR, IVECTOR, RVECTOR, FVECTOR, SVECTOR});
-constexpr uint64_t kRueckgabe = typen({BOOL, IZAHL, FZAHL, RZAHL, BYTE, TEXT, FVECTOR, TERMLIST});
+constexpr uint64_t kUebergebbar = typen({IZAHL, RZAHL, FZAHL, BOOL, BYTE, TEXT, BVECTOR, IVECTOR,
+                                         RVECTOR, FVECTOR, SVECTOR, TERMLIST, TABELLE});
+constexpr uint64_t kErgebnis = typen({BOOL, IZAHL, RZAHL, FZAHL, BYTE, TEXT, TERMLIST, BVECTOR,
+                                      IVECTOR, RVECTOR, FVECTOR, SVECTOR, TABELLE});
+constexpr uint64_t kRueckgabe =
+    typen({BOOL, IZAHL, FZAHL, RZAHL, BYTE, TEXT, FVECTOR, TERMLIST, TABELLE});
 
 }  // namespace
 

@@ -114,6 +114,7 @@ const Paar kPaare[] = {
     {"hexdump", help_hexdump, Help_hexdump, Rahmen::EINGERUECKT},
     {"wortvgl", help_wortvgl, Help_wortvgl, Rahmen::EINGERUECKT},
     {"recvgl",  help_recvgl,  Help_recvgl,  Rahmen::EINGERUECKT},
+    {"reca -X", help_reca_erweiterung, help_reca_erweiterung, Rahmen::EINFACH},
 };
 // clang-format on
 

@@ -1,0 +1,46 @@
+// The help of reca's extension for everyday text jobs ("zebo reca -X"): keyed tables, fields
+// and regular expressions. The language's own help stays as it is.
+#include "frontend/hilfe.h"
+
+namespace zebo {
+
+// clang-format off
+namespace {
+
+constexpr const char* kTabelle[] = {
+    kRegel,
+    " | reca -X: Erweiterung fuer Textaufgaben (Tabellen, Felder, Muster)          |",
+    " | Diese Namen sind eingebaut und keine Variablen.                            |",
+    " |                                                                            |",
+    " | t = tabelle 0;        Tabelle Text -> Wert; ein fehlender Schluessel       |",
+    " |                       liest sich als 0 (oder der angegebene Wert)          |",
+    " | t[&] += 1;  t[k]++    zaehlen; t[k] = w setzt; w: Zahl oder Text           |",
+    " | len t                 Anzahl der Schluessel                                |",
+    " | enthaelt(t, k)        1, wenn k gesetzt ist (auch: t enthaelt k)           |",
+    " | entferne(t, k)        entfernt k; 1, wenn k gesetzt war                    |",
+    " | k = schluessel t      die Schluessel als Svector, in der Reihenfolge, in   |",
+    " |                       der sie zuerst gesetzt wurden                        |",
+    " |                                                                            |",
+    " | n = v felder &;       Felder der Zeile an Leerzeichen/Tabs nach v          |",
+    " |                       (Svector), n ist ihre Anzahl; Zeilenende entfaellt   |",
+    " | v felder(&, \";\")      Felder an jedem Vorkommen des Trenntextes            |",
+    " | felder x              die Felder als neuer Svector                         |",
+    " |                                                                            |",
+    " | Muster (RE2, Laufzeit linear in der Zeile; das Zeilenende sieht das        |",
+    " | Muster nicht, $ ist das Zeilenende):                                       |",
+    " | passt(x, m)           1, wenn m in x vorkommt (auch: x passt m)            |",
+    " | v treffer(x, m)       erster Treffer und Gruppen nach v; 1, wenn gefunden  |",
+    " | treffer(x, m)         Treffer und Gruppen als neuer Svector                |",
+    " | ersetze(x, m, r)      jeden Treffer durch r ersetzt (\\1 = 1. Gruppe)       |",
+    " |                                                                            |",
+    " | Beispiel: reca ein aus \"prolog s = tabelle 0; if (s[&]++ == 0) $ = &;\"     |",
+    " |           // doppelte Zeilen entfernen                                     |",
+    kRegel,
+};
+
+}  // namespace
+
+const HilfeTabelle help_reca_erweiterung{{kTabelle}};
+// clang-format on
+
+}  // namespace zebo
