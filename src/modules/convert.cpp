@@ -18,6 +18,7 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "base/speicher.h"
+#include "base/zeichenklasse.h"
 #include "base/zeilen.h"
 #include "modules/module.h"
 
@@ -26,6 +27,10 @@ namespace {
 
 constexpr std::string_view kQuelle = "src\\convert";
 constexpr int64_t kMaxLaenge = 999999999;  // field widths and lengths: at most nine digits
+// The classes of the patterns: either bound of a range may be an escape of one byte; a reversed
+// range and a '-' before the closing quote are faults.
+constexpr KlassenRegeln kKlassenRegeln{KlassenRegeln::Grenze::ein_byte,
+                                       KlassenRegeln::StrichAmEnde::fehler, false};
 
 bool buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
@@ -329,49 +334,19 @@ int Convert::get_text_unquotiert(const char** cursor, std::string* out) {
 // A class text: listed bytes, x-y ranges, a leading '-' negates. An escape of several bytes
 // adds all of them but cannot bound a range.
 int Convert::get_klasse(const char** cursor, Klasse* k) {
-    const char* p = *cursor;
-    const char q = *p++;
-    k->fill(0);
-    bool negiert = false;
-    if (*p == '-') {
-        negiert = true;
-        ++p;
+    switch (lies_zeichenklasse(cursor, kKlassenRegeln, k, meldungen)) {
+        case Klassenfehler::keiner: return 0;
+        case Klassenfehler::offen:
+        case Klassenfehler::bereich_offen:
+            return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
+        case Klassenfehler::escape:
+            return melde(meldungen, kQuelle, 642, "quotierung nicht paarig\n");
+        case Klassenfehler::umgekehrt:
+        case Klassenfehler::strich_am_ende: return melde(meldungen, kQuelle, 629, "end < anf\n");
+        case Klassenfehler::mehrbyte_grenze:
+            return melde(meldungen, kQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
     }
-    int vorher = -1;        // the single byte just listed, which a '-' may extend to a range
-    bool mehrbyte = false;  // the item just listed was an escape of several bytes
-    std::string stueck;  // the bytes of one item: a plain byte or an escape
-    for (;;) {
-        if (*p == '\0') return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
-        if (*p == q) break;
-        if (*p == '-') {
-            if (p[1] == q) return melde(meldungen, kQuelle, 629, "end < anf\n");
-            if (mehrbyte)
-                return melde(meldungen, kQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
-            if (vorher >= 0) {
-                ++p;
-                if (*p == '\0') return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
-                stueck.clear();
-                if (get_zeichen(&p, &stueck, 642) != 0) return 1;
-                if (stueck.size() > 1)
-                    return melde(meldungen, kQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
-                int bis = static_cast<unsigned char>(stueck[0]);
-                if (bis < vorher) return melde(meldungen, kQuelle, 629, "end < anf\n");
-                for (int b = vorher; b <= bis; ++b) (*k)[static_cast<size_t>(b)] = 1;
-                vorher = -1;
-                continue;
-            }
-            // A '-' after a range or after the negating one is a listed byte.
-        }
-        stueck.clear();
-        if (get_zeichen(&p, &stueck, 642) != 0) return 1;
-        for (char c : stueck) (*k)[static_cast<unsigned char>(c)] = 1;
-        vorher = stueck.size() == 1 ? static_cast<unsigned char>(stueck[0]) : -1;
-        mehrbyte = stueck.size() > 1;
-    }
-    if (negiert)
-        for (auto& b : *k) b = !b;
-    *cursor = p + 1;
-    return 0;
+    return 1;
 }
 
 // A bracket of a pattern: name, length and class in any order.

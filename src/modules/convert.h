@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/argumente.h"
+#include "base/zeichenklasse.h"
 
 namespace zebo {
 
@@ -20,7 +21,7 @@ class Ausgabe;
 
 class Convert {
 public:
-    using Klasse = std::array<unsigned char, 256>;  // non-zero: the byte belongs to the class
+    using Klasse = Zeichenklasse;
 
     struct Var {
         std::string name;

@@ -17,12 +17,17 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "base/tit.h"
+#include "base/zeichenklasse.h"
 #include "modules/module.h"
 
 namespace zebo {
 namespace {
 
 constexpr std::string_view kQuelle = "src\\select";
+// The classes of the prefix patterns: an escape stands for its bytes, each of which may bound a
+// range; a reversed range is empty and a '-' before the closing quote adds nothing.
+constexpr KlassenRegeln kKlassenRegeln{KlassenRegeln::Grenze::einzelbytes,
+                                       KlassenRegeln::StrichAmEnde::nichts, true};
 // Groups, prefix operators and "=" nest; deeper queries are refused instead of overflowing
 // the stack. Chains of + - / do not nest.
 constexpr int kMaxTiefe = 500;
@@ -140,49 +145,9 @@ int Select::get_zahl(const char** cursor, int64_t* zahl) {
 // A quoted class text: bytes and ranges x-y; a leading "-" negates, a trailing one adds
 // nothing. Bytes written as escapes are taken literally, never as the range dash.
 int Select::get_klasse(const char** cursor, Element* el) {
-    const char* p = *cursor;
-    const char quote = *p++;
-    struct Zeichen {
-        unsigned char c;
-        bool strich;
-    };
-    std::vector<Zeichen> z;
-    char bytes[4];
-    for (;; ) {
-        if (*p == '\0') return 1;
-        if (*p == quote) {
-            ++p;
-            break;
-        }
-        if (*p == '\\') {
-            int n = get_backslash(&p, bytes, m_);
-            if (n < 0) return 1;
-            for (int i = 0; i < n; ++i) z.push_back({static_cast<unsigned char>(bytes[i]), false});
-        } else {
-            z.push_back({static_cast<unsigned char>(*p), *p == '-'});
-            ++p;
-        }
-    }
-    std::array<bool, 256> k{};
-    size_t i = 0;
-    bool negiert = !z.empty() && z[0].strich;
-    if (negiert) i = 1;
-    while (i < z.size()) {
-        if (i + 2 < z.size() && z[i + 1].strich) {
-            for (unsigned c = z[i].c; c <= z[i + 2].c; ++c) k[c] = true;
-            i += 3;
-        } else if (z[i].strich && i + 1 == z.size()) {
-            ++i;
-        } else {
-            k[z[i].c] = true;
-            ++i;
-        }
-    }
-    if (negiert)
-        for (bool& b : k) b = !b;
-    el->klasse = k;
+    if (lies_zeichenklasse(cursor, kKlassenRegeln, &el->klasse, m_) != Klassenfehler::keiner)
+        return 1;
     el->hat_klasse = true;
-    *cursor = p;
     return 0;
 }
 

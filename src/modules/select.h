@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/argumente.h"
+#include "base/zeichenklasse.h"
 
 namespace zebo {
 
@@ -34,7 +35,7 @@ public:
     struct Element {
         int64_t laenge = -1;
         bool hat_klasse = false;
-        std::array<bool, 256> klasse{};
+        Zeichenklasse klasse{};
     };
     enum TokArt : uint32_t { PLUS = 1, MINUS = 2, STRICH = 3, GLEICH = 4, AUF = 5, ZU = 6,
                              KLAMMER = 9, TEXT = 10 };

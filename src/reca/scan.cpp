@@ -4,6 +4,7 @@
 
 #include "base/escapes.h"
 #include "base/meldung.h"
+#include "base/zeichenklasse.h"
 #include "reca/parser.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -12,6 +13,12 @@ namespace zebo {
 namespace {
 
 constexpr std::string_view kQuelle = "src/reca";
+
+// scanf's sets: an escape never bounds a range and a byte after the range '-' counts as
+// written; a reversed range and a range '-' at the end of the text are faults, a '-' before
+// the closing quote is the byte '-'.
+constexpr KlassenRegeln kKlassenRegeln{KlassenRegeln::Grenze::wie_geschrieben,
+                                       KlassenRegeln::StrichAmEnde::zeichen, false};
 
 bool literal_ende(char c) {
     return c == '\0' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ')' || c == '[' ||
@@ -78,42 +85,15 @@ int Parser::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) 
             }
             if (c == '\'' || c == '"') {
                 std::array<bool, 256>& menge = r_.mengen_.emplace_back();
-                menge.fill(false);
-                const char q = c;
-                ++p;
-                bool komplement = false;
-                if (*p == '-') {
-                    komplement = true;
-                    ++p;
-                }
-                for (;;) {
-                    if (*p == '\0')
+                switch (lies_zeichenklasse(&p, kKlassenRegeln, &menge, r_.meldungen)) {
+                    case Klassenfehler::keiner: break;
+                    case Klassenfehler::offen:
                         return melde(r_.meldungen, kQuelle, 5137, "quotierung nicht paarig\n");
-                    if (*p == q) {
-                        ++p;
-                        break;
-                    }
-                    if (*p == '\\') {
-                        int n = get_backslash(&p, bytes, r_.meldungen);
-                        if (n < 0)
-                            return melde(r_.meldungen, kQuelle, 5156, "quotierung nicht paarig\n");
-                        for (int k = 0; k < n; ++k)
-                            menge[static_cast<unsigned char>(bytes[k])] = true;
-                        continue;
-                    }
-                    unsigned char anf = static_cast<unsigned char>(*p++);
-                    if (*p == '-' && p[1] != q) {
-                        if (p[1] == '\0') return melde(r_.meldungen, kQuelle, 5143, "end < anf\n");
-                        unsigned char end = static_cast<unsigned char>(p[1]);
-                        if (end < anf) return melde(r_.meldungen, kQuelle, 5143, "end < anf\n");
-                        for (unsigned k = anf; k <= end; ++k) menge[k] = true;
-                        p += 2;
-                    } else {
-                        menge[anf] = true;
-                    }
+                    case Klassenfehler::escape:
+                        return melde(r_.meldungen, kQuelle, 5156, "quotierung nicht paarig\n");
+                    default:  // a range '-' at the end of the text, or a reversed range
+                        return melde(r_.meldungen, kQuelle, 5143, "end < anf\n");
                 }
-                if (komplement)
-                    for (bool& b : menge) b = !b;
                 m.menge = &menge;
                 continue;
             }

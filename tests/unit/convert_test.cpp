@@ -184,6 +184,8 @@ const Fehler kFehler[] = {
     {"['a-c-']=x",        Q "629end < anf\n"},
     {"['\\u00e4-z']=x",   Q "643 mehrbyte-zeichen als bereichsgrenze\n"},
     {"['z-a']=x",         Q "629end < anf\n"},
+    {"['a-",              Q "623quotierung nicht paarig\n"},
+    {"['a-\\x4g']=x",     "src/up162kein quotzeichen q1, q2\n" Q "642quotierung nicht paarig\n"},
     {"['\\o777']=x",      "src/up146fehler bei oktalstring\n"},
     {"[a#]=x",            Q "678 fehler\n"},
     {"[a",                Q "678 fehler\n"},

@@ -273,6 +273,7 @@ TEST(RecaScan, Fehler) {
         {"['abc)", "src/reca5137quotierung nicht paarig\n"},
         {"['a-", "src/reca5143end < anf\n"},
         {"['z-a']", "src/reca5143end < anf\n"},
+        {"['\\x4g']", "src/up162kein quotzeichen q1, q2\nsrc/reca5156quotierung nicht paarig\n"},
         {"[a ?]", "src/reca5228 fehler bei Unbekannter .?.\n"},
         {"'offen",
          "src/reca1920Ende Quotierung ' fehlt 'offen\nsrc/reca5235fehler bei scanf operand\n"},
