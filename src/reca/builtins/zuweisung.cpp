@@ -103,11 +103,11 @@ bool verrechne(Reca& reca, Wert* ziel, Wert* w, int64_t sel) {
 }
 
 // The variable that an indexed term names when it holds a keyed table; null otherwise
-// (without a message: the caller goes on as for any other variable).
+// (without a message: the caller goes on as for any other variable, and reports a slot that
+// is none). The computed specials that schneller_slot leaves out never hold a table.
 static Var* tabellen_var(Reca& reca, const Term* links) {
     if (!links || links->typ != VARIABLE) return nullptr;
     Var* v = reca.schneller_slot(links);
-    if (!v) v = reca.variable(links);
     return v && v->typ() == VTABELLE ? v : nullptr;
 }
 
