@@ -10,9 +10,13 @@
 // Compiled patterns are kept by their text, so a pattern is compiled once, not once per line.
 // A pattern that is a plain text, or "^" and a plain text, is also kept as that text: passt
 // and ersetze find it by a byte search, which gives what RE2 gives and costs less per line.
+// A pattern whose every alternative is tied to the start or the end of the text is first
+// tested on the text's first and last byte, which rules out most lines without RE2.
 #include <re2/re2.h>
 
 #include <array>
+#include <bitset>
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -43,6 +47,16 @@ struct Muster {
     mutable bool geprueft = false;
     mutable std::string ersatz;
     mutable std::string ersatz_woertlich;
+    // With `ankert`: a match needs the text's first byte in `erstes` or its last in `letztes`.
+    bool ankert = false;
+    std::bitset<256> erstes, letztes;
+
+    // False when the text cannot hold a match.
+    bool kann_passen(std::string_view s) const {
+        if (!ankert) return true;
+        return !s.empty() && (erstes[static_cast<unsigned char>(s.front())] ||
+                              letztes[static_cast<unsigned char>(s.back())]);
+    }
 };
 
 // Whether c stands for itself in a pattern (ASCII only: other bytes are read as UTF-8).
@@ -62,6 +76,176 @@ void pruefe_woertlich(std::string_view muster, Muster* m) {
     m->woertlich = true;
     m->am_anfang = am_anfang;
     m->text.assign(rest);
+}
+
+// The bytes that can begin one character of a pattern (a superset is fine), read from p at
+// *i, which moves past the character and its repetition. *mindestens_eins: the repetition
+// asks for at least one. False for what is not read here (groups, anchors within, \b, \p,
+// named classes, non-ASCII bytes): the pattern then has no first-and-last-byte test.
+bool zeichenmenge(std::string_view p, size_t* i, std::bitset<256>* menge, bool* mindestens_eins) {
+    auto flucht = [](char c, std::bitset<256>* m) {
+        switch (c) {
+            case 't': m->set('\t'); return true;
+            case 'n': m->set('\n'); return true;
+            case 'r': m->set('\r'); return true;
+            case 'f': m->set('\f'); return true;
+            case 'v': m->set('\v'); return true;
+            case 'd':
+                for (char z = '0'; z <= '9'; ++z) m->set(static_cast<unsigned char>(z));
+                return true;
+            case 's':
+                for (char z : {' ', '\t', '\n', '\r', '\f', '\v'})
+                    m->set(static_cast<unsigned char>(z));
+                return true;
+            case 'w':
+                for (int z = 0; z < 128; ++z)
+                    if (std::isalnum(z) || z == '_') m->set(static_cast<size_t>(z));
+                return true;
+            default:
+                if (std::ispunct(static_cast<unsigned char>(c))) {
+                    m->set(static_cast<unsigned char>(c));
+                    return true;
+                }
+                return false;
+        }
+    };
+    menge->reset();
+    if (*i >= p.size()) return false;
+    const char c = p[(*i)++];
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (c == '\\') {
+        if (*i >= p.size() || !flucht(p[(*i)++], menge)) return false;
+    } else if (c == '.') {
+        menge->set();
+    } else if (c == '[') {
+        const bool nicht = *i < p.size() && p[*i] == '^';
+        if (nicht) ++*i;
+        bool erstes_zeichen = true;
+        for (;;) {
+            if (*i >= p.size()) return false;
+            char a = p[(*i)++];
+            if (a == ']' && !erstes_zeichen) break;
+            erstes_zeichen = false;
+            if (static_cast<unsigned char>(a) >= 0x80 ||
+                (a == '[' && *i < p.size() && p[*i] == ':'))
+                return false;
+            if (a == '\\') {
+                if (*i >= p.size()) return false;
+                const char b = p[(*i)++];
+                if (b == 'd' || b == 's' || b == 'w' ||
+                    std::ispunct(static_cast<unsigned char>(b))) {
+                    if (!flucht(b, menge)) return false;
+                    continue;
+                }
+                std::bitset<256> eins;
+                if (!flucht(b, &eins)) return false;
+                for (size_t z = 0; z < 256; ++z)
+                    if (eins[z]) a = static_cast<char>(z);
+            }
+            if (*i + 1 < p.size() && p[*i] == '-' && p[*i + 1] != ']') {
+                const char b = p[*i + 1];
+                if (b == '\\' || b == '[' || static_cast<unsigned char>(b) >= 0x80 || b < a)
+                    return false;
+                *i += 2;
+                for (int z = static_cast<unsigned char>(a); z <= static_cast<unsigned char>(b); ++z)
+                    menge->set(static_cast<size_t>(z));
+            } else {
+                menge->set(static_cast<unsigned char>(a));
+            }
+        }
+        if (nicht) menge->flip();  // also every byte of a multi-byte character
+    } else if (std::strchr("()|^$*+?{}", c)) {
+        return false;
+    } else {
+        menge->set(static_cast<unsigned char>(c));
+    }
+    *mindestens_eins = true;
+    if (*i < p.size()) {
+        const char q = p[*i];
+        if (q == '*' || q == '?') {
+            *mindestens_eins = false;
+            ++*i;
+        } else if (q == '+') {
+            ++*i;
+        } else if (q == '{') {
+            const size_t zu = p.find('}', *i);
+            if (zu == std::string_view::npos) return false;
+            // {n}, {n,} or {n,m}; anything else is left to RE2.
+            const std::string_view n = p.substr(*i + 1, zu - *i - 1);
+            const size_t komma = n.find(',');
+            const std::string_view min = n.substr(0, komma);
+            const std::string_view max =
+                komma == std::string_view::npos ? std::string_view() : n.substr(komma + 1);
+            auto ziffern = [](std::string_view z) {
+                return z.find_first_not_of("0123456789") == std::string_view::npos;
+            };
+            if (min.empty() || !ziffern(min) || !ziffern(max)) return false;
+            *mindestens_eins = min.find_first_not_of('0') != std::string_view::npos;
+            *i = zu + 1;
+        }
+        if (*i < p.size() && p[*i] == '?') ++*i;  // not greedy: the same characters
+    }
+    return true;
+}
+
+// For a pattern of alternatives each tied to the start ("^" and a character that must occur)
+// or to the end (a character that must occur and "$"): the bytes a matching text can begin
+// or end with. Anything else leaves the pattern without this test.
+void pruefe_anker(std::string_view muster, Muster* m) {
+    std::vector<std::string_view> alternativen;
+    size_t anf = 0;
+    for (size_t i = 0; i < muster.size(); ++i) {
+        const char c = muster[i];
+        if (c == '\\') {
+            ++i;
+        } else if (c == '(' || c == ')' || static_cast<unsigned char>(c) >= 0x80) {
+            return;
+        } else if (c == '[') {
+            // To the end of the class: its first character may be ']' (after a '^').
+            size_t j = i + 1;
+            if (j < muster.size() && muster[j] == '^') ++j;
+            if (j < muster.size() && muster[j] == ']') ++j;
+            for (; j < muster.size() && muster[j] != ']'; ++j)
+                if (muster[j] == '\\') ++j;
+            if (j >= muster.size()) return;
+            i = j;
+        } else if (c == '|') {
+            alternativen.push_back(muster.substr(anf, i - anf));
+            anf = i + 1;
+        }
+    }
+    alternativen.push_back(muster.substr(anf));
+    std::bitset<256> erstes, letztes;
+    for (std::string_view a : alternativen) {
+        std::bitset<256> menge, zuletzt;
+        bool eins = false, zuletzt_eins = false;
+        const bool vorn = !a.empty() && a.front() == '^';
+        const bool hinten = a.size() >= 2 && a.back() == '$' &&
+                            a.find_last_not_of('\\', a.size() - 2) % 2 == (a.size() - 2) % 2;
+        if (!vorn && !hinten) return;
+        size_t i = vorn ? 1 : 0;
+        const size_t ende = hinten ? a.size() - 1 : a.size();
+        const std::string_view rumpf = a.substr(0, ende);
+        bool erstes_zeichen = true;
+        while (i < rumpf.size()) {
+            if (!zeichenmenge(rumpf, &i, &menge, &eins)) return;
+            if (erstes_zeichen && vorn) {
+                if (!eins) return;
+                erstes |= menge;
+            }
+            erstes_zeichen = false;
+            zuletzt = menge;
+            zuletzt_eins = eins;
+        }
+        if (erstes_zeichen) return;  // "^" or "$" alone
+        if (!vorn) {
+            if (!zuletzt_eins) return;
+            letztes |= zuletzt;
+        }
+    }
+    m->ankert = true;
+    m->erstes = erstes;
+    m->letztes = letztes;
 }
 
 // The compiled patterns by their text. A program uses a handful; one that makes patterns from
@@ -97,6 +281,7 @@ const Muster* kompiliert(Reca& reca, std::string_view muster) {
             return nullptr;
         }
         pruefe_woertlich(muster, neu.get());
+        if (!neu->woertlich) pruefe_anker(muster, neu.get());
         if (vorrat.size() >= kMaxMuster) {
             vorrat.clear();
             for (Zuletzt& z : zuletzt) z.m = nullptr;
@@ -151,7 +336,8 @@ static int passt(Reca& reca, Term* links, Term* rechts, Wert* e) {
         e->setze_bool(m->am_anfang ? s.substr(0, m->text.size()) == m->text
                                    : s.find(m->text) != std::string_view::npos);
     else
-        e->setze_bool(RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *m->re));
+        e->setze_bool(m->kann_passen(s) &&
+                      RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *m->re));
     return 0;
 }
 
@@ -169,8 +355,8 @@ static int treffer(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const size_t n = static_cast<size_t>(re->NumberOfCapturingGroups()) + 1;
     std::vector<re2::StringPiece> teile(n);
     const bool gefunden =
-        re->Match(re2::StringPiece(s.data(), s.size()), 0, s.size(), RE2::UNANCHORED,
-                  teile.data(), static_cast<int>(n));
+        m->kann_passen(s) && re->Match(re2::StringPiece(s.data(), s.size()), 0, s.size(),
+                                       RE2::UNANCHORED, teile.data(), static_cast<int>(n));
     const size_t anzahl = gefunden ? n : 0;
     if (zaehle_schritte(reca, anzahl)) return 1;
     Wert neu;
@@ -256,8 +442,8 @@ static int ersetze(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return 0;
     }
     const RE2& re = *m->re;
-    if (!re.Match(re2::StringPiece(ohne.data(), ohne.size()), 0, ohne.size(), RE2::UNANCHORED,
-                  nullptr, 0)) {
+    if (!m->kann_passen(ohne) || !re.Match(re2::StringPiece(ohne.data(), ohne.size()), 0,
+                                           ohne.size(), RE2::UNANCHORED, nullptr, 0)) {
         *e = std::move(text);
         return 0;
     }
