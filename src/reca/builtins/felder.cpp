@@ -84,9 +84,38 @@ void an_leerraum(std::string_view s, F f) {
     if (im_feld) f(std::string_view(p + anf, laenge - anf));
 }
 
+// Calls f(field) for each field between occurrences of the one-byte separator t, sixteen bytes
+// at a time where the machine has SSE2.
+template <class F>
+void an_zeichen(std::string_view s, char t, F f) {
+    if (s.empty()) return;
+    const char* const p = s.data();
+    const size_t laenge = s.size();
+    size_t i = 0, anf = 0;
+#if defined(__SSE2__)
+    const __m128i trenner = _mm_set1_epi8(t);
+    for (; i + 16 <= laenge; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        uint32_t w = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, trenner)));
+        for (; w != 0; w &= w - 1) {
+            const size_t stelle = i + static_cast<size_t>(__builtin_ctz(w));
+            f(std::string_view(p + anf, stelle - anf));
+            anf = stelle + 1;
+        }
+    }
+#endif
+    for (; i < laenge; ++i)
+        if (p[i] == t) {
+            f(std::string_view(p + anf, i - anf));
+            anf = i + 1;
+        }
+    f(std::string_view(p + anf, laenge - anf));
+}
+
 // Calls f(field) for each field between occurrences of the separator (not empty).
 template <class F>
 void an_trenner(std::string_view s, std::string_view trenner, F f) {
+    if (trenner.size() == 1) return an_zeichen(s, trenner[0], f);
     if (s.empty()) return;
     size_t anf = 0;
     for (;;) {
