@@ -131,11 +131,13 @@ void an_trenner(std::string_view s, std::string_view trenner, F f) {
 void auf_anzahl(SVektor* v, size_t n) {
     static const size_t kKlein = Text().capacity();
     if (v->size() > n) {
-        while (v->size() > n && v->back().capacity() <= kKlein) v->pop_back();
-        if (v->size() > n) setze_text_anzahl(v, n);
-    } else {
+        size_t k = v->size();
+        while (k > n && (*v)[k - 1].capacity() <= kKlein) --k;
+        v->resize(k);
+        if (k > n) setze_text_anzahl(v, n);
+    } else if (v->size() < n) {
         if (n > v->max_size()) throw BudgetErschoepft{};
-        while (v->size() < n) v->emplace_back();
+        v->resize(n);
     }
 }
 
