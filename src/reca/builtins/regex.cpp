@@ -31,6 +31,10 @@
 #include "reca/reca.h"
 #include "reca/werte.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zebo {
 namespace {
 
@@ -293,6 +297,32 @@ const Muster* kompiliert(Reca& reca, std::string_view muster) {
     return m;
 }
 
+// The first place of w (not empty) in s from `von` on, or npos. Where the machine has SSE2,
+// sixteen places at a time are tested for w's first two bytes; only those are compared whole.
+size_t suche(std::string_view s, std::string_view w, size_t von) {
+    if (w.size() < 2 || s.size() < w.size()) return s.find(w, von);
+    const char* const p = s.data();
+    const size_t letzte = s.size() - w.size();  // the last place w can start at
+    size_t i = von;
+#if defined(__SSE2__)
+    const __m128i erstes = _mm_set1_epi8(w[0]);
+    const __m128i zweites = _mm_set1_epi8(w[1]);
+    for (; i + 16 <= letzte + 1 && i + 17 <= s.size(); i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        uint32_t m = static_cast<uint32_t>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(a, erstes), _mm_cmpeq_epi8(b, zweites))));
+        for (; m != 0; m &= m - 1) {
+            const size_t k = i + static_cast<size_t>(__builtin_ctz(m));
+            if (std::memcmp(p + k + 2, w.data() + 2, w.size() - 2) == 0) return k;
+        }
+    }
+#endif
+    for (; i <= letzte; ++i)
+        if (p[i] == w[0] && std::memcmp(p + i + 1, w.data() + 1, w.size() - 1) == 0) return i;
+    return std::string_view::npos;
+}
+
 // The length of the line end at the end of s: 2 for "\r\n", 1 for "\n", else 0.
 size_t zeilenende(std::string_view s) {
     if (s.empty() || s.back() != '\n') return 0;
@@ -334,7 +364,7 @@ static int passt(Reca& reca, Term* links, Term* rechts, Wert* e) {
     s.remove_suffix(zeilenende(s));
     if (m->woertlich)
         e->setze_bool(m->am_anfang ? s.substr(0, m->text.size()) == m->text
-                                   : s.find(m->text) != std::string_view::npos);
+                                   : suche(s, m->text, 0) != std::string_view::npos);
     else
         e->setze_bool(m->kann_passen(s) &&
                       RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *m->re));
@@ -424,21 +454,23 @@ static int ersetze(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (m->woertlich) {
         const std::string_view w = m->text;
         size_t t = m->am_anfang ? (ohne.substr(0, w.size()) == w ? 0 : std::string_view::npos)
-                                : ohne.find(w);
+                                : suche(ohne, w, 0);
         if (t == std::string_view::npos) {
             *e = std::move(text);  // no match: the text as it is
             return 0;
         }
-        std::string ergebnis;
+        Wert neu;
+        neu.setze_text(std::string_view());
+        Text& ergebnis = neu.text_schreibbar();
         ergebnis.reserve(s.size() + woertlich.size());
         size_t von = 0;
         do {
-            ergebnis.append(ohne.substr(von, t - von)).append(woertlich);
+            ergebnis.append(ohne.data() + von, t - von).append(woertlich.data(), woertlich.size());
             von = t + w.size();
-            t = m->am_anfang ? std::string_view::npos : ohne.find(w, von);
+            t = m->am_anfang ? std::string_view::npos : suche(ohne, w, von);
         } while (t != std::string_view::npos);
-        ergebnis.append(s.substr(von));
-        e->setze_text(ergebnis);
+        ergebnis.append(s.data() + von, s.size() - von);
+        *e = std::move(neu);
         return 0;
     }
     const RE2& re = *m->re;
