@@ -95,6 +95,8 @@ $ = ersetze(&, "^[ \t]+|[ \t]+$", "");' '{gsub(/^[ \t]+|[ \t]+$/, ""); print}'
 
 awk_zeile "awk h Package/Installed-Size" "$AP" '
 prolog p = "";
-if (& passt "^Package:") { f felder &; p = f[1]; }
-if (& passt "^Installed-Size:") { f felder &; $ = p, " ", f[1], "\n"; }' \
+if (& passt "^Package:|^Installed-Size:") {
+    f felder &;
+    if (& passt "^Package:") p = f[1]; else $ = p, " ", f[1], "\n";
+}' \
 '/^Package:/{p=$2} /^Installed-Size:/{print p, $2}'
