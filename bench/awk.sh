@@ -11,10 +11,11 @@ awk_korpus() {
     if [ ! -s "$f" ]; then
         sh -c "$2" > "$f.basis" 2>/dev/null || true
         [ -s "$f.basis" ] || { echo "awk.sh: keine daten fuer $1" >&2; exit 1; }
-        : > "$f.tmp"
-        while [ "$(stat -c %s "$f.tmp")" -lt $((MB * 1048576)) ]; do cat "$f.basis" >> "$f.tmp"; done
-        head -c $((MB * 1048576)) "$f.tmp" | sed '$d' > "$f"
-        rm -f "$f.basis" "$f.tmp"
+        while [ "$(stat -c %s "$f.basis")" -lt $((MB * 1048576)) ]; do
+            cat "$f.basis" "$f.basis" > "$f.tmp" && mv "$f.tmp" "$f.basis"
+        done
+        head -c $((MB * 1048576)) "$f.basis" | sed '$d' > "$f"
+        rm -f "$f.basis"
     fi
     echo "$f"
 }
@@ -70,6 +71,7 @@ for (i = 0; i < n; i++) c[f[i]]++;
 epilog { k = schluessel c; for (i = 0; i < len k; i++) $ = c[k[i]], " ", k[i], "\n"; }' \
 '{for(i=1;i<=NF;i++) c[$i]++} END{for(w in c) print c[w], w}' sortiert
 
+# mawk's print shows a sum above 2^31 as 3.57688e+09; printf "%.0f" shows it whole.
 awk_zeile "awk c s[\$4]+=\$3 -F;" "$AS" '
 prolog s = tabelle 0;
 f felder(&, ";");
