@@ -1,11 +1,51 @@
 #include "reca/tabelle.h"
 
-#include <functional>
+#include <cstring>
 
 namespace zebo {
 namespace {
 
-uint64_t streuwert(std::string_view k) { return std::hash<std::string_view>{}(k); }
+uint64_t lies64(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+uint64_t lies32(const char* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+uint64_t mische(uint64_t h, uint64_t w) {
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+
+// The hash of a key: eight bytes at a time, the last one to eight bytes read as one word (an
+// overlapping read where the key is longer), the length mixed in first, and the whole mixed
+// again at the end so that the low bits, which pick the place, depend on every byte.
+uint64_t streuwert(std::string_view k) {
+    const char* p = k.data();
+    size_t n = k.size();
+    uint64_t h = mische(0x243F6A8885A308D3ull, n);
+    for (; n > 8; n -= 8, p += 8) h = mische(h, lies64(p));
+    uint64_t rest = 0;
+    if (n == 8)
+        rest = lies64(p);
+    else if (n >= 4)
+        rest = lies32(p) | (lies32(p + n - 4) << 32);
+    else if (n > 0)
+        rest = static_cast<unsigned char>(p[0]) |
+               (uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) |
+               (uint64_t{static_cast<unsigned char>(p[n - 1])} << 16);
+    h = mische(h, rest);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
 
 }  // namespace
 
@@ -13,8 +53,9 @@ size_t TabelleObj::platz(std::string_view k, uint64_t h, bool* da) const {
     const size_t maske = plaetze_.size() - 1;
     size_t i = static_cast<size_t>(h) & maske;
     size_t grab = SIZE_MAX;
+    const uint64_t oben = h & ~uint64_t{UINT32_MAX};
     for (;; i = (i + 1) & maske) {
-        const uint32_t p = plaetze_[i];
+        const uint64_t p = plaetze_[i];
         if (p == kFrei) {
             *da = false;
             return grab != SIZE_MAX ? grab : i;
@@ -23,7 +64,8 @@ size_t TabelleObj::platz(std::string_view k, uint64_t h, bool* da) const {
             if (grab == SIZE_MAX) grab = i;
             continue;
         }
-        const Eintrag& e = eintraege_[p - 1];
+        if ((p & ~uint64_t{UINT32_MAX}) != oben) continue;
+        const Eintrag& e = eintraege_[eintrag(p)];
         if (e.hash == h && std::string_view(e.schluessel.data(), e.schluessel.size()) == k) {
             *da = true;
             return i;
@@ -42,12 +84,12 @@ void TabelleObj::baue_neu(size_t n) {
             }
         eintraege_.resize(z);
     }
-    Vektor<uint32_t> neu(n, kFrei);
+    Vektor<uint64_t> neu(n, kFrei);
     const size_t maske = n - 1;
     for (size_t j = 0; j < eintraege_.size(); ++j) {
         size_t i = static_cast<size_t>(eintraege_[j].hash) & maske;
         while (neu[i] != kFrei) i = (i + 1) & maske;
-        neu[i] = static_cast<uint32_t>(j + 1);
+        neu[i] = belegung(j, eintraege_[j].hash);
     }
     plaetze_ = std::move(neu);
     belegt_ = eintraege_.size();
@@ -57,10 +99,15 @@ Wert* TabelleObj::finde(std::string_view k) {
     if (anzahl_ == 0) return nullptr;
     bool da;
     const size_t i = platz(k, streuwert(k), &da);
-    return da ? &eintraege_[plaetze_[i] - 1].wert : nullptr;
+    return da ? &eintraege_[eintrag(plaetze_[i])].wert : nullptr;
 }
 
 Wert& TabelleObj::setze(std::string_view k) {
+    bool neu;
+    return setze(k, &neu);
+}
+
+Wert& TabelleObj::setze(std::string_view k, bool* neu) {
     // At most five eighths of the places are taken, counting removed keys.
     if ((belegt_ + 1) * 8 > plaetze_.size() * 5) {
         size_t n = plaetze_.empty() ? 16 : plaetze_.size();
@@ -70,14 +117,15 @@ Wert& TabelleObj::setze(std::string_view k) {
     const uint64_t h = streuwert(k);
     bool da;
     const size_t i = platz(k, h, &da);
-    if (da) return eintraege_[plaetze_[i] - 1].wert;
+    *neu = !da;
+    if (da) return eintraege_[eintrag(plaetze_[i])].wert;
     if (eintraege_.size() >= UINT32_MAX - 1) throw BudgetErschoepft{};
     // The key is copied before the entry is added: a budget that does not reach leaves the
     // table as it was.
     Text schluessel(k.data(), k.size());
     Eintrag& e = eintraege_.emplace_back(Eintrag{std::move(schluessel), vorgabe, h, true});
     if (plaetze_[i] == kFrei) ++belegt_;
-    plaetze_[i] = static_cast<uint32_t>(eintraege_.size());
+    plaetze_[i] = belegung(eintraege_.size() - 1, h);
     ++anzahl_;
     return e.wert;
 }
@@ -87,7 +135,7 @@ bool TabelleObj::entferne(std::string_view k) {
     bool da;
     const size_t i = platz(k, streuwert(k), &da);
     if (!da) return false;
-    Eintrag& e = eintraege_[plaetze_[i] - 1];
+    Eintrag& e = eintraege_[eintrag(plaetze_[i])];
     e.lebt = false;
     e.schluessel = Text();
     e.wert.leere();

@@ -21,6 +21,8 @@ struct TabelleObj final : Objekt {
     Wert* finde(std::string_view k);
     // The value of key k; a new key is set to the default first.
     Wert& setze(std::string_view k);
+    // The same, and whether k was new.
+    Wert& setze(std::string_view k, bool* neu);
     // Removes key k: false when it was not set.
     bool entferne(std::string_view k);
     size_t anzahl() const { return anzahl_; }
@@ -38,15 +40,22 @@ private:
         uint64_t hash = 0;
         bool lebt = true;
     };
-    static constexpr uint32_t kFrei = 0;
-    static constexpr uint32_t kGrab = UINT32_MAX;  // a removed key: probing goes on past it
+    // A place holds in its low half 0 (free), kGrab (a removed key: probing goes on past it)
+    // or 1 + the index of the entry, and in its high half the high half of the entry's hash,
+    // so a probe passes other keys without reading their entries.
+    static constexpr uint64_t kFrei = 0;
+    static constexpr uint64_t kGrab = UINT32_MAX;
+    static uint64_t belegung(size_t index, uint64_t h) {
+        return (h & ~uint64_t{UINT32_MAX}) | static_cast<uint64_t>(index + 1);
+    }
+    static size_t eintrag(uint64_t platz) { return static_cast<uint32_t>(platz) - size_t{1}; }
 
     // The place of key k in plaetze_: where it is, or where it would go (then *da is false).
     size_t platz(std::string_view k, uint64_t h, bool* da) const;
     void baue_neu(size_t plaetze);
 
     Vektor<Eintrag> eintraege_;  // in the order first set; removed ones are dead
-    Vektor<uint32_t> plaetze_;   // 0 free, kGrab removed, else 1 + index into eintraege_
+    Vektor<uint64_t> plaetze_;
     size_t anzahl_ = 0;          // live keys
     size_t belegt_ = 0;          // places that are not free (live and removed)
 };

@@ -6,6 +6,7 @@
 // "v felder x" and "v felder(x, t)" put the fields into the variable v instead (made an
 // SVECTOR if it is none) and give their number: the form for every line, since v keeps its
 // elements' buffers from line to line and a vector variable cannot be assigned anew.
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -17,12 +18,14 @@
 #include "reca/reca.h"
 #include "reca/werte.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zebo {
 namespace {
 
 constexpr std::string_view kQuelle = kRecaQuelle;
-
-bool leer(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view ohne_zeilenende(std::string_view s) {
     if (!s.empty() && s.back() == '\n') {
@@ -32,33 +35,109 @@ std::string_view ohne_zeilenende(std::string_view s) {
     return s;
 }
 
-// Calls f(field) for each field between runs of blanks and tabs.
-template <class F>
-size_t an_leerraum(std::string_view s, F f) {
+// The fields of a line: the first kGemerkt are remembered from the one pass that counts them,
+// so a line of ordinary length is read once; the fields of a longer one are found again.
+constexpr size_t kGemerkt = 64;
+struct Teile {
+    struct Feld {
+        const char* p;
+        size_t n;
+    };
+    Feld feld[kGemerkt];  // left uninitialised: only the first n are read
     size_t n = 0;
-    const char* p = s.data();
-    const char* const ende = p + s.size();
-    for (;;) {
-        while (p != ende && leer(*p)) ++p;
-        if (p == ende) return n;
-        const char* anf = p;
-        while (p != ende && !leer(*p)) ++p;
-        f(std::string_view(anf, static_cast<size_t>(p - anf)));
+    void nimm(std::string_view f) {
+        if (n < kGemerkt) feld[n] = {f.data(), f.size()};
         ++n;
     }
+};
+
+// Calls f(field) for each field between runs of blanks and tabs. Sixteen bytes at a time where
+// the machine has SSE2: a mask of their blanks, whose changes from blank to not blank and back
+// are where fields start and end.
+template <class F>
+void an_leerraum(std::string_view s, F f) {
+    const char* const p = s.data();
+    const size_t laenge = s.size();
+    size_t i = 0, anf = 0;
+    bool im_feld = false;  // the byte before i is part of a field
+    auto wechsel = [&](size_t stelle) {
+        if (im_feld)
+            f(std::string_view(p + anf, stelle - anf));
+        else
+            anf = stelle;
+        im_feld = !im_feld;
+    };
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (; i + 16 <= laenge; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const uint32_t leer = static_cast<uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, blank), _mm_cmpeq_epi8(x, tab))));
+        // Bit b: byte b differs in kind from the byte before it.
+        uint32_t w = (leer ^ ((leer << 1) | (im_feld ? 0u : 1u))) & 0xFFFFu;
+        for (; w != 0; w &= w - 1) wechsel(i + static_cast<size_t>(__builtin_ctz(w)));
+    }
+#endif
+    for (; i < laenge; ++i)
+        if ((p[i] == ' ' || p[i] == '\t') == im_feld) wechsel(i);
+    if (im_feld) f(std::string_view(p + anf, laenge - anf));
+}
+
+// Calls f(field) for each field between occurrences of the one-byte separator t, sixteen bytes
+// at a time where the machine has SSE2.
+template <class F>
+void an_zeichen(std::string_view s, char t, F f) {
+    if (s.empty()) return;
+    const char* const p = s.data();
+    const size_t laenge = s.size();
+    size_t i = 0, anf = 0;
+#if defined(__SSE2__)
+    const __m128i trenner = _mm_set1_epi8(t);
+    for (; i + 16 <= laenge; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        uint32_t w = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, trenner)));
+        for (; w != 0; w &= w - 1) {
+            const size_t stelle = i + static_cast<size_t>(__builtin_ctz(w));
+            f(std::string_view(p + anf, stelle - anf));
+            anf = stelle + 1;
+        }
+    }
+#endif
+    for (; i < laenge; ++i)
+        if (p[i] == t) {
+            f(std::string_view(p + anf, i - anf));
+            anf = i + 1;
+        }
+    f(std::string_view(p + anf, laenge - anf));
 }
 
 // Calls f(field) for each field between occurrences of the separator (not empty).
 template <class F>
-size_t an_trenner(std::string_view s, std::string_view trenner, F f) {
-    if (s.empty()) return 0;
-    size_t n = 0, anf = 0;
+void an_trenner(std::string_view s, std::string_view trenner, F f) {
+    if (trenner.size() == 1) return an_zeichen(s, trenner[0], f);
+    if (s.empty()) return;
+    size_t anf = 0;
     for (;;) {
         const size_t t = s.find(trenner, anf);
         f(s.substr(anf, t == std::string_view::npos ? std::string_view::npos : t - anf));
-        ++n;
-        if (t == std::string_view::npos) return n;
+        if (t == std::string_view::npos) return;
         anf = t + trenner.size();
+    }
+}
+
+// v to n elements. Texts in their own small buffer go at once, the others through
+// setze_text_anzahl, which keeps their buffers for later; new ones are empty texts.
+void auf_anzahl(SVektor* v, size_t n) {
+    static const size_t kKlein = Text().capacity();
+    if (v->size() > n) {
+        size_t k = v->size();
+        while (k > n && (*v)[k - 1].capacity() <= kKlein) --k;
+        v->resize(k);
+        if (k > n) setze_text_anzahl(v, n);
+    } else if (v->size() < n) {
+        if (n > v->max_size()) throw BudgetErschoepft{};
+        v->resize(n);
     }
 }
 
@@ -84,8 +163,13 @@ static int felder(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return melde(reca.meldungen, kQuelle, 6752,
                      " felder: text erwartet, nicht typ " + std::to_string(text.typ) + "\n");
     const std::string_view s = ohne_zeilenende(text.sicht());
-    auto zaehle = [](std::string_view) {};
-    const size_t n = mit_trenner ? an_trenner(s, trenner.sicht(), zaehle) : an_leerraum(s, zaehle);
+    Teile teile;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    auto merke = [&](std::string_view f) { teile.nimm(f); };
+    if (mit_trenner)
+        an_trenner(s, trenner.sicht(), merke);
+    else
+        an_leerraum(s, merke);
+    const size_t n = teile.n;
     if (zaehle_schritte(reca, n)) return 1;
     Wert neu;
     SVektor* v;
@@ -94,17 +178,21 @@ static int felder(Reca& reca, Term* links, Term* rechts, Wert* e) {
         if (!ziel) return 1;
         if (ziel->typ() != VSVECTOR) neuer_vektor(&ziel->wert, SVECTOR, 0);
         v = ziel->svector();
-        setze_text_anzahl(v, n);
+        auf_anzahl(v, n);
     } else {
         neuer_vektor(&neu, SVECTOR, n);
         v = neu.svector();
     }
-    size_t i = 0;
-    auto fuelle = [&](std::string_view f) { (*v)[i++].assign(f.data(), f.size()); };
-    if (mit_trenner)
-        an_trenner(s, trenner.sicht(), fuelle);
-    else
-        an_leerraum(s, fuelle);
+    if (n <= kGemerkt) {
+        for (size_t i = 0; i < n; ++i) (*v)[i].assign(teile.feld[i].p, teile.feld[i].n);
+    } else {
+        size_t i = 0;
+        auto fuelle = [&](std::string_view f) { (*v)[i++].assign(f.data(), f.size()); };
+        if (mit_trenner)
+            an_trenner(s, trenner.sicht(), fuelle);
+        else
+            an_leerraum(s, fuelle);
+    }
     if (links)
         e->setze_izahl(static_cast<int64_t>(n));
     else

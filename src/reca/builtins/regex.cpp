@@ -8,8 +8,16 @@
 // means the end of the line; ersetze puts it back. Texts are read as UTF-8.
 //
 // Compiled patterns are kept by their text, so a pattern is compiled once, not once per line.
+// A pattern that is a plain text, or "^" and a plain text, is also kept as that text: passt
+// and ersetze find it by a byte search, which gives what RE2 gives and costs less per line.
+// A pattern whose every alternative is tied to the start or the end of the text is first
+// tested on the text's first and last byte, which rules out most lines without RE2.
 #include <re2/re2.h>
 
+#include <array>
+#include <bitset>
+#include <cctype>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,32 +31,296 @@
 #include "reca/reca.h"
 #include "reca/werte.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zebo {
 namespace {
 
 constexpr std::string_view kQuelle = kRecaQuelle;
 
-// The compiled patterns by their text. A program uses a handful; one that makes patterns from
-// its data starts afresh when the store is full.
-constexpr size_t kMaxMuster = 256;
+// A compiled pattern and, for a pattern without operators, its text.
+struct Muster {
+    std::unique_ptr<RE2> re;
+    bool woertlich = false;  // the pattern is `text` (after "^" when am_anfang)
+    bool am_anfang = false;
+    std::string text;
+    // The replacement last checked with this pattern (a program passes the same one on every
+    // line) and, for a plain-text pattern, its expansion.
+    mutable bool geprueft = false;
+    mutable std::string ersatz;
+    mutable std::string ersatz_woertlich;
+    // With `ankert`: a match needs the text's first byte in `erstes` or its last in `letztes`.
+    bool ankert = false;
+    std::bitset<256> erstes, letztes;
 
-const RE2* kompiliert(Reca& reca, std::string_view muster) {
-    static std::unordered_map<std::string, std::unique_ptr<RE2>> vorrat;
+    // False when the text cannot hold a match.
+    bool kann_passen(std::string_view s) const {
+        if (!ankert) return true;
+        return !s.empty() && (erstes[static_cast<unsigned char>(s.front())] ||
+                              letztes[static_cast<unsigned char>(s.back())]);
+    }
+};
+
+// Whether c stands for itself in a pattern (ASCII only: other bytes are read as UTF-8).
+bool woertliches_zeichen(unsigned char c) {
+    if (c == '\t') return true;
+    if (c < 0x20 || c > 0x7e) return false;
+    return std::strchr("\\.+*?()|[]{}^$", c) == nullptr;
+}
+
+void pruefe_woertlich(std::string_view muster, Muster* m) {
+    std::string_view rest = muster;
+    const bool am_anfang = !rest.empty() && rest.front() == '^';
+    if (am_anfang) rest.remove_prefix(1);
+    if (rest.empty()) return;
+    for (char c : rest)
+        if (!woertliches_zeichen(static_cast<unsigned char>(c))) return;
+    m->woertlich = true;
+    m->am_anfang = am_anfang;
+    m->text.assign(rest);
+}
+
+// The bytes that can begin one character of a pattern (a superset is fine), read from p at
+// *i, which moves past the character and its repetition. *mindestens_eins: the repetition
+// asks for at least one. False for what is not read here (groups, anchors within, \b, \p,
+// named classes, non-ASCII bytes): the pattern then has no first-and-last-byte test.
+bool zeichenmenge(std::string_view p, size_t* i, std::bitset<256>* menge, bool* mindestens_eins) {
+    auto flucht = [](char c, std::bitset<256>* m) {
+        switch (c) {
+            case 't': m->set('\t'); return true;
+            case 'n': m->set('\n'); return true;
+            case 'r': m->set('\r'); return true;
+            case 'f': m->set('\f'); return true;
+            case 'v': m->set('\v'); return true;
+            case 'd':
+                for (char z = '0'; z <= '9'; ++z) m->set(static_cast<unsigned char>(z));
+                return true;
+            case 's':
+                for (char z : {' ', '\t', '\n', '\r', '\f', '\v'})
+                    m->set(static_cast<unsigned char>(z));
+                return true;
+            case 'w':
+                for (int z = 0; z < 128; ++z)
+                    if (std::isalnum(z) || z == '_') m->set(static_cast<size_t>(z));
+                return true;
+            default:
+                if (std::ispunct(static_cast<unsigned char>(c))) {
+                    m->set(static_cast<unsigned char>(c));
+                    return true;
+                }
+                return false;
+        }
+    };
+    menge->reset();
+    if (*i >= p.size()) return false;
+    const char c = p[(*i)++];
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (c == '\\') {
+        if (*i >= p.size() || !flucht(p[(*i)++], menge)) return false;
+    } else if (c == '.') {
+        menge->set();
+    } else if (c == '[') {
+        const bool nicht = *i < p.size() && p[*i] == '^';
+        if (nicht) ++*i;
+        bool erstes_zeichen = true;
+        for (;;) {
+            if (*i >= p.size()) return false;
+            char a = p[(*i)++];
+            if (a == ']' && !erstes_zeichen) break;
+            erstes_zeichen = false;
+            if (static_cast<unsigned char>(a) >= 0x80 ||
+                (a == '[' && *i < p.size() && p[*i] == ':'))
+                return false;
+            if (a == '\\') {
+                if (*i >= p.size()) return false;
+                const char b = p[(*i)++];
+                if (b == 'd' || b == 's' || b == 'w' ||
+                    std::ispunct(static_cast<unsigned char>(b))) {
+                    if (!flucht(b, menge)) return false;
+                    continue;
+                }
+                std::bitset<256> eins;
+                if (!flucht(b, &eins)) return false;
+                for (size_t z = 0; z < 256; ++z)
+                    if (eins[z]) a = static_cast<char>(z);
+            }
+            if (*i + 1 < p.size() && p[*i] == '-' && p[*i + 1] != ']') {
+                const char b = p[*i + 1];
+                if (b == '\\' || b == '[' || static_cast<unsigned char>(b) >= 0x80 || b < a)
+                    return false;
+                *i += 2;
+                for (int z = static_cast<unsigned char>(a); z <= static_cast<unsigned char>(b); ++z)
+                    menge->set(static_cast<size_t>(z));
+            } else {
+                menge->set(static_cast<unsigned char>(a));
+            }
+        }
+        if (nicht) menge->flip();  // also every byte of a multi-byte character
+    } else if (std::strchr("()|^$*+?{}", c)) {
+        return false;
+    } else {
+        menge->set(static_cast<unsigned char>(c));
+    }
+    *mindestens_eins = true;
+    if (*i < p.size()) {
+        const char q = p[*i];
+        if (q == '*' || q == '?') {
+            *mindestens_eins = false;
+            ++*i;
+        } else if (q == '+') {
+            ++*i;
+        } else if (q == '{') {
+            const size_t zu = p.find('}', *i);
+            if (zu == std::string_view::npos) return false;
+            // {n}, {n,} or {n,m}; anything else is left to RE2.
+            const std::string_view n = p.substr(*i + 1, zu - *i - 1);
+            const size_t komma = n.find(',');
+            const std::string_view min = n.substr(0, komma);
+            const std::string_view max =
+                komma == std::string_view::npos ? std::string_view() : n.substr(komma + 1);
+            auto ziffern = [](std::string_view z) {
+                return z.find_first_not_of("0123456789") == std::string_view::npos;
+            };
+            if (min.empty() || !ziffern(min) || !ziffern(max)) return false;
+            *mindestens_eins = min.find_first_not_of('0') != std::string_view::npos;
+            *i = zu + 1;
+        }
+        if (*i < p.size() && p[*i] == '?') ++*i;  // not greedy: the same characters
+    }
+    return true;
+}
+
+// For a pattern of alternatives each tied to the start ("^" and a character that must occur)
+// or to the end (a character that must occur and "$"): the bytes a matching text can begin
+// or end with. Anything else leaves the pattern without this test.
+void pruefe_anker(std::string_view muster, Muster* m) {
+    std::vector<std::string_view> alternativen;
+    size_t anf = 0;
+    for (size_t i = 0; i < muster.size(); ++i) {
+        const char c = muster[i];
+        if (c == '\\') {
+            ++i;
+        } else if (c == '(' || c == ')' || static_cast<unsigned char>(c) >= 0x80) {
+            return;
+        } else if (c == '[') {
+            // To the end of the class: its first character may be ']' (after a '^').
+            size_t j = i + 1;
+            if (j < muster.size() && muster[j] == '^') ++j;
+            if (j < muster.size() && muster[j] == ']') ++j;
+            for (; j < muster.size() && muster[j] != ']'; ++j)
+                if (muster[j] == '\\') ++j;
+            if (j >= muster.size()) return;
+            i = j;
+        } else if (c == '|') {
+            alternativen.push_back(muster.substr(anf, i - anf));
+            anf = i + 1;
+        }
+    }
+    alternativen.push_back(muster.substr(anf));
+    std::bitset<256> erstes, letztes;
+    for (std::string_view a : alternativen) {
+        std::bitset<256> menge, zuletzt;
+        bool eins = false, zuletzt_eins = false;
+        const bool vorn = !a.empty() && a.front() == '^';
+        const bool hinten = a.size() >= 2 && a.back() == '$' &&
+                            a.find_last_not_of('\\', a.size() - 2) % 2 == (a.size() - 2) % 2;
+        if (!vorn && !hinten) return;
+        size_t i = vorn ? 1 : 0;
+        const size_t ende = hinten ? a.size() - 1 : a.size();
+        const std::string_view rumpf = a.substr(0, ende);
+        bool erstes_zeichen = true;
+        while (i < rumpf.size()) {
+            if (!zeichenmenge(rumpf, &i, &menge, &eins)) return;
+            if (erstes_zeichen && vorn) {
+                if (!eins) return;
+                erstes |= menge;
+            }
+            erstes_zeichen = false;
+            zuletzt = menge;
+            zuletzt_eins = eins;
+        }
+        if (erstes_zeichen) return;  // "^" or "$" alone
+        if (!vorn) {
+            if (!zuletzt_eins) return;
+            letztes |= zuletzt;
+        }
+    }
+    m->ankert = true;
+    m->erstes = erstes;
+    m->letztes = letztes;
+}
+
+// The compiled patterns by their text. A program uses a handful; one that makes patterns from
+// its data starts afresh when the store is full. The last few used are looked at first.
+constexpr size_t kMaxMuster = 256;
+constexpr size_t kZuletzt = 4;
+
+const Muster* kompiliert(Reca& reca, std::string_view muster) {
+    static std::unordered_map<std::string, std::unique_ptr<Muster>> vorrat;
+    struct Zuletzt {
+        std::string text;
+        const Muster* m = nullptr;
+    };
+    static std::array<Zuletzt, kZuletzt> zuletzt;
+    static size_t naechster = 0;  // the place the next pattern not among them takes
+    for (const Zuletzt& z : zuletzt)
+        if (z.m && z.text == muster) return z.m;
     static std::string schluessel;
     schluessel.assign(muster.data(), muster.size());
+    const Muster* m;
     auto it = vorrat.find(schluessel);
-    if (it != vorrat.end()) return it->second.get();
-    RE2::Options optionen;
-    optionen.set_log_errors(false);
-    auto re = std::make_unique<RE2>(re2::StringPiece(muster.data(), muster.size()), optionen);
-    if (!re->ok()) {
-        std::string text = " regulaerer ausdruck '";
-        text.append(muster).append("' fehlerhaft: ").append(re->error()).append(1, '\n');
-        melde(reca.meldungen, kQuelle, 6800, text);
-        return nullptr;
+    if (it != vorrat.end()) {
+        m = it->second.get();
+    } else {
+        RE2::Options optionen;
+        optionen.set_log_errors(false);
+        auto neu = std::make_unique<Muster>();
+        neu->re = std::make_unique<RE2>(re2::StringPiece(muster.data(), muster.size()), optionen);
+        if (!neu->re->ok()) {
+            std::string text = " regulaerer ausdruck '";
+            text.append(muster).append("' fehlerhaft: ").append(neu->re->error()).append(1, '\n');
+            melde(reca.meldungen, kQuelle, 6800, text);
+            return nullptr;
+        }
+        pruefe_woertlich(muster, neu.get());
+        if (!neu->woertlich) pruefe_anker(muster, neu.get());
+        if (vorrat.size() >= kMaxMuster) {
+            vorrat.clear();
+            for (Zuletzt& z : zuletzt) z.m = nullptr;
+        }
+        m = vorrat.emplace(schluessel, std::move(neu)).first->second.get();
     }
-    if (vorrat.size() >= kMaxMuster) vorrat.clear();
-    return vorrat.emplace(schluessel, std::move(re)).first->second.get();
+    zuletzt[naechster] = {schluessel, m};
+    naechster = (naechster + 1) % kZuletzt;
+    return m;
+}
+
+// The first place of w (not empty) in s from `von` on, or npos. Where the machine has SSE2,
+// sixteen places at a time are tested for w's first two bytes; only those are compared whole.
+size_t suche(std::string_view s, std::string_view w, size_t von) {
+    if (w.size() < 2 || s.size() < w.size()) return s.find(w, von);
+    const char* const p = s.data();
+    const size_t letzte = s.size() - w.size();  // the last place w can start at
+    size_t i = von;
+#if defined(__SSE2__)
+    const __m128i erstes = _mm_set1_epi8(w[0]);
+    const __m128i zweites = _mm_set1_epi8(w[1]);
+    for (; i + 16 <= letzte + 1 && i + 17 <= s.size(); i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+        uint32_t m = static_cast<uint32_t>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(a, erstes), _mm_cmpeq_epi8(b, zweites))));
+        for (; m != 0; m &= m - 1) {
+            const size_t k = i + static_cast<size_t>(__builtin_ctz(m));
+            if (std::memcmp(p + k + 2, w.data() + 2, w.size() - 2) == 0) return k;
+        }
+    }
+#endif
+    for (; i <= letzte; ++i)
+        if (p[i] == w[0] && std::memcmp(p + i + 1, w.data() + 1, w.size() - 1) == 0) return i;
+    return std::string_view::npos;
 }
 
 // The length of the line end at the end of s: 2 for "\r\n", 1 for "\n", else 0.
@@ -60,7 +332,7 @@ size_t zeilenende(std::string_view s) {
 // The text and the pattern of "x NAME m" or "NAME(x, m, ...)" (the list has `anzahl`
 // elements; the rest stay in the reader). 0, or 1 after the message.
 int text_und_muster(Reca& reca, Term* links, Term* rechts, std::string_view name, int nr,
-                    size_t anzahl, Argleser* a, Wert* text, const RE2** re) {
+                    size_t anzahl, Argleser* a, Wert* text, const Muster** re) {
     const Meldung m{nr, name, W_OPERANDEN};
     Wert muster;
     if (links) {
@@ -86,11 +358,16 @@ int text_und_muster(Reca& reca, Term* links, Term* rechts, std::string_view name
 static int passt(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Argleser a(reca);
     Wert text;
-    const RE2* re;
-    if (text_und_muster(reca, links, rechts, "passt", 6810, 2, &a, &text, &re)) return 1;
+    const Muster* m;
+    if (text_und_muster(reca, links, rechts, "passt", 6810, 2, &a, &text, &m)) return 1;
     std::string_view s = text.sicht();
     s.remove_suffix(zeilenende(s));
-    e->setze_bool(RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *re));
+    if (m->woertlich)
+        e->setze_bool(m->am_anfang ? s.substr(0, m->text.size()) == m->text
+                                   : suche(s, m->text, 0) != std::string_view::npos);
+    else
+        e->setze_bool(m->kann_passen(s) &&
+                      RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *m->re));
     return 0;
 }
 
@@ -100,15 +377,16 @@ static int treffer(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return melde(reca, {6820, "treffer", W_OPERANDEN});
     Argleser a(reca);
     Wert text;
-    const RE2* re;
-    if (text_und_muster(reca, nullptr, rechts, "treffer", 6820, 2, &a, &text, &re)) return 1;
+    const Muster* m;
+    if (text_und_muster(reca, nullptr, rechts, "treffer", 6820, 2, &a, &text, &m)) return 1;
+    const RE2* re = m->re.get();
     std::string_view s = text.sicht();
     s.remove_suffix(zeilenende(s));
     const size_t n = static_cast<size_t>(re->NumberOfCapturingGroups()) + 1;
     std::vector<re2::StringPiece> teile(n);
     const bool gefunden =
-        re->Match(re2::StringPiece(s.data(), s.size()), 0, s.size(), RE2::UNANCHORED,
-                  teile.data(), static_cast<int>(n));
+        m->kann_passen(s) && re->Match(re2::StringPiece(s.data(), s.size()), 0, s.size(),
+                                       RE2::UNANCHORED, teile.data(), static_cast<int>(n));
     const size_t anzahl = gefunden ? n : 0;
     if (zaehle_schritte(reca, anzahl)) return 1;
     Wert neu;
@@ -131,28 +409,78 @@ static int treffer(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
+// The replacement for a plain-text pattern: r with \0 as the pattern's text and \\ as one
+// backslash (r has passed CheckRewriteString, and such a pattern has no groups).
+void woertlicher_ersatz(std::string_view r, std::string_view treffer, std::string* aus) {
+    aus->clear();
+    for (size_t i = 0; i < r.size(); ++i) {
+        if (r[i] != '\\' || i + 1 == r.size()) {
+            aus->push_back(r[i]);
+        } else if (r[++i] == '0') {
+            aus->append(treffer);
+        } else {
+            aus->push_back(r[i]);
+        }
+    }
+}
+
 // ersetze(x, m, r): every match of m in x replaced by r.
 static int ersetze(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca, {6830, "ersetze", W_OPERANDEN});
     Argleser a(reca);
     Wert text, ersatz;
-    const RE2* re;
-    if (text_und_muster(reca, nullptr, rechts, "ersetze", 6830, 3, &a, &text, &re) ||
+    const Muster* m;
+    if (text_und_muster(reca, nullptr, rechts, "ersetze", 6830, 3, &a, &text, &m) ||
         a.naechstes(&ersatz, {6830, "ersetze", W_OPERANDEN}))
         return 1;
     if (ersatz.typ != TEXT)
         return melde(reca.meldungen, kQuelle, 6832, " ersetze: die ersetzung muss ein text sein\n");
-    const re2::StringPiece r(ersatz.sicht().data(), ersatz.sicht().size());
-    std::string fehler;
-    if (!re->CheckRewriteString(r, &fehler)) {
-        std::string t = " ersetze: ersetzung '";
-        t.append(ersatz.sicht()).append("' fehlerhaft: ").append(fehler).append(1, '\n');
-        return melde(reca.meldungen, kQuelle, 6833, t);
+    const std::string_view r = ersatz.sicht();
+    if (!m->geprueft || m->ersatz != r) {
+        std::string fehler;
+        if (!m->re->CheckRewriteString(re2::StringPiece(r.data(), r.size()), &fehler)) {
+            std::string t = " ersetze: ersetzung '";
+            t.append(r).append("' fehlerhaft: ").append(fehler).append(1, '\n');
+            return melde(reca.meldungen, kQuelle, 6833, t);
+        }
+        m->ersatz.assign(r.data(), r.size());
+        if (m->woertlich) woertlicher_ersatz(r, m->text, &m->ersatz_woertlich);
+        m->geprueft = true;
     }
+    const std::string& woertlich = m->ersatz_woertlich;
     const std::string_view s = text.sicht();
     const size_t ende = zeilenende(s);
-    std::string ergebnis(s.substr(0, s.size() - ende));
-    RE2::GlobalReplace(&ergebnis, *re, r);
+    const std::string_view ohne = s.substr(0, s.size() - ende);
+    if (m->woertlich) {
+        const std::string_view w = m->text;
+        size_t t = m->am_anfang ? (ohne.substr(0, w.size()) == w ? 0 : std::string_view::npos)
+                                : suche(ohne, w, 0);
+        if (t == std::string_view::npos) {
+            *e = std::move(text);  // no match: the text as it is
+            return 0;
+        }
+        Wert neu;
+        neu.setze_text(std::string_view());
+        Text& ergebnis = neu.text_schreibbar();
+        ergebnis.reserve(s.size() + woertlich.size());
+        size_t von = 0;
+        do {
+            ergebnis.append(ohne.data() + von, t - von).append(woertlich.data(), woertlich.size());
+            von = t + w.size();
+            t = m->am_anfang ? std::string_view::npos : suche(ohne, w, von);
+        } while (t != std::string_view::npos);
+        ergebnis.append(s.data() + von, s.size() - von);
+        *e = std::move(neu);
+        return 0;
+    }
+    const RE2& re = *m->re;
+    if (!m->kann_passen(ohne) || !re.Match(re2::StringPiece(ohne.data(), ohne.size()), 0,
+                                           ohne.size(), RE2::UNANCHORED, nullptr, 0)) {
+        *e = std::move(text);
+        return 0;
+    }
+    std::string ergebnis(ohne);
+    RE2::GlobalReplace(&ergebnis, re, re2::StringPiece(r.data(), r.size()));
     ergebnis.append(s.substr(s.size() - ende));
     e->setze_text(ergebnis);
     return 0;

@@ -71,7 +71,9 @@ int tabelle_incr(Reca& reca, TabelleObj* t, const Wert& index, int64_t sel, bool
     std::string puffer;
     std::string_view k;
     if (tabellen_schluessel(reca, index, &puffer, &k)) return 1;
-    Wert* da = t->finde(k);
+    // With an IZAHL default a new key is set at once: one search instead of two.
+    bool neu;
+    Wert* da = t->vorgabe.typ == IZAHL ? &t->setze(k, &neu) : t->finde(k);
     if (da ? da->typ != IZAHL : t->vorgabe.typ != IZAHL)
         return melde(reca.meldungen, kQuelle, 6703, " ++/-- in einer tabelle nur auf IZAHL\n");
     if (!da) da = &t->setze(k);
