@@ -312,16 +312,27 @@ public:
     // caller passes the failure on, and one that looks only at the type sees a wrong one.
     // Integer literals and integer variables are read and operators and user functions called
     // here; everything else goes to knoten_wert.
-    int wert(Term* term, Wert* ergebnis) {
+    [[gnu::always_inline]] int wert(Term* term, Wert* ergebnis) {
         if (__builtin_expect(term != nullptr, 1)) {
             if (term->typ == VARIABLE) {
                 const Var* v = schneller_slot(term);
-                if (v && (v->typ() == VIZAHL || v->typ() == VBOOL)) {
-                    ergebnis->setze_izahl(v->wert.izahl);
-                    return 0;
+                if (v) {
+                    const uint32_t t = v->wert.typ;
+                    if (t == IZAHL || t == BOOL) {
+                        ergebnis->setze_izahl(v->wert.izahl);
+                        return 0;
+                    }
+                    // Texts, text vectors and tables are shared as they are (aus_var).
+                    if (t == TEXT || t == SVECTOR || t == TABELLE) {
+                        *ergebnis = v->wert;
+                        return 0;
+                    }
                 }
             } else if (term->typ == IZAHL) {
                 ergebnis->setze_izahl(term->wert.izahl);
+                return 0;
+            } else if (term->typ == TEXT) {
+                *ergebnis = term->wert;
                 return 0;
             } else if (term->typ == OPERATOR) {
                 // No depth check here: operators nest only as deep as the program text (the
@@ -347,6 +358,8 @@ public:
         return 0;
     }
     int knoten_wert(Term* term, Wert* ergebnis);
+    // An operator failed: its result goes and the evaluation says so (702).
+    [[gnu::cold, gnu::noinline]] int operator_fehlgeschlagen(Wert* ergebnis);
 
     // Conversions in place.
     Wert* to_izahl(Wert* t);
@@ -513,7 +526,6 @@ private:
     // The messages of the evaluation's rare paths, kept out of the hot functions.
     [[gnu::cold, gnu::noinline]] int fehler(int nr, std::string_view text);
     [[gnu::cold, gnu::noinline]] int typ_fehler(int nr, std::string_view text, uint32_t typ);
-    [[gnu::cold, gnu::noinline]] int operator_fehlgeschlagen(Wert* ergebnis);
     [[gnu::cold, gnu::noinline]] int sondervariable(const Term* knoten, Wert* e);
     static constexpr int kMaxTiefe = 200000;
 

@@ -70,13 +70,31 @@ void an_leerraum(std::string_view s, F f) {
 #if defined(__SSE2__)
     const __m128i blank = _mm_set1_epi8(' ');
     const __m128i tab = _mm_set1_epi8('\t');
-    for (; i + 16 <= laenge; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const uint32_t leer = static_cast<uint32_t>(
+    // The sixteen bytes at q, which stand at i; `gueltig`: the bits of the places to look at.
+    auto blanks = [&](const char* q) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        return static_cast<uint32_t>(
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, blank), _mm_cmpeq_epi8(x, tab))));
+    };
+    // The blank mask of the bytes from i on (`gueltig`: the bits of those that belong to s).
+    auto block = [&](uint32_t leer, uint32_t gueltig) {
         // Bit b: byte b differs in kind from the byte before it.
-        uint32_t w = (leer ^ ((leer << 1) | (im_feld ? 0u : 1u))) & 0xFFFFu;
+        uint32_t w = (leer ^ ((leer << 1) | (im_feld ? 0u : 1u))) & gueltig;
         for (; w != 0; w &= w - 1) wechsel(i + static_cast<size_t>(__builtin_ctz(w)));
+    };
+    for (; i + 16 <= laenge; i += 16) block(blanks(p + i), 0xFFFFu);
+    if (i < laenge) {
+        const size_t r = laenge - i;
+        if (laenge >= 16) {
+            // The last sixteen bytes of s, of which the first 16 - r are done.
+            block(blanks(p + laenge - 16) >> (16 - r), (1u << r) - 1);
+        } else {
+            char kurz[16];
+            std::memset(kurz, ' ', sizeof kurz);
+            std::memcpy(kurz, p, r);
+            block(blanks(kurz), (1u << r) - 1);
+        }
+        i = laenge;
     }
 #endif
     for (; i < laenge; ++i)
@@ -146,18 +164,26 @@ void auf_anzahl(SVektor* v, size_t n) {
 static int felder(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const Meldung operanden{6750, "felder", W_OPERANDEN};
     if (Reca::fehlt(rechts) || (links && links->typ != VARIABLE)) return melde(reca, operanden);
-    Argleser a(reca);
-    if (a.lies(rechts, operanden)) return 1;
     Wert text, trenner;
-    const bool mit_trenner = a.liste() != nullptr;
-    if (mit_trenner) {
-        if (a.groesse() != 2) return melde(reca, operanden);
-        if (a.naechstes(&text, operanden) || a.naechstes(&trenner, operanden)) return 1;
-        if (trenner.typ != TEXT || trenner.txt().empty())
-            return melde(reca.meldungen, kQuelle, 6751,
-                         " felder: der trenner muss ein text aus mindestens einem zeichen sein\n");
+    bool mit_trenner = false;
+    // The usual operand, a text variable ("f felder &"), is taken from its slot.
+    const Var* quelle = rechts->typ == VARIABLE ? reca.schneller_slot(rechts) : nullptr;
+    if (quelle && quelle->wert.typ == TEXT) {
+        text = quelle->wert;
     } else {
-        text = a.wert();
+        Argleser a(reca);
+        if (a.lies(rechts, operanden)) return 1;
+        mit_trenner = a.liste() != nullptr;
+        if (mit_trenner) {
+            if (a.groesse() != 2) return melde(reca, operanden);
+            if (a.naechstes(&text, operanden) || a.naechstes(&trenner, operanden)) return 1;
+            if (trenner.typ != TEXT || trenner.txt().empty())
+                return melde(
+                    reca.meldungen, kQuelle, 6751,
+                    " felder: der trenner muss ein text aus mindestens einem zeichen sein\n");
+        } else {
+            text = a.wert();
+        }
     }
     if (text.typ != TEXT)
         return melde(reca.meldungen, kQuelle, 6752,

@@ -25,7 +25,7 @@ std::string zahl(int64_t n) { return std::to_string(n); }
 // The key of a keyed table: a text, a byte (as a text of one byte) or an integer (its
 // decimal text). 0, or 1 after the message for any other value.
 int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer,
-                               std::string_view* k) {
+                        std::string_view* k) {
     switch (index.typ) {
         case TEXT: *k = index.sicht(); return 0;
         case BYTE: puffer->assign(1, static_cast<char>(index.byte)); break;
@@ -40,10 +40,7 @@ int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer,
 }
 
 // t[k] = w, t[k] += w, t[k] -= w. A key not set counts from the table's default.
-int tabelle_speichern(Reca& reca, TabelleObj* t, const Wert& index, Wert* w, int64_t sel) {
-    std::string puffer;
-    std::string_view k;
-    if (tabellen_schluessel(reca, index, &puffer, &k)) return 1;
+int tabelle_speichern(Reca& reca, TabelleObj* t, std::string_view k, Wert* w, int64_t sel) {
     if (sel == 0) {
         if (!tabellenwert(w->typ))
             return melde(reca.meldungen, kQuelle, 6701,
@@ -66,11 +63,8 @@ int tabelle_speichern(Reca& reca, TabelleObj* t, const Wert& index, Wert* w, int
 }
 
 // t[k]++ and the like: the value (or the default) must be an IZAHL.
-int tabelle_incr(Reca& reca, TabelleObj* t, const Wert& index, int64_t sel, bool postfix,
-                        Wert* e) {
-    std::string puffer;
-    std::string_view k;
-    if (tabellen_schluessel(reca, index, &puffer, &k)) return 1;
+int tabelle_incr(Reca& reca, TabelleObj* t, std::string_view k, int64_t sel, bool postfix,
+                 Wert* e) {
     // With an IZAHL default a new key is set at once: one search instead of two.
     bool neu;
     Wert* da = t->vorgabe.typ == IZAHL ? &t->setze(k, &neu) : t->finde(k);
@@ -86,10 +80,7 @@ int tabelle_incr(Reca& reca, TabelleObj* t, const Wert& index, int64_t sel, bool
     return 0;
 }
 
-int tabelle_lesen(Reca& reca, TabelleObj* t, const Wert& index, Wert* e) {
-    std::string puffer;
-    std::string_view k;
-    if (tabellen_schluessel(reca, index, &puffer, &k)) return 1;
+int tabelle_lesen(Reca&, TabelleObj* t, std::string_view k, Wert* e) {
     const Wert* da = t->finde(k);
     *e = da ? *da : t->vorgabe;
     return 0;

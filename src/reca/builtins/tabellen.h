@@ -60,10 +60,17 @@ int zeichnung_am_ende(Reca& reca);
 bool verrechne(Reca& reca, Wert* ziel, Wert* w, int64_t sel);
 // The elements of a keyed table, for indexing, assignment and increment (builtins/tabelle.cpp):
 // t[k], t[k] = w (sel 0), t[k] += w (2), t[k] -= w (3), t[k]++ / ++t[k] (sel 0) and "--" (1).
-int tabelle_lesen(Reca& reca, TabelleObj* t, const Wert& index, Wert* e);
-int tabelle_speichern(Reca& reca, TabelleObj* t, const Wert& index, Wert* w, int64_t sel);
-int tabelle_incr(Reca& reca, TabelleObj* t, const Wert& index, int64_t sel, bool postfix,
+// k is the key (tabellen_schluessel makes one of an index value).
+int tabelle_lesen(Reca& reca, TabelleObj* t, std::string_view k, Wert* e);
+int tabelle_speichern(Reca& reca, TabelleObj* t, std::string_view k, Wert* w, int64_t sel);
+int tabelle_incr(Reca& reca, TabelleObj* t, std::string_view k, int64_t sel, bool postfix,
                  Wert* e);
+// The key of a table of an index value: a text, a byte (a text of one byte) or an integer (its
+// decimal text, made in *puffer). 0, or 1 after the message for any other value.
+int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer, std::string_view* k);
+// Evaluates t as Reca::wert does, except that an element of a text vector (v[i]) is not
+// copied: then *gesehen is true, *sicht views the element and *w holds the vector it lies in.
+int wert_oder_sicht(Reca& reca, Term* t, Wert* w, std::string_view* sicht, bool* gesehen);
 // The track builder, which "+=" and "-=" hand a track to (builtins/logo.cpp).
 int gleisbau(Reca& reca, Term* links, Term* rechts, Wert* e);
 

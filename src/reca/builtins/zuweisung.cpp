@@ -25,9 +25,17 @@ static int weise_aus_zu(Reca& reca, const Wert& w) {
     reca.puffer_.clear();
     if (w.typ == TERMLIST) {
         // Rendered whole before anything is written: a failing element writes nothing.
+        // An element of a text vector is appended from its place, not copied first.
         Wert x;
+        std::string_view sicht;
+        bool gesehen;
         for (Term& el : *w.termlist()) {
-            if (reca.wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &reca.puffer_))
+            const int r = wert_oder_sicht(reca, &el, &x, &sicht, &gesehen);
+            if (r == 0 && gesehen) {
+                reca.puffer_.append(sicht.data(), sicht.size());
+                continue;
+            }
+            if (r || x.typ == TEXTPTR || !skalar_text(x, &reca.puffer_))
                 return melde(reca.meldungen, kQuelle, 2113,
                              "typ " + zahl(x.typ) + " nicht unterstuezt\n");
         }
@@ -185,12 +193,28 @@ int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
+// The key of a table element whose index gave a view or the value in index: 0, or 1 after
+// the message.
+static int schluessel(Reca& reca, const Wert& index, std::string_view sicht, bool gesehen,
+                      std::string* puffer, std::string_view* k) {
+    if (!gesehen) return tabellen_schluessel(reca, index, puffer, k);
+    *k = sicht;
+    return 0;
+}
+
 static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
     Wert index;
-    if (reca.wert(ziel->rechts, &index))
+    std::string_view sicht;
+    bool gesehen;
+    if (wert_oder_sicht(reca, ziel->rechts, &index, &sicht, &gesehen))
         return melde(reca.meldungen, kQuelle, 2004, " index fehler\n");
-    if (Var* t = tabellen_var(reca, ziel->links))
-        return tabelle_speichern(reca, t->wert.tabelle(), index, w, sel);
+    if (Var* t = tabellen_var(reca, ziel->links)) {
+        std::string puffer;
+        std::string_view k;
+        if (schluessel(reca, index, sicht, gesehen, &puffer, &k)) return 1;
+        return tabelle_speichern(reca, t->wert.tabelle(), k, w, sel);
+    }
+    if (gesehen) index.setze_text(sicht);
     if (index.typ == BYTE)
         index.setze_izahl(index.byte);
     else if (index.typ != IZAHL)
@@ -289,16 +313,27 @@ static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
                  " larg von indexierung kein vektor " + zahl(v->typ()) + "\n");
 }
 
-int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e) {
+// Indexing; with sicht, an element of a text vector is given as a view into it (*gesehen),
+// and *e holds the vector, instead of a copy in *e.
+static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string_view* sicht,
+                     bool* gesehen) {
     if (!links || !rechts)
         return melde(reca.meldungen, kQuelle, 2253,
                      "indizierung benoetigt linken und rechten operanden\n");
     Wert l, r;
     if (reca.wert(links, &l))
         return melde(reca.meldungen, kQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
-    if (reca.wert(rechts, &r))
+    std::string_view rsicht;
+    bool rgesehen;
+    if (wert_oder_sicht(reca, rechts, &r, &rsicht, &rgesehen))
         return melde(reca.meldungen, kQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
-    if (TabelleObj* t = l.tabelle()) return tabelle_lesen(reca, t, r, e);
+    if (TabelleObj* t = l.tabelle()) {
+        std::string puffer;
+        std::string_view k;
+        if (schluessel(reca, r, rsicht, rgesehen, &puffer, &k)) return 1;
+        return tabelle_lesen(reca, t, k, e);
+    }
+    if (rgesehen) r.setze_text(rsicht);
     if (r.typ != IZAHL)
         return melde(reca.meldungen, kQuelle, 2260, " rarg kein wert " + zahl(r.typ) + "\n");
     const int64_t i = r.izahl;
@@ -342,7 +377,13 @@ int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e) {
         case SVECTOR: {
             if (k >= l.svector()->size()) return zu_gross(2267, l.svector()->size());
             const Text& t = (*l.svector())[k];
-            e->setze_text({t.data(), t.size()});
+            if (sicht) {
+                *sicht = {t.data(), t.size()};
+                *gesehen = true;
+                *e = std::move(l);
+            } else {
+                e->setze_text({t.data(), t.size()});
+            }
             return 0;
         }
         case TERMLIST: {
@@ -365,6 +406,23 @@ int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return melde(reca.meldungen, kQuelle, 2269, " larg keine variable " + zahl(l.typ) + "\n");
 }
 
+int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return indiziere(reca, links, rechts, e, nullptr, nullptr);
+}
+
+int wert_oder_sicht(Reca& reca, Term* t, Wert* w, std::string_view* sicht, bool* gesehen) {
+    *gesehen = false;
+    if (!t || t->typ != OPERATOR || t->oper != &indizierung) return reca.wert(t, w);
+    // What Reca::wert does for an operator, with the view allowed.
+    w->leere();
+    w->izahl = t->izahl;
+    if (__builtin_expect(indiziere(reca, t->links, t->rechts, w, sicht, gesehen), 0)) {
+        *gesehen = false;
+        return reca.operator_fehlgeschlagen(w);
+    }
+    return 0;
+}
+
 int incr(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
     if ((links == nullptr) == (rechts == nullptr))
@@ -385,10 +443,17 @@ int incr(Reca& reca, Term* links, Term* rechts, Wert* e) {
         ziel = &v->wert.izahl;
     } else if (ist_element_ref(op)) {
         Wert index;
+        std::string_view sicht;
+        bool gesehen = false;
         // A failed index leaves no value: 2747 as for one that is no integer.
-        if (reca.wert(op->rechts, &index) == 0)
-            if (Var* t = tabellen_var(reca, op->links))
-                return tabelle_incr(reca, t->wert.tabelle(), index, sel, postfix, e);
+        if (wert_oder_sicht(reca, op->rechts, &index, &sicht, &gesehen) == 0) {
+            if (Var* t = tabellen_var(reca, op->links)) {
+                std::string puffer;
+                std::string_view k;
+                if (schluessel(reca, index, sicht, gesehen, &puffer, &k)) return 1;
+                return tabelle_incr(reca, t->wert.tabelle(), k, sel, postfix, e);
+            }
+        }
         if (index.typ != IZAHL)
             return melde(reca.meldungen, kQuelle, 2747,
                          " zuweisung fehler bei indizierter variablen\n");
