@@ -24,8 +24,7 @@ std::string zahl(int64_t n) { return std::to_string(n); }
 
 // The key of a keyed table: a text, a byte (as a text of one byte) or an integer (its
 // decimal text). 0, or 1 after the message for any other value.
-int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer,
-                        std::string_view* k) {
+int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer, std::string_view* k) {
     switch (index.typ) {
         case TEXT: *k = index.sicht(); return 0;
         case BYTE: puffer->assign(1, static_cast<char>(index.byte)); break;

@@ -63,8 +63,7 @@ bool verrechne(Reca& reca, Wert* ziel, Wert* w, int64_t sel);
 // k is the key (tabellen_schluessel makes one of an index value).
 int tabelle_lesen(Reca& reca, TabelleObj* t, std::string_view k, Wert* e);
 int tabelle_speichern(Reca& reca, TabelleObj* t, std::string_view k, Wert* w, int64_t sel);
-int tabelle_incr(Reca& reca, TabelleObj* t, std::string_view k, int64_t sel, bool postfix,
-                 Wert* e);
+int tabelle_incr(Reca& reca, TabelleObj* t, std::string_view k, int64_t sel, bool postfix, Wert* e);
 // The key of a table of an index value: a text, a byte (a text of one byte) or an integer (its
 // decimal text, made in *puffer). 0, or 1 after the message for any other value.
 int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer, std::string_view* k);
