@@ -200,8 +200,8 @@ static int felder(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert neu;
     SVektor* v;
     if (links) {
-        Var* ziel = reca.variable(links);
-        if (!ziel) return 1;
+        Var* ziel = reca.schneller_slot(links);
+        if (!ziel && !(ziel = reca.variable(links))) return 1;
         if (ziel->typ() != VSVECTOR) neuer_vektor(&ziel->wert, SVECTOR, 0);
         v = ziel->svector();
         auf_anzahl(v, n);

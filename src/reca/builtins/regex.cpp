@@ -9,7 +9,8 @@
 //
 // Compiled patterns are kept by their text, so a pattern is compiled once, not once per line.
 // A pattern that is a plain text, or "^" and a plain text, is also kept as that text: passt
-// and ersetze find it by a byte search, which gives what RE2 gives and costs less per line.
+// and ersetze find it by a byte search, which gives what RE2 gives and costs less per line;
+// passt tests a pattern of plain texts each after "^" as the line's beginnings.
 // A pattern whose every alternative is tied to the start or the end of the text is first
 // tested on the text's first and last byte, which rules out most lines without RE2.
 #include <re2/re2.h>
@@ -45,6 +46,9 @@ struct Muster {
     std::unique_ptr<RE2> re;
     bool woertlich = false;  // the pattern is `text` (after "^" when am_anfang)
     bool am_anfang = false;
+    // A pattern of two or more plain texts each after "^" ("^Package:|^Version:"): the texts,
+    // of which passt asks whether the line begins with one.
+    std::vector<std::string> anfaenge;
     std::string text;
     // The replacement last checked with this pattern (a program passes the same one on every
     // line) and, for a plain-text pattern, its expansion.
@@ -68,6 +72,23 @@ bool woertliches_zeichen(unsigned char c) {
     if (c == '\t') return true;
     if (c < 0x20 || c > 0x7e) return false;
     return std::strchr("\\.+*?()|[]{}^$", c) == nullptr;
+}
+
+void pruefe_anfaenge(std::string_view muster, Muster* m) {
+    std::vector<std::string> texte;
+    for (size_t anf = 0;;) {
+        const size_t strich = muster.find('|', anf);
+        std::string_view a = muster.substr(
+            anf, strich == std::string_view::npos ? std::string_view::npos : strich - anf);
+        if (a.size() < 2 || a.front() != '^') return;
+        a.remove_prefix(1);
+        for (char c : a)
+            if (!woertliches_zeichen(static_cast<unsigned char>(c))) return;
+        texte.emplace_back(a);
+        if (strich == std::string_view::npos) break;
+        anf = strich + 1;
+    }
+    if (texte.size() >= 2) m->anfaenge = std::move(texte);
 }
 
 void pruefe_woertlich(std::string_view muster, Muster* m) {
@@ -285,6 +306,7 @@ const Muster* kompiliert(Reca& reca, std::string_view muster) {
             return nullptr;
         }
         pruefe_woertlich(muster, neu.get());
+        if (!neu->woertlich) pruefe_anfaenge(muster, neu.get());
         if (!neu->woertlich) pruefe_anker(muster, neu.get());
         if (vorrat.size() >= kMaxMuster) {
             vorrat.clear();
@@ -362,10 +384,14 @@ static int passt(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (text_und_muster(reca, links, rechts, "passt", 6810, 2, &a, &text, &m)) return 1;
     std::string_view s = text.sicht();
     s.remove_suffix(zeilenende(s));
-    if (m->woertlich)
+    if (m->woertlich) {
         e->setze_bool(m->am_anfang ? s.substr(0, m->text.size()) == m->text
                                    : suche(s, m->text, 0) != std::string_view::npos);
-    else
+    } else if (!m->anfaenge.empty()) {
+        bool ja = false;
+        for (const std::string& anfang : m->anfaenge) ja = ja || s.starts_with(anfang);
+        e->setze_bool(ja);
+    } else
         e->setze_bool(m->kann_passen(s) &&
                       RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *m->re));
     return 0;

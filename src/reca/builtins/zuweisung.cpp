@@ -30,6 +30,10 @@ static int weise_aus_zu(Reca& reca, const Wert& w) {
         std::string_view sicht;
         bool gesehen;
         for (Term& el : *w.termlist()) {
+            if (el.typ == TEXT) {  // a literal text ("\n"): as it stands
+                reca.puffer_.append(el.wert.sicht());
+                continue;
+            }
             const int r = wert_oder_sicht(reca, &el, &x, &sicht, &gesehen);
             if (r == 0 && gesehen) {
                 reca.puffer_.append(sicht.data(), sicht.size());
