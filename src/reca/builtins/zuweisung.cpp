@@ -325,12 +325,27 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
         return melde(reca.meldungen, kQuelle, 2253,
                      "indizierung benoetigt linken und rechten operanden\n");
     Wert l, r;
-    if (reca.wert(links, &l))
+    // A text vector in a variable, when a view is asked for, is read where it stands: no
+    // reference to it is taken (the variable keeps it while the caller reads the view).
+    const Var* lv = sicht && links->typ == VARIABLE ? reca.schneller_slot(links) : nullptr;
+    const bool vor_ort = lv && lv->wert.typ == SVECTOR;
+    if (!vor_ort && reca.wert(links, &l))
         return melde(reca.meldungen, kQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
     std::string_view rsicht;
     bool rgesehen;
     if (wert_oder_sicht(reca, rechts, &r, &rsicht, &rgesehen))
         return melde(reca.meldungen, kQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
+    if (vor_ort) {
+        const SVektor* v = lv->wert.svector();
+        if (v && !rgesehen && r.typ == IZAHL && r.izahl >= 0 &&
+            static_cast<uint64_t>(r.izahl) < v->size()) {
+            const Text& t = (*v)[static_cast<size_t>(r.izahl)];
+            *sicht = {t.data(), t.size()};
+            *gesehen = true;
+            return 0;
+        }
+        l = lv->wert;  // the messages of the way below
+    }
     if (TabelleObj* t = l.tabelle()) {
         std::string puffer;
         std::string_view k;
