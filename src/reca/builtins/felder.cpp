@@ -144,21 +144,6 @@ void an_trenner(std::string_view s, std::string_view trenner, F f) {
     }
 }
 
-// v to n elements. Texts in their own small buffer go at once, the others through
-// setze_text_anzahl, which keeps their buffers for later; new ones are empty texts.
-void auf_anzahl(SVektor* v, size_t n) {
-    static const size_t kKlein = Text().capacity();
-    if (v->size() > n) {
-        size_t k = v->size();
-        while (k > n && (*v)[k - 1].capacity() <= kKlein) --k;
-        v->resize(k);
-        if (k > n) setze_text_anzahl(v, n);
-    } else if (v->size() < n) {
-        if (n > v->max_size()) throw BudgetErschoepft{};
-        v->resize(n);
-    }
-}
-
 }  // namespace
 
 static int felder(Reca& reca, Term* links, Term* rechts, Wert* e) {
@@ -198,17 +183,8 @@ static int felder(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const size_t n = teile.n;
     if (zaehle_schritte(reca, n)) return 1;
     Wert neu;
-    SVektor* v;
-    if (links) {
-        Var* ziel = reca.schneller_slot(links);
-        if (!ziel && !(ziel = reca.variable(links))) return 1;
-        if (ziel->typ() != VSVECTOR) neuer_vektor(&ziel->wert, SVECTOR, 0);
-        v = ziel->svector();
-        auf_anzahl(v, n);
-    } else {
-        neuer_vektor(&neu, SVECTOR, n);
-        v = neu.svector();
-    }
+    SVektor* v = text_vektor_fuer(reca, links, n, &neu);
+    if (!v) return 1;
     if (n <= kGemerkt) {
         for (size_t i = 0; i < n; ++i) (*v)[i].assign(teile.feld[i].p, teile.feld[i].n);
     } else {

@@ -48,5 +48,9 @@ void setze_vektor_groesse(const Wert& vektor, uint64_t n);
 void setze_text_anzahl(SVektor* v, size_t n);
 // A new vector of the type (BVECTOR ... SVECTOR) with n default elements, into *w.
 void neuer_vektor(Wert* w, uint32_t typ, uint64_t n);
+// The text vector of n elements that a builtin fills ("v felder x"): the variable of `links`,
+// made an SVECTOR when it holds none, whose elements keep their buffers from call to call;
+// without `links` a new vector in *neu. Null after the message of a slot that is none.
+SVektor* text_vektor_fuer(Reca& reca, Term* links, size_t n, Wert* neu);
 
 }  // namespace zebo

@@ -416,17 +416,8 @@ static int treffer(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const size_t anzahl = gefunden ? n : 0;
     if (zaehle_schritte(reca, anzahl)) return 1;
     Wert neu;
-    SVektor* v;
-    if (links) {
-        Var* ziel = reca.variable(links);
-        if (!ziel) return 1;
-        if (ziel->typ() != VSVECTOR) neuer_vektor(&ziel->wert, SVECTOR, 0);
-        v = ziel->svector();
-        setze_text_anzahl(v, anzahl);
-    } else {
-        neuer_vektor(&neu, SVECTOR, anzahl);
-        v = neu.svector();
-    }
+    SVektor* v = text_vektor_fuer(reca, links, anzahl, &neu);
+    if (!v) return 1;
     for (size_t i = 0; i < anzahl; ++i) (*v)[i].assign(teile[i].data(), teile[i].size());
     if (links)
         e->setze_bool(gefunden);

@@ -107,6 +107,30 @@ void setze_text_anzahl(SVektor* v, size_t n) {
     }
 }
 
+SVektor* text_vektor_fuer(Reca& reca, Term* links, size_t n, Wert* neu) {
+    if (!links) {
+        neuer_vektor(neu, SVECTOR, n);
+        return neu->svector();
+    }
+    Var* ziel = reca.schneller_slot(links);
+    if (!ziel && !(ziel = reca.variable(links))) return nullptr;
+    if (ziel->typ() != VSVECTOR) neuer_vektor(&ziel->wert, SVECTOR, 0);
+    SVektor* v = ziel->svector();
+    // Texts in their own small buffer go at once, the others through setze_text_anzahl, which
+    // keeps their buffers for later; new ones are empty texts.
+    static const size_t kKlein = Text().capacity();
+    if (v->size() > n) {
+        size_t k = v->size();
+        while (k > n && (*v)[k - 1].capacity() <= kKlein) --k;
+        v->resize(k);
+        if (k > n) setze_text_anzahl(v, n);
+    } else if (v->size() < n) {
+        if (n > v->max_size()) throw BudgetErschoepft{};
+        v->resize(n);
+    }
+    return v;
+}
+
 void setze_vektor_groesse(const Wert& w, uint64_t n) {
     switch (w.typ) {
         case BVECTOR: groesse(w.bvector(), n); break;
