@@ -362,23 +362,12 @@ Fluss Reca::schleife(Anw* anw) {
 }
 
 inline bool Reca::vergleich_schnell(const Term* t, int64_t* b) const {
-    if (!t || t->typ != OPERATOR || !t->links || !t->rechts || t->links->typ != VARIABLE)
-        return false;
-    const Var* v = schneller_slot(t->links);
-    if (!v || v->wert.typ != IZAHL) return false;
-    // An integer literal or a second integer variable on the right ("i < n").
-    const int64_t* rechts;
-    if (t->rechts->typ == IZAHL) {
-        rechts = &t->rechts->wert.izahl;
-    } else if (t->rechts->typ == VARIABLE) {
-        const Var* w = schneller_slot(t->rechts);
-        if (!w || w->wert.typ != IZAHL) return false;
-        rechts = &w->wert.izahl;
-    } else {
-        return false;
-    }
+    if (!t || t->typ != OPERATOR || !t->links || !t->rechts) return false;
+    const int64_t* links = ganzzahl(t->links);
+    const int64_t* rechts = links ? ganzzahl(t->rechts) : nullptr;
+    if (!rechts) return false;
     // What the handlers' own integer path gives (builtins/vergleich.cpp).
-    const int64_t x = v->wert.izahl, y = *rechts;
+    const int64_t x = *links, y = *rechts;
     const Handler h = t->oper;
     if (h == kleiner)
         *b = x < y;

@@ -474,6 +474,15 @@ public:
         if (knoten->lokal) return slot < stapel.oben.anzahl ? &stapel.oben.slots[slot] : nullptr;
         return slot - SLOT_TAG >= 3 && slot < globale_.size() ? globale_[slot] : nullptr;
     }
+    // The integer of an integer literal or of a variable that holds an IZAHL, read where it
+    // stands; null for any other term, which must be evaluated.
+    const int64_t* ganzzahl(const Term* t) const {
+        if (t->typ == VARIABLE) {
+            const Var* v = schneller_slot(t);
+            return v && v->wert.typ == IZAHL ? &v->wert.izahl : nullptr;
+        }
+        return t->typ == IZAHL ? &t->wert.izahl : nullptr;
+    }
     // The program's output, null while none is open.
     Ausgabe* ausgabe() const { return ausgabe_.get(); }
     // Writes text to the program's output.
@@ -485,8 +494,8 @@ private:
     // A call of a user function, with the depth check; the result into *ergebnis.
     int aufruf(Term* knoten, Wert* ergebnis);
     [[gnu::cold, gnu::noinline]] const Fun* unbekannte_funktion(const Term* knoten);
-    // The condition of an if or a loop when it is an order comparison of an integer variable
-    // with an integer literal: decided here without the handler. False for any other one.
+    // The condition of an if or a loop when it is an order comparison of two integers (literals
+    // or integer variables): decided here without the handler. False for any other one.
     bool vergleich_schnell(const Term* t, int64_t* b) const;
     Fluss anw_if(Anw* anw);
     Fluss anw_return(Anw* anw);

@@ -199,12 +199,13 @@ static int vergleiche(Reca& reca, Term* links, Term* rechts, const char* name, i
 
 namespace {
 
-// The loops' case, before the general procedure: an integer variable against an integer.
+// The loops' case, before the general procedure: two integers, literals or integer variables.
 inline bool schnell(const Reca* r, const Term* links, const Term* rechts, int* c) {
-    if (!links || !rechts || links->typ != VARIABLE || rechts->typ != IZAHL) return false;
-    const Var* v = r->schneller_slot(links);
-    if (!v || v->typ() != VIZAHL) return false;
-    *c = dreiweg_i(v->wert.izahl, rechts->wert.izahl);
+    if (!links || !rechts) return false;
+    const int64_t* a = r->ganzzahl(links);
+    const int64_t* b = a ? r->ganzzahl(rechts) : nullptr;
+    if (!b) return false;
+    *c = dreiweg_i(*a, *b);
     return true;
 }
 
