@@ -103,11 +103,6 @@ Wert* TabelleObj::finde(std::string_view k) {
 }
 
 Wert& TabelleObj::setze(std::string_view k) {
-    bool neu;
-    return setze(k, &neu);
-}
-
-Wert& TabelleObj::setze(std::string_view k, bool* neu) {
     // At most five eighths of the places are taken, counting removed keys.
     if ((belegt_ + 1) * 8 > plaetze_.size() * 5) {
         size_t n = plaetze_.empty() ? 16 : plaetze_.size();
@@ -117,7 +112,6 @@ Wert& TabelleObj::setze(std::string_view k, bool* neu) {
     const uint64_t h = streuwert(k);
     bool da;
     const size_t i = platz(k, h, &da);
-    *neu = !da;
     if (da) return eintraege_[eintrag(plaetze_[i])].wert;
     if (eintraege_.size() >= UINT32_MAX - 1) throw BudgetErschoepft{};
     // The key is copied before the entry is added: a budget that does not reach leaves the

@@ -21,8 +21,6 @@ struct TabelleObj final : Objekt {
     Wert* finde(std::string_view k);
     // The value of key k; a new key is set to the default first.
     Wert& setze(std::string_view k);
-    // The same, and whether k was new.
-    Wert& setze(std::string_view k, bool* neu);
     // Removes key k: false when it was not set.
     bool entferne(std::string_view k);
     size_t anzahl() const { return anzahl_; }

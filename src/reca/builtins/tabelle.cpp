@@ -65,8 +65,7 @@ int tabelle_speichern(Reca& reca, TabelleObj* t, std::string_view k, Wert* w, in
 int tabelle_incr(Reca& reca, TabelleObj* t, std::string_view k, int64_t sel, bool postfix,
                  Wert* e) {
     // With an IZAHL default a new key is set at once: one search instead of two.
-    bool neu;
-    Wert* da = t->vorgabe.typ == IZAHL ? &t->setze(k, &neu) : t->finde(k);
+    Wert* da = t->vorgabe.typ == IZAHL ? &t->setze(k) : t->finde(k);
     if (da ? da->typ != IZAHL : t->vorgabe.typ != IZAHL)
         return melde(reca.meldungen, kQuelle, 6703, " ++/-- in einer tabelle nur auf IZAHL\n");
     if (!da) da = &t->setze(k);
