@@ -35,11 +35,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -49,6 +48,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "../kind.h"
 
 namespace {
 
@@ -283,32 +284,26 @@ TEST_P(Cli, Lauf) {
         ASSERT_EQ(link((arbeit / ziel).c_str(), (arbeit / name).c_str()), 0);
     for (auto& name : f.fifos) ASSERT_EQ(mkfifo((arbeit / name).c_str(), 0600), 0);
     int rohr[2];
-    ASSERT_EQ(pipe(rohr), 0);
-    pid_t pid = fork();
+    ASSERT_EQ(pipe2(rohr, O_CLOEXEC), 0);
+    zebo_test::Kind kind;
+    kind.argv.push_back(ZEBO_EXE);
+    kind.argv.insert(kind.argv.end(), f.args.begin(), f.args.end());
+    kind.umgebung = f.umgebung;
+    kind.ordner = arbeit.string();
+    kind.dateigrenze = f.fsize;
+    const int aus =
+        open((basis / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int meld =
+        open((basis / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(aus, 0);
+    ASSERT_GE(meld, 0);
+    kind.kanal[0] = rohr[0];
+    kind.kanal[1] = aus;
+    kind.kanal[2] = meld;
+    const pid_t pid = zebo_test::starte_kind(kind);
+    close(aus);
+    close(meld);
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (chdir(arbeit.c_str()) != 0) _exit(120);
-        dup2(rohr[0], 0);
-        close(rohr[0]);
-        close(rohr[1]);
-        int o = open((basis / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int e = open((basis / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(o, 1);
-        dup2(e, 2);
-        for (auto& u : f.umgebung) putenv(const_cast<char*>(u.c_str()));
-        if (f.fsize >= 0) {
-            rlimit grenze{static_cast<rlim_t>(f.fsize), static_cast<rlim_t>(f.fsize)};
-            if (setrlimit(RLIMIT_FSIZE, &grenze) != 0) _exit(122);
-        }
-        std::vector<char*> argv;
-        std::string exe = ZEBO_EXE;
-        argv.push_back(exe.data());
-        std::vector<std::string> args = f.args;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(exe.c_str(), argv.data());
-        _exit(121);
-    }
     close(rohr[0]);
     size_t off = 0;
     while (off < f.stdin_text.size()) {

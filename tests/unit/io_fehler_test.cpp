@@ -12,18 +12,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "../kind.h"
 #include "frontend/module_table.h"
 
 namespace {
@@ -151,30 +153,35 @@ protected:
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
-    // The writer behind an input pipe; it ends when its work is done or the pipe breaks.
-    static pid_t starte_zufluss(Zufluss z, const int q[2]) {
-        pid_t schreiber = ::fork();
-        if (schreiber != 0) return schreiber;
-        std::signal(SIGPIPE, SIG_DFL);
-        ::close(q[0]);
-        const int fd = q[1];
-        std::string block;
-        if (z == Zufluss::ENDLOS) {
-            std::ifstream in(dir_ / "ein.txt", std::ios::binary);
-            std::ostringstream t;
-            t << in.rdbuf();
-            block = t.str();
-        } else {
-            block.assign(size_t{1} << 20, 'x');
-        }
-        for (size_t n = 0; z == Zufluss::ENDLOS || n < kLangeZeile; n += block.size()) {
-            for (size_t k = 0; k < block.size();) {
-                ssize_t w = ::write(fd, block.data() + k, block.size() - k);
-                if (w <= 0) ::_exit(0);
-                k += static_cast<size_t>(w);
+    // The writer behind an input pipe, a thread of this program; it ends when its work is
+    // done or the pipe breaks, and closes its end. SIGPIPE is blocked in it alone: the broken
+    // pipe shows as EPIPE there and leaves the rest of the program, and zebo, as they were.
+    static std::thread starte_zufluss(Zufluss z, int fd) {
+        return std::thread([z, fd] {
+            sigset_t pipe_signal;
+            sigemptyset(&pipe_signal);
+            sigaddset(&pipe_signal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+            std::string block;
+            if (z == Zufluss::ENDLOS) {
+                std::ifstream in(dir_ / "ein.txt", std::ios::binary);
+                std::ostringstream t;
+                t << in.rdbuf();
+                block = t.str();
+            } else {
+                block.assign(size_t{1} << 20, 'x');
             }
-        }
-        ::_exit(0);
+            bool offen = true;
+            for (size_t n = 0; offen && (z == Zufluss::ENDLOS || n < kLangeZeile);
+                 n += block.size()) {
+                for (size_t k = 0; offen && k < block.size();) {
+                    const ssize_t w = ::write(fd, block.data() + k, block.size() - k);
+                    offen = w > 0;
+                    k += offen ? static_cast<size_t>(w) : 0;
+                }
+            }
+            ::close(fd);
+        });
     }
 
     // Runs zebo with the arguments in a fresh working directory below dir_.
@@ -188,53 +195,44 @@ protected:
         std::ofstream(arbeit / "aus.txt", std::ios::binary) << kAlt;  // an output from before
         const fs::path meld = arbeit / "meldungen.txt";
 
-        // The writer first, so that it holds no end of the output pipe.
         int p[2] = {-1, -1}, q[2] = {-1, -1};
-        if (f.zufluss != Zufluss::KEINER && ::pipe(q) != 0) return {};
-        pid_t schreiber = f.zufluss != Zufluss::KEINER ? starte_zufluss(f.zufluss, q) : -1;
-        if (f.pipe && ::pipe(p) != 0) return {};
-        std::vector<char*> argv;
-        std::string exe = ZEBO_EXE;
-        argv.push_back(exe.data());
-        std::vector<std::string> kopie = args;
-        for (std::string& a : kopie) argv.push_back(a.data());
-        argv.push_back(nullptr);
+        if (f.zufluss != Zufluss::KEINER && ::pipe2(q, O_CLOEXEC) != 0) return {};
+        if (f.pipe && ::pipe2(p, O_CLOEXEC) != 0) return {};
+        zebo_test::Kind kind;
+        kind.argv.push_back(ZEBO_EXE);
+        kind.argv.insert(kind.argv.end(), args.begin(), args.end());
+        if (f.zufluss == Zufluss::LANGE_ZEILE) kind.umgebung.push_back(kBudget);
+        kind.ordner = arbeit.string();
+        // A module that never stops writes no more than this into a file.
+        kind.dateigrenze = 256LL << 20;
+        kind.wecker = 60;  // a hang ends as SIGALRM
+        kind.kopie = f.soll == Soll::IM_BUDGET;
+        const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        const int m = ::open(meld.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int aus = f.pipe ? p[1]
+                               : ::open((arbeit / "stdout.txt").c_str(),
+                                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        kind.kanal[0] = q[0] >= 0 ? q[0] : null;
+        kind.kanal[1] = aus;
+        kind.kanal[2] = m;
         const long vorher_kib = eigene_kib();
-        pid_t kind = ::fork();
-        if (kind == 0) {
-            if (::chdir(arbeit.c_str()) != 0) ::_exit(120);
-            int null = ::open("/dev/null", O_RDONLY);
-            int m = ::open(meld.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int aus = f.pipe ? p[1] : ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (null < 0 || m < 0 || aus < 0) ::_exit(121);
-            ::dup2(q[0] >= 0 ? q[0] : null, 0);
-            ::dup2(aus, 1);
-            ::dup2(m, 2);
-            for (int d : {p[0], q[0], q[1]})
-                if (d >= 0) ::close(d);
-            if (f.zufluss == Zufluss::LANGE_ZEILE) ::putenv(const_cast<char*>(kBudget));
-            // A module that never stops writes no more than this into a file.
-            struct rlimit grenze = {rlim_t{256} << 20, rlim_t{256} << 20};
-            ::setrlimit(RLIMIT_FSIZE, &grenze);
-            ::alarm(60);  // a hang ends as SIGALRM
-            ::execv(argv[0], argv.data());
-            ::_exit(122);
-        }
-        if (f.pipe) {
-            ::close(p[0]);  // the reader is gone before the program writes
-            ::close(p[1]);
-        }
-        for (int d : {q[0], q[1]})
+        const pid_t kind_pid = null < 0 || m < 0 || aus < 0 ? -1 : zebo_test::starte_kind(kind);
+        // The reader of the output pipe is gone before the program writes.
+        for (int d : {null, m, aus, p[0], q[0]})
             if (d >= 0) ::close(d);
+        std::thread schreiber;
+        if (q[1] >= 0) {
+            if (kind_pid > 0)
+                schreiber = starte_zufluss(f.zufluss, q[1]);
+            else
+                ::close(q[1]);
+        }
         int st = 0;
         struct rusage ru {};
         Ergebnis e;
-        pid_t fertig = kind < 0 ? -1 : ::wait4(kind, &st, 0, &ru);
-        if (schreiber > 0) {
-            ::kill(schreiber, SIGKILL);
-            ::waitpid(schreiber, nullptr, 0);
-        }
-        if (fertig != kind) return e;
+        const pid_t fertig = kind_pid < 0 ? -1 : ::wait4(kind_pid, &st, 0, &ru);
+        if (schreiber.joinable()) schreiber.join();
+        if (fertig != kind_pid) return e;
         e.beendet = WIFEXITED(st);
         e.status = e.beendet ? WEXITSTATUS(st) : -1;
         e.signal = WIFSIGNALED(st) ? WTERMSIG(st) : 0;

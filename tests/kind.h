@@ -1,0 +1,69 @@
+// Starts the executable under test as a child process for the test programs.
+//
+// The child is made by vfork: it shares the test program's memory until its exec, so no page
+// table is copied. Under AddressSanitizer the test program maps gigabytes of shadow memory and
+// a fork costs some ten milliseconds; the tests start the executable a few thousand times.
+// Everything the child needs is therefore prepared before the vfork, and the child itself only
+// makes system calls: it changes directory, places its standard channels, sets its limits and
+// execs. The descriptors it gets as standard channels should be opened with O_CLOEXEC (pipe2,
+// open), so that no other end of a pipe stays open in it.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace zebo_test {
+
+struct Kind {
+    std::vector<std::string> argv;      // argv[0] is the path of the executable
+    std::vector<std::string> umgebung;  // NAME=VALUE, replacing or added to this environment
+    std::string ordner;                 // working directory
+    int kanal[3] = {-1, -1, -1};        // descriptors for standard input, output and error
+    long long dateigrenze = -1;         // RLIMIT_FSIZE in bytes, -1: as inherited
+    unsigned wecker = 0;                // alarm(2) seconds: a hang ends as SIGALRM, 0: none
+    // fork instead of vfork. A child's peak resident size (ru_maxrss) starts from what its
+    // memory was before the exec: after vfork the test program's peak so far, after fork
+    // only its present size. A test that measures the child's memory needs the copy.
+    bool kopie = false;
+};
+
+// Starts the child; its pid, or -1.
+inline pid_t starte_kind(const Kind& k) {
+    std::vector<char*> argv;
+    for (const std::string& a : k.argv) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view alt = *e;
+        bool ersetzt = false;
+        for (const std::string& u : k.umgebung)
+            ersetzt = ersetzt || alt.substr(0, alt.find('=') + 1) == u.substr(0, u.find('=') + 1);
+        if (!ersetzt) env.push_back(*e);
+    }
+    for (const std::string& u : k.umgebung) env.push_back(const_cast<char*>(u.c_str()));
+    env.push_back(nullptr);
+    const rlimit grenze{static_cast<rlim_t>(k.dateigrenze), static_cast<rlim_t>(k.dateigrenze)};
+    const char* ordner = k.ordner.c_str();
+
+    const pid_t pid = k.kopie ? ::fork() : ::vfork();
+    if (pid != 0) return pid;
+    if (::chdir(ordner) != 0) ::_exit(120);
+    for (int i = 0; i < 3; ++i) {
+        // dup2 onto itself would keep O_CLOEXEC.
+        if (k.kanal[i] == i ? ::fcntl(i, F_SETFD, 0) != 0 : ::dup2(k.kanal[i], i) != i)
+            ::_exit(121);
+    }
+    if (k.dateigrenze >= 0 && ::setrlimit(RLIMIT_FSIZE, &grenze) != 0) ::_exit(122);
+    if (k.wecker > 0) ::alarm(k.wecker);
+    ::execve(argv[0], argv.data(), env.data());
+    ::_exit(123);
+}
+
+}  // namespace zebo_test
