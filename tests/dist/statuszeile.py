@@ -16,7 +16,7 @@ import tempfile
 import time
 
 ZEBO = os.path.abspath(sys.argv[1])
-ZIEL_SEKUNDEN = 3.0
+ZIEL_SEKUNDEN = 2.0
 ZEILEN = 200_000
 
 
