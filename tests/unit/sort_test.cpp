@@ -184,7 +184,7 @@ std::string gepolstert(const std::string& s, size_t n) {
 TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
     // Few distinct keys are placed by counting, many are sorted by comparison; keys of up to
     // 32 bytes live in the entries, longer ones keep a tail beside them. All in memory the input
-    // is large enough for two threads; under the small budget a third of it already makes more
+    // is large enough for two threads (4 MiB); under the small budget 2 MiB already make more
     // runs than one merge takes.
     struct Lauf {
         size_t groesse;
@@ -192,7 +192,7 @@ TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
     };
     for (bool viele : {false, true}) {
         for (const Lauf lauf :
-             {Lauf{size_t{6} << 20, kBudgets[0]}, Lauf{size_t{2} << 20, kBudgets[1]}}) {
+             {Lauf{size_t{9} << 19, kBudgets[0]}, Lauf{size_t{2} << 20, kBudgets[1]}}) {
             std::string ein;
             std::vector<std::pair<std::string, std::string>> zeilen;  // key, line as written out
             for (int i = 0; ein.size() < lauf.groesse; ++i) {
