@@ -56,19 +56,26 @@ deb: build
 
 # ctest runs the tests side by side, one per core; the unit tests and the case tables are
 # split into many entries for that (tests/ctest_teile.cmake).
+TEST_KONFIGURATION = cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Release -DZEBO_DEVELOPER=ON \
+  -DZEBO_TESTS=ON -DZEBO_KORPUSLAUF=$(if $(filter test,$(MAKECMDGOALS)),OFF,ON)
+
 test-plain: deps
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Release -DZEBO_DEVELOPER=ON -DZEBO_TESTS=ON \
-	  -DZEBO_KORPUSLAUF=$(if $(filter test,$(MAKECMDGOALS)),OFF,ON)
+	$(TEST_KONFIGURATION)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The sanitized build is optimised a little (-O1, as the sanitizers' authors advise): its tests
-# run several times faster than at -O0 and still report every fault with its line. What does
-# not depend on the compilation (label "einmal") has run in the plain build; the fuzz corpora
-# are replayed here, and in the plain build only when it runs alone (make test-plain).
+# run several times faster than at -O0 and still report every fault with its line. The test
+# programs are the plain build's (compiled once, without the sanitizers), linked with the
+# sanitized code under test. What does not depend on the compilation (label "einmal") has run
+# in the plain build; the fuzz corpora are replayed here, and in the plain build only when it
+# runs alone (make test-plain).
 test-san: deps
+	$(TEST_KONFIGURATION)
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target unit_objekte cli_tests
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-	  -DZEBO_DEVELOPER=ON -DZEBO_TESTS=ON -DZEBO_SANITIZE=address,undefined
+	  -DZEBO_DEVELOPER=ON -DZEBO_TESTS=ON -DZEBO_SANITIZE=address,undefined \
+	  -DZEBO_TESTPROGRAMME=$(abspath $(TEST_BUILD))
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE einmal
 

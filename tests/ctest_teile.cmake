@@ -2,7 +2,8 @@
 # one ctest entry per part, so that `ctest -j` runs the parts side by side. The unit tests are
 # split by test suite; the case tables by table (and the reca themes and sort tables each by
 # their own), as the runner names its cases "<table>_<title>". The including file sets
-# ZEBO_UNIT and ZEBO_CLI to the two programs.
+# ZEBO_UNIT and ZEBO_CLI to the two programs and ZEBO_ZEBO to the zebo they are to start
+# (passed as $ZEBO_EXE: a sanitized build runs the test programs of the plain one).
 
 # zebo_teile(EXE PREFIX CLI): one test PREFIX_<part> per part of EXE's test list.
 function(zebo_teile exe praefix cli)
@@ -11,6 +12,7 @@ function(zebo_teile exe praefix cli)
   if(NOT rc EQUAL 0)
     # Not built, or it fails to start: one entry that runs it whole and shows why.
     add_test(${praefix} ${exe})
+    set_tests_properties(${praefix} PROPERTIES ENVIRONMENT "ZEBO_EXE=${ZEBO_ZEBO}")
     return()
   endif()
   string(REPLACE "\n" ";" zeilen "${liste}")
@@ -31,6 +33,7 @@ function(zebo_teile exe praefix cli)
     endif()
     string(REPLACE "/" "_" name "${praefix}_${teil}")
     add_test(${name} ${exe} --gtest_filter=${filter})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZEBO_EXE=${ZEBO_ZEBO}")
     # The long parts start first, so that the short ones fill the other cores around them.
     list(FIND ZEBO_LANGE_TEILE ${name} lang)
     if(NOT lang EQUAL -1)

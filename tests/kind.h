@@ -13,13 +13,28 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 extern char** environ;
 
+extern "C" void __asan_init() __attribute__((weak));
+
 namespace zebo_test {
+
+// The executable under test: $ZEBO_EXE, which ctest sets to the zebo of the build it runs in
+// (the sanitized build runs the test programs of the plain one), else the zebo of the build
+// that compiled the test program.
+inline std::string zebo_exe() {
+    const char* e = std::getenv("ZEBO_EXE");
+    return e != nullptr && *e != '\0' ? e : ZEBO_EXE;
+}
+
+// Whether this process runs under AddressSanitizer, whose runtime the sanitized build links
+// in; the test programs themselves are compiled without it.
+inline bool unter_asan() { return __asan_init != nullptr; }
 
 struct Kind {
     std::vector<std::string> argv;      // argv[0] is the path of the executable

@@ -286,7 +286,7 @@ TEST_P(Cli, Lauf) {
     int rohr[2];
     ASSERT_EQ(pipe2(rohr, O_CLOEXEC), 0);
     zebo_test::Kind kind;
-    kind.argv.push_back(ZEBO_EXE);
+    kind.argv.push_back(zebo_test::zebo_exe());
     kind.argv.insert(kind.argv.end(), f.args.begin(), f.args.end());
     kind.umgebung = f.umgebung;
     kind.ordner = arbeit.string();

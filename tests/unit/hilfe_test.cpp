@@ -1,5 +1,7 @@
 // The help tables keep their boxes (frame, width, indentation); the general help as the
 // program prints it, and every module name it shows runs.
+#include "frontend/hilfe.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -7,12 +9,11 @@
 #include <map>
 #include <set>
 #include <sstream>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "frontend/hilfe.h"
+#include "../kind.h"
 
 namespace zebo {
 namespace {
@@ -134,8 +135,8 @@ struct Lauf {
 Lauf starte(const std::string& eingabe, const std::string& args) {
     Lauf l;
     const bool zeile = eingabe == "-";
-    const std::string befehl = (zeile ? "printf 'abc\\n' | " : "") + std::string(ZEBO_EXE) +
-                               " " + args + (zeile ? "" : " </dev/null") + " 2>/dev/null";
+    const std::string befehl = (zeile ? "printf 'abc\\n' | " : "") + zebo_test::zebo_exe() + " " +
+                               args + (zeile ? "" : " </dev/null") + " 2>/dev/null";
     FILE* p = ::popen(befehl.c_str(), "r");
     if (!p) return l;
     char puffer[4096];

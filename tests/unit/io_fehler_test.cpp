@@ -199,7 +199,7 @@ protected:
         if (f.zufluss != Zufluss::KEINER && ::pipe2(q, O_CLOEXEC) != 0) return {};
         if (f.pipe && ::pipe2(p, O_CLOEXEC) != 0) return {};
         zebo_test::Kind kind;
-        kind.argv.push_back(ZEBO_EXE);
+        kind.argv.push_back(zebo_test::zebo_exe());
         kind.argv.insert(kind.argv.end(), args.begin(), args.end());
         if (f.zufluss == Zufluss::LANGE_ZEILE) kind.umgebung.push_back(kBudget);
         kind.ordner = arbeit.string();

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "../kind.h"
 #include "frontend/meldungspuffer.h"
 #include "frontend/zielwahl.h"
 
@@ -148,7 +149,7 @@ TEST(Signal, LaesstKeineTemporaereDateiZurueck) {
             std::ofstream(dir / f.aus, std::ios::binary) << alt;
             int p[2];
             ASSERT_EQ(::pipe(p), 0);
-            std::string exe = ZEBO_EXE;
+            std::string exe = zebo_test::zebo_exe();
             std::vector<std::string> args = {"charcon", "stdin", f.aus, "ss=a=b"};
             if (!f.pipe) args = {"charcon", "io=f.txt", "ss=a=b"};
             pid_t kind = ::fork();
@@ -204,7 +205,7 @@ TEST(Ausgabe, BehaeltDieRechteDerAltenDatei) {
     ASSERT_EQ(::chmod((dir / "alt.txt").c_str(), 0751), 0);
     const mode_t maske = ::umask(022);
     for (const char* aus : {"alt.txt", "neu.txt"}) {
-        std::string befehl = std::string("cd ") + dir.string() + " && " + ZEBO_EXE +
+        std::string befehl = std::string("cd ") + dir.string() + " && " + zebo_test::zebo_exe() +
                              " charcon in.txt " + aus + " ss=a=b 2>/dev/null";
         EXPECT_EQ(std::system(befehl.c_str()), 0) << aus;
         EXPECT_EQ(inhalt(dir / aus), "bbc\n") << aus;

@@ -1,5 +1,7 @@
 // The title reader: where titles begin and end, line ends, re-reading by offset, offsets past
 // 4 GB, pipes, and running out of memory.
+#include "base/tit.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -9,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/tit.h"
+#include "../kind.h"
 #include "modul_lauf.h"
 
 namespace zebo {
@@ -154,14 +156,10 @@ TEST(Tit, LiestAusEinerPipeInEinemDurchgang) {
     std::fclose(ein);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define OHNE_ASAN(name) DISABLED_##name
-#else
-#define OHNE_ASAN(name) name
-#endif
-
 // A title larger than the memory left is a reported failure, not a crash or a silent success.
-TEST(Tit, OHNE_ASAN(SpeichermangelWirdGemeldet)) {
+// The address-space limit it sets leaves AddressSanitizer no room for its shadow memory.
+TEST(Tit, SpeichermangelWirdGemeldet) {
+    if (zebo_test::unter_asan()) GTEST_SKIP() << "unter AddressSanitizer nicht moeglich";
     EXPECT_EXIT(
         {
             FILE* d = std::tmpfile();
