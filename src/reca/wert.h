@@ -158,7 +158,7 @@ using BVektorObj = VektorObj<uint8_t, BVECTOR>;
 using IVektorObj = VektorObj<int64_t, IVECTOR>;
 using RVektorObj = VektorObj<Bruch, RVECTOR>;
 using FVektorObj = VektorObj<double, FVECTOR>;
-using SVektorObj = VektorObj<Text, SVECTOR>;
+struct SVektorObj;  // below the value, which it holds
 
 struct Term;
 struct ListeObj;
@@ -260,7 +260,9 @@ struct Wert {
     IVektor* ivector() const { return typ == IVECTOR ? &static_cast<IVektorObj*>(obj)->v : nullptr; }
     RVektor* rvector() const { return typ == RVECTOR ? &static_cast<RVektorObj*>(obj)->v : nullptr; }
     FVektor* fvector() const { return typ == FVECTOR ? &static_cast<FVektorObj*>(obj)->v : nullptr; }
-    SVektor* svector() const { return typ == SVECTOR ? &static_cast<SVektorObj*>(obj)->v : nullptr; }
+    // The texts of a text vector, made from the views of "v felder x" first (SVektorObj).
+    SVektor* svector() const;
+    SVektorObj* svektor_obj() const;
     TabelleObj* tabelle() const;          // tabelle.h
     ListeObj* liste() const;               // reca.h
     std::vector<Term>* termlist() const;  // reca.h
@@ -300,6 +302,36 @@ struct TextZelle final : Objekt {
     const Text& lesen() const { return inhalt.txt(); }
     Text& schreiben() { return inhalt.text_schreibbar(); }
 };
+
+// The text vector. Its elements are texts of their own, or, after "v felder x", views into the
+// bytes of the text `quelle`, which the vector holds: a text that is shared is never changed
+// in place (a write copies it first), so the views stay valid as long as the vector holds it.
+// Reading an element or the size takes the views as they are; everything else goes through
+// Wert::svector(), which gives the elements texts of their own first.
+struct SVektorObj final : Objekt {
+    SVektorObj() : Objekt(SVECTOR) {}
+    SVektor v;  // the elements, unless `quelle` is a TEXT
+    Wert quelle;
+    Vektor<std::string_view> stuecke;  // the elements while `quelle` is a TEXT
+
+    bool sichten() const { return quelle.typ == TEXT; }
+    size_t groesse() const { return sichten() ? stuecke.size() : v.size(); }
+    std::string_view element(size_t k) const {
+        return sichten() ? stuecke[k] : std::string_view(v[k].data(), v[k].size());
+    }
+    // The views become the texts of `v` (vektor.cpp).
+    void verkoerpere();
+};
+
+inline SVektorObj* Wert::svektor_obj() const {
+    return typ == SVECTOR ? static_cast<SVektorObj*>(obj) : nullptr;
+}
+inline SVektor* Wert::svector() const {
+    SVektorObj* o = svektor_obj();
+    if (!o) return nullptr;
+    if (o->sichten()) o->verkoerpere();
+    return &o->v;
+}
 
 inline TextZelle* Wert::textptr() const {
     return typ == TEXTPTR ? static_cast<TextZelle*>(obj) : nullptr;

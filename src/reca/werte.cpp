@@ -232,10 +232,11 @@ bool wert_text(const Wert& w, std::string* z) {
             if (w.rvector())
                 for (const Bruch& x : *w.rvector()) haenge_bruch_an(z, x);
             return true;
-        case SVECTOR:
-            if (w.svector())
-                for (const Text& x : *w.svector()) z->append(x.data(), x.size());
+        case SVECTOR: {
+            const SVektorObj* v = w.svektor_obj();
+            for (size_t k = 0; k < v->groesse(); ++k) z->append(v->element(k));
             return true;
+        }
         default: return false;
     }
 }

@@ -4,8 +4,9 @@
 // end of x is dropped first, and an empty text has no fields.
 //
 // "v felder x" and "v felder(x, t)" put the fields into the variable v instead (made an
-// SVECTOR if it is none) and give their number: the form for every line, since v keeps its
-// elements' buffers from line to line and a vector variable cannot be assigned anew.
+// SVECTOR if it is none) and give their number: the form for every line, since a vector
+// variable cannot be assigned anew. The fields are views into the text, which the vector holds
+// (SVektorObj): cutting a line copies none of its bytes.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -35,52 +36,54 @@ std::string_view ohne_zeilenende(std::string_view s) {
     return s;
 }
 
-// The fields of a line: the first kGemerkt are remembered from the one pass that counts them,
-// so a line of ordinary length is read once; the fields of a longer one are found again.
+// The fields of a line, as offsets into it: the first kGemerkt are remembered from the one
+// pass that counts them, so a line of ordinary length is read once; the fields of a longer one
+// are found again. Field k is [anf[k], ende[k]).
 constexpr size_t kGemerkt = 64;
 struct Teile {
-    struct Feld {
-        const char* p;
-        size_t n;
-    };
-    Feld feld[kGemerkt];  // left uninitialised: only the first n are read
-    size_t n = 0;
-    void nimm(std::string_view f) {
-        if (n < kGemerkt) feld[n] = {f.data(), f.size()};
+    size_t anf[kGemerkt];   // left uninitialised: only the first n are read
+    size_t ende[kGemerkt];  // the same
+    size_t n = 0, geschlossen = 0;
+    void beginnt(size_t stelle) {
+        if (n < kGemerkt) anf[n] = stelle;
         ++n;
+    }
+    void endet(size_t stelle) {
+        if (geschlossen < kGemerkt) ende[geschlossen] = stelle;
+        ++geschlossen;
     }
 };
 
-// Calls f(field) for each field between runs of blanks and tabs. Sixteen bytes at a time where
-// the machine has SSE2: a mask of their blanks, whose changes from blank to not blank and back
-// are where fields start and end.
-template <class F>
-void an_leerraum(std::string_view s, F f) {
+// Calls beginnt(offset) where each field between runs of blanks and tabs starts and
+// endet(offset) just past where it ends: the k-th call of endet closes the field of the k-th
+// call of beginnt. Sixteen bytes at a time where the machine has SSE2: a mask of their blanks,
+// from which one mask of the bytes that start a field and one of those that end one (the
+// blanks after a field) follow.
+template <class Teile_>
+void an_leerraum(std::string_view s, Teile_* t) {
     const char* const p = s.data();
     const size_t laenge = s.size();
-    size_t i = 0, anf = 0;
+    size_t i = 0;
     bool im_feld = false;  // the byte before i is part of a field
-    auto wechsel = [&](size_t stelle) {
-        if (im_feld)
-            f(std::string_view(p + anf, stelle - anf));
-        else
-            anf = stelle;
-        im_feld = !im_feld;
-    };
 #if defined(__SSE2__)
     const __m128i blank = _mm_set1_epi8(' ');
     const __m128i tab = _mm_set1_epi8('\t');
-    // The sixteen bytes at q, which stand at i; `gueltig`: the bits of the places to look at.
     auto blanks = [&](const char* q) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
         return static_cast<uint32_t>(
             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, blank), _mm_cmpeq_epi8(x, tab))));
     };
     // The blank mask of the bytes from i on (`gueltig`: the bits of those that belong to s).
+    // Within a block every start comes before the end of its field, so the starts are taken
+    // first.
     auto block = [&](uint32_t leer, uint32_t gueltig) {
-        // Bit b: byte b differs in kind from the byte before it.
-        uint32_t w = (leer ^ ((leer << 1) | (im_feld ? 0u : 1u))) & gueltig;
-        for (; w != 0; w &= w - 1) wechsel(i + static_cast<size_t>(__builtin_ctz(w)));
+        const uint32_t davor = (leer << 1) | (im_feld ? 0u : 1u);  // bit b: byte b - 1 blank
+        for (uint32_t w = ~leer & davor & gueltig; w != 0; w &= w - 1)
+            t->beginnt(i + static_cast<size_t>(__builtin_ctz(w)));
+        for (uint32_t w = leer & ~davor & gueltig; w != 0; w &= w - 1)
+            t->endet(i + static_cast<size_t>(__builtin_ctz(w)));
+        const uint32_t letzte = 31u - static_cast<uint32_t>(__builtin_clz(gueltig));
+        im_feld = !((leer >> letzte) & 1u);
     };
     for (; i + 16 <= laenge; i += 16) block(blanks(p + i), 0xFFFFu);
     if (i < laenge) {
@@ -97,9 +100,17 @@ void an_leerraum(std::string_view s, F f) {
         i = laenge;
     }
 #endif
-    for (; i < laenge; ++i)
-        if ((p[i] == ' ' || p[i] == '\t') == im_feld) wechsel(i);
-    if (im_feld) f(std::string_view(p + anf, laenge - anf));
+    for (; i < laenge; ++i) {
+        const bool leer = p[i] == ' ' || p[i] == '\t';
+        if (leer == im_feld) {
+            if (im_feld)
+                t->endet(i);
+            else
+                t->beginnt(i);
+            im_feld = !im_feld;
+        }
+    }
+    if (im_feld) t->endet(laenge);
 }
 
 // Calls f(field) for each field between occurrences of the one-byte separator t, sixteen bytes
@@ -175,26 +186,48 @@ static int felder(Reca& reca, Term* links, Term* rechts, Wert* e) {
                      " felder: text erwartet, nicht typ " + std::to_string(text.typ) + "\n");
     const std::string_view s = ohne_zeilenende(text.sicht());
     Teile teile;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    auto merke = [&](std::string_view f) { teile.nimm(f); };
-    if (mit_trenner)
-        an_trenner(s, trenner.sicht(), merke);
-    else
-        an_leerraum(s, merke);
+    if (mit_trenner) {
+        an_trenner(s, trenner.sicht(), [&](std::string_view f) {
+            teile.beginnt(static_cast<size_t>(f.data() - s.data()));
+            teile.endet(static_cast<size_t>(f.data() - s.data()) + f.size());
+        });
+    } else {
+        an_leerraum(s, &teile);
+    }
     const size_t n = teile.n;
     if (zaehle_schritte(reca, n)) return 1;
     Wert neu;
-    SVektor* v = text_vektor_fuer(reca, links, n, &neu);
-    if (!v) return 1;
+    // A variable that holds a text vector already is taken from its slot.
+    const Var* ziel = links ? reca.schneller_slot(links) : nullptr;
+    SVektorObj* v = ziel ? ziel->wert.svektor_obj() : nullptr;
+    if (!v && !(v = text_vektor_obj(reca, links, &neu))) return 1;
+    // The fields stay where they are: views into the text, which the vector holds.
+    Vektor<std::string_view>& stuecke = v->stuecke;
     if (n <= kGemerkt) {
-        for (size_t i = 0; i < n; ++i) (*v)[i].assign(teile.feld[i].p, teile.feld[i].n);
+        stuecke.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            stuecke[i] = {s.data() + teile.anf[i], teile.ende[i] - teile.anf[i]};
     } else {
-        size_t i = 0;
-        auto fuelle = [&](std::string_view f) { (*v)[i++].assign(f.data(), f.size()); };
-        if (mit_trenner)
-            an_trenner(s, trenner.sicht(), fuelle);
-        else
-            an_leerraum(s, fuelle);
+        stuecke.clear();
+        stuecke.reserve(n);
+        if (mit_trenner) {
+            an_trenner(s, trenner.sicht(), [&](std::string_view f) { stuecke.push_back(f); });
+        } else {
+            struct Alle {
+                Vektor<std::string_view>* v;
+                std::string_view s;
+                size_t geschlossen = 0;
+                void beginnt(size_t stelle) { v->push_back(s.substr(stelle, 0)); }
+                void endet(size_t stelle) {
+                    std::string_view& f = (*v)[geschlossen++];
+                    f = s.substr(static_cast<size_t>(f.data() - s.data()),
+                                 stelle - static_cast<size_t>(f.data() - s.data()));
+                }
+            } alle{&stuecke, s};
+            an_leerraum(s, &alle);
+        }
     }
+    v->quelle = std::move(text);
     if (links)
         e->setze_izahl(static_cast<int64_t>(n));
     else

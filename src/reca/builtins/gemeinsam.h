@@ -52,5 +52,8 @@ void neuer_vektor(Wert* w, uint32_t typ, uint64_t n);
 // made an SVECTOR when it holds none, whose elements keep their buffers from call to call;
 // without `links` a new vector in *neu. Null after the message of a slot that is none.
 SVektor* text_vektor_fuer(Reca& reca, Term* links, size_t n, Wert* neu);
+// The text vector object the same way, its elements as they were (texts or views), for a
+// builtin that puts views into it; without `links` an empty one in *neu.
+SVektorObj* text_vektor_obj(Reca& reca, Term* links, Wert* neu);
 
 }  // namespace zebo

@@ -26,7 +26,7 @@ int64_t vektor_groesse(const Var& v) {
         case VIVECTOR: return static_cast<int64_t>(v.ivector()->size());
         case VRVECTOR: return static_cast<int64_t>(v.rvector()->size());
         case VFVECTOR: return static_cast<int64_t>(v.fvector()->size());
-        case VSVECTOR: return static_cast<int64_t>(v.svector()->size());
+        case VSVECTOR: return static_cast<int64_t>(v.wert.svektor_obj()->groesse());
         default: return -1;
     }
 }

@@ -107,15 +107,36 @@ void setze_text_anzahl(SVektor* v, size_t n) {
     }
 }
 
+void SVektorObj::verkoerpere() {
+    const size_t n = stuecke.size();
+    setze_text_anzahl(&v, n);
+    for (size_t k = 0; k < n; ++k) v[k].assign(stuecke[k].data(), stuecke[k].size());
+    stuecke.clear();
+    quelle.leere();
+}
+
+SVektorObj* text_vektor_obj(Reca& reca, Term* links, Wert* neu) {
+    if (!links) {
+        neuer_vektor(neu, SVECTOR, 0);
+        return neu->svektor_obj();
+    }
+    Var* ziel = reca.schneller_slot(links);
+    if (!ziel && !(ziel = reca.variable(links))) return nullptr;
+    if (ziel->typ() != VSVECTOR) neuer_vektor(&ziel->wert, SVECTOR, 0);
+    return ziel->wert.svektor_obj();
+}
+
 SVektor* text_vektor_fuer(Reca& reca, Term* links, size_t n, Wert* neu) {
     if (!links) {
         neuer_vektor(neu, SVECTOR, n);
         return neu->svector();
     }
-    Var* ziel = reca.schneller_slot(links);
-    if (!ziel && !(ziel = reca.variable(links))) return nullptr;
-    if (ziel->typ() != VSVECTOR) neuer_vektor(&ziel->wert, SVECTOR, 0);
-    SVektor* v = ziel->svector();
+    SVektorObj* o = text_vektor_obj(reca, links, neu);
+    if (!o) return nullptr;
+    // The elements are written anew: views the vector held go without becoming texts.
+    o->stuecke.clear();
+    o->quelle.leere();
+    SVektor* v = &o->v;
     // Texts in their own small buffer go at once, the others through setze_text_anzahl, which
     // keeps their buffers for later; new ones are empty texts.
     static const size_t kKlein = Text().capacity();

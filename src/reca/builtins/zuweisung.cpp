@@ -336,11 +336,10 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
     if (wert_oder_sicht(reca, rechts, &r, &rsicht, &rgesehen))
         return melde(reca.meldungen, kQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
     if (vor_ort) {
-        const SVektor* v = lv->wert.svector();
-        if (v && !rgesehen && r.typ == IZAHL && r.izahl >= 0 &&
-            static_cast<uint64_t>(r.izahl) < v->size()) {
-            const Text& t = (*v)[static_cast<size_t>(r.izahl)];
-            *sicht = {t.data(), t.size()};
+        const SVektorObj* v = lv->wert.svektor_obj();
+        if (!rgesehen && r.typ == IZAHL && r.izahl >= 0 &&
+            static_cast<uint64_t>(r.izahl) < v->groesse()) {
+            *sicht = v->element(static_cast<size_t>(r.izahl));
             *gesehen = true;
             return 0;
         }
@@ -394,14 +393,14 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
             e->setze_fzahl((*l.fvector())[k]);
             return 0;
         case SVECTOR: {
-            if (k >= l.svector()->size()) return zu_gross(2267, l.svector()->size());
-            const Text& t = (*l.svector())[k];
+            const SVektorObj* v = l.svektor_obj();
+            if (k >= v->groesse()) return zu_gross(2267, v->groesse());
             if (sicht) {
-                *sicht = {t.data(), t.size()};
+                *sicht = v->element(k);
                 *gesehen = true;
                 *e = std::move(l);
             } else {
-                e->setze_text({t.data(), t.size()});
+                e->setze_text(v->element(k));
             }
             return 0;
         }
