@@ -274,22 +274,29 @@ void pruefe_anker(std::string_view muster, Muster* m) {
 }
 
 // The compiled patterns by their text. A program uses a handful; one that makes patterns from
-// its data starts afresh when the store is full. The last few used are looked at first.
+// its data starts afresh when the store is full. The last few used are looked at first, by
+// the text object before its bytes: each of them keeps a reference to its text, so no other
+// text can take that object's place, and a text that is shared is never changed in place (a
+// write copies it first). They are released before the pool of texts goes, which was made
+// before them (a pattern is a text).
 constexpr size_t kMaxMuster = 256;
 constexpr size_t kZuletzt = 4;
 
-const Muster* kompiliert(Reca& reca, std::string_view muster) {
+const Muster* kompiliert(Reca& reca, const Wert& muster) {
     static std::unordered_map<std::string, std::unique_ptr<Muster>> vorrat;
     struct Zuletzt {
-        std::string text;
+        Wert text;  // TEXT while m is set
         const Muster* m = nullptr;
     };
     static std::array<Zuletzt, kZuletzt> zuletzt;
     static size_t naechster = 0;  // the place the next pattern not among them takes
     for (const Zuletzt& z : zuletzt)
-        if (z.m && z.text == muster) return z.m;
+        if (z.m && z.text.obj == muster.obj) return z.m;
+    const std::string_view sicht = muster.sicht();
+    for (const Zuletzt& z : zuletzt)
+        if (z.m && z.text.sicht() == sicht) return z.m;
     static std::string schluessel;
-    schluessel.assign(muster.data(), muster.size());
+    schluessel.assign(sicht.data(), sicht.size());
     const Muster* m;
     auto it = vorrat.find(schluessel);
     if (it != vorrat.end()) {
@@ -298,23 +305,23 @@ const Muster* kompiliert(Reca& reca, std::string_view muster) {
         RE2::Options optionen;
         optionen.set_log_errors(false);
         auto neu = std::make_unique<Muster>();
-        neu->re = std::make_unique<RE2>(re2::StringPiece(muster.data(), muster.size()), optionen);
+        neu->re = std::make_unique<RE2>(re2::StringPiece(sicht.data(), sicht.size()), optionen);
         if (!neu->re->ok()) {
             std::string text = " regulaerer ausdruck '";
-            text.append(muster).append("' fehlerhaft: ").append(neu->re->error()).append(1, '\n');
+            text.append(sicht).append("' fehlerhaft: ").append(neu->re->error()).append(1, '\n');
             melde(reca.meldungen, kQuelle, 6800, text);
             return nullptr;
         }
-        pruefe_woertlich(muster, neu.get());
-        if (!neu->woertlich) pruefe_anfaenge(muster, neu.get());
-        if (!neu->woertlich) pruefe_anker(muster, neu.get());
+        pruefe_woertlich(sicht, neu.get());
+        if (!neu->woertlich) pruefe_anfaenge(sicht, neu.get());
+        if (!neu->woertlich) pruefe_anker(sicht, neu.get());
         if (vorrat.size() >= kMaxMuster) {
             vorrat.clear();
-            for (Zuletzt& z : zuletzt) z.m = nullptr;
+            for (Zuletzt& z : zuletzt) z = Zuletzt{};
         }
         m = vorrat.emplace(schluessel, std::move(neu)).first->second.get();
     }
-    zuletzt[naechster] = {schluessel, m};
+    zuletzt[naechster] = {muster, m};
     naechster = (naechster + 1) % kZuletzt;
     return m;
 }
@@ -370,30 +377,46 @@ int text_und_muster(Reca& reca, Term* links, Term* rechts, std::string_view name
         t.append(name).append(": text und muster muessen texte sein\n");
         return melde(reca.meldungen, kQuelle, nr + 1, t);
     }
-    *re = kompiliert(reca, muster.sicht());
+    *re = kompiliert(reca, muster);
     return *re ? 0 : 1;
+}
+
+// Whether m matches somewhere in s (its line end left out).
+bool passt_auf(const Muster& m, std::string_view s) {
+    s.remove_suffix(zeilenende(s));
+    if (m.woertlich) {
+        if (!m.am_anfang) return suche(s, m.text, 0) != std::string_view::npos;
+        return !s.empty() && s.front() == m.text.front() && s.starts_with(m.text);
+    }
+    if (!m.kann_passen(s)) return false;
+    if (!m.anfaenge.empty()) {
+        for (const std::string& anfang : m.anfaenge)
+            if (s.starts_with(anfang)) return true;
+        return false;
+    }
+    return RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *m.re);
 }
 
 }  // namespace
 
 // passt(x, m): BOOL.
 static int passt(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    // The usual form, a text variable and a literal pattern ("& passt "^Package:""): both are
+    // read where they stand.
+    if (links && links->typ == VARIABLE && rechts && rechts->typ == TEXT) {
+        const Var* v = reca.schneller_slot(links);
+        if (v && v->wert.typ == TEXT) {
+            const Muster* m = kompiliert(reca, rechts->wert);
+            if (!m) return 1;
+            e->setze_bool(passt_auf(*m, v->wert.sicht()));
+            return 0;
+        }
+    }
     Argleser a(reca);
     Wert text;
     const Muster* m;
     if (text_und_muster(reca, links, rechts, "passt", 6810, 2, &a, &text, &m)) return 1;
-    std::string_view s = text.sicht();
-    s.remove_suffix(zeilenende(s));
-    if (m->woertlich) {
-        e->setze_bool(m->am_anfang ? s.substr(0, m->text.size()) == m->text
-                                   : suche(s, m->text, 0) != std::string_view::npos);
-    } else if (!m->anfaenge.empty()) {
-        bool ja = false;
-        for (const std::string& anfang : m->anfaenge) ja = ja || s.starts_with(anfang);
-        e->setze_bool(ja);
-    } else
-        e->setze_bool(m->kann_passen(s) &&
-                      RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *m->re));
+    e->setze_bool(passt_auf(*m, text.sicht()));
     return 0;
 }
 
