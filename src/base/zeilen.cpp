@@ -58,6 +58,7 @@ int Zeilenleser::lies(std::string_view* zeile) {
             size_t ende = static_cast<size_t>(p - buf_.data());
             size_t len = ende - beg_;
             if (len > 0 && buf_[ende - 1] == '\r') --len;
+            mit_lf_ = beg_ + len == ende;
             *zeile = std::string_view(buf_.data() + beg_, len);
             anfang_ = basis_ + beg_;
             beg_ = ende + 1;
@@ -70,6 +71,7 @@ int Zeilenleser::lies(std::string_view* zeile) {
             if (beg_ == end_) return 1;
             size_t len = end_ - beg_;  // last line without a line feed
             if (buf_[end_ - 1] == '\r') --len;
+            mit_lf_ = false;
             *zeile = std::string_view(buf_.data() + beg_, len);
             anfang_ = basis_ + beg_;
             beg_ = end_;

@@ -32,6 +32,9 @@ public:
     uint64_t zeilen_anfang() const { return anfang_; }
     uint64_t zeilen_ende() const { return basis_ + beg_; }
     bool fehler() const { return fehler_; }
+    // The line returned last is followed in the buffer by its line feed, directly (no carriage
+    // return before it): the view may be read one byte further, up to and with it.
+    bool mit_lf() const { return mit_lf_; }
 
 private:
     bool fuelle();  // false at end of input or on an error
@@ -43,6 +46,7 @@ private:
     uint64_t anfang_ = 0;
     bool eof_ = false;
     bool fehler_ = false;
+    bool mit_lf_ = false;
 };
 
 // Reads up to n bytes like fread, but straight from the descriptor, without the copy through

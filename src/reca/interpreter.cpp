@@ -60,8 +60,12 @@ int Eingabe::zeile(Text* ziel) {
     std::string_view z;
     const int r = leser_.lies(&z);
     if (r != 0) return r;
-    ziel->assign(z.data(), z.size());
-    ziel->push_back('\n');
+    if (leser_.mit_lf()) {
+        ziel->assign(z.data(), z.size() + 1);
+    } else {
+        ziel->assign(z.data(), z.size());
+        ziel->push_back('\n');
+    }
     return 0;
 }
 
@@ -478,7 +482,8 @@ int Reca::lies_satz(int* ende) {
     int64_t laenge = rs.typ() == VIZAHL ? rs.wert.izahl : 0;
     recsize = laenge > 0 && laenge <= INT32_MAX ? static_cast<int32_t>(laenge) : 0;
     // The line is read into the text of "&" itself, unless a value still shares it.
-    if (zeile.typ() != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
+    if (zeile.typ() != VTEXT || zeile.wert.obj->refs > 1)
+        zeile.wert.setze_objekt(TEXT, neuer_text());
     Text& text = zeile.text_schreibbar();
     Var& pos = *globale_[SLOT_POS];
     int r;
