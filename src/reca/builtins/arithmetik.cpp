@@ -53,16 +53,10 @@ int plus(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const bool minus = e->izahl == 1;
     if (!rechts) return melde(reca.meldungen, kQuelle, 3306, "rechtsoperand fehlt bei plus\n");
     // An integer variable and an integer literal ("n - 1"): read where they stand.
-    if (rechts->typ == IZAHL && links && links->typ == VARIABLE &&
-        rechts->wert.izahl != LLONG_MIN) {
-        const Var* v = reca.schneller_slot(links);
-        if (v && v->wert.typ == IZAHL) {
-            int64_t summe;
-            reca.plus_mitpruef(v->wert.izahl, minus ? -rechts->wert.izahl : rechts->wert.izahl,
-                               &summe);
-            e->setze_izahl(summe);
-            return 0;
-        }
+    int64_t summe;
+    if (summe_schnell(reca, links, rechts, minus, &summe)) {
+        e->setze_izahl(summe);
+        return 0;
     }
     Wert r;
     (void)reca.wert(rechts, &r);  // a failed operand shows up as a wrong type below
@@ -70,7 +64,6 @@ int plus(Reca& reca, Term* links, Term* rechts, Wert* e) {
         const int64_t b = minus ? -r.izahl : r.izahl;
         (void)reca.wert(links, &r);
         if (r.typ == IZAHL) {
-            int64_t summe;
             reca.plus_mitpruef(r.izahl, b, &summe);
             e->setze_izahl(summe);
             return 0;

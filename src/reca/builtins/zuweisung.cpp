@@ -324,11 +324,19 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
     if (!links || !rechts)
         return melde(reca.meldungen, kQuelle, 2253,
                      "indizierung benoetigt linken und rechten operanden\n");
-    Wert l, r;
     // A text vector in a variable, when a view is asked for, is read where it stands: no
-    // reference to it is taken (the variable keeps it while the caller reads the view).
+    // reference to it is taken (the variable keeps it while the caller reads the view). An
+    // index of integers ("v[n - 1]") is read without evaluating.
     const Var* lv = sicht && links->typ == VARIABLE ? reca.schneller_slot(links) : nullptr;
     const bool vor_ort = lv && lv->wert.typ == SVECTOR;
+    int64_t index;
+    if (vor_ort && ganzzahl_schnell(reca, rechts, &index) && index >= 0 &&
+        static_cast<uint64_t>(index) < lv->wert.svektor_obj()->groesse()) {
+        *sicht = lv->wert.svektor_obj()->element(static_cast<size_t>(index));
+        *gesehen = true;
+        return 0;
+    }
+    Wert l, r;
     if (!vor_ort && reca.wert(links, &l))
         return melde(reca.meldungen, kQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
     std::string_view rsicht;
