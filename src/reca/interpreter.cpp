@@ -60,10 +60,12 @@ int Eingabe::zeile(Text* ziel) {
     std::string_view z;
     const int r = leser_.lies(&z);
     if (r != 0) return r;
+    // Appended to the emptied text: the reader's buffer is none of its own.
+    ziel->clear();
     if (leser_.mit_lf()) {
-        ziel->assign(z.data(), z.size() + 1);
+        ziel->append(z.data(), z.size() + 1);
     } else {
-        ziel->assign(z.data(), z.size());
+        ziel->append(z.data(), z.size());
         ziel->push_back('\n');
     }
     return 0;

@@ -74,20 +74,17 @@ void Wert::setze_text(std::string_view s) {
     setze_objekt(TEXT, t);
 }
 
-Text& Wert::text_schreibbar() {
-    TextObj* t = static_cast<TextObj*>(obj);
-    if (t->refs > 1) {
-        TextObj* kopie = neuer_text();
-        try {
-            kopie->s = t->s;
-        } catch (...) {
-            gib_frei(kopie);
-            throw;
-        }
-        setze_objekt(TEXT, kopie);
-        t = kopie;
+Text& Wert::eigene_kopie() {
+    const TextObj* t = static_cast<const TextObj*>(obj);
+    TextObj* kopie = neuer_text();
+    try {
+        kopie->s = t->s;
+    } catch (...) {
+        gib_frei(kopie);
+        throw;
     }
-    return t->s;
+    setze_objekt(TEXT, kopie);
+    return kopie->s;
 }
 
 }  // namespace zebo

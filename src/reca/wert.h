@@ -273,9 +273,14 @@ struct Wert {
     }
 
     // Text that may be changed in place: a shared text is copied first.
-    Text& text_schreibbar();
+    Text& text_schreibbar() {
+        TextObj* t = static_cast<TextObj*>(obj);
+        return t->refs > 1 ? eigene_kopie() : t->s;
+    }
 
 private:
+    // Replaces the shared text by a copy of its own, which it gives.
+    Text& eigene_kopie();
     // Swaps the contents; the old ones leave with the other value.
     void tausche(Wert& w) noexcept {
         std::swap(typ, w.typ);
