@@ -52,7 +52,10 @@ TEST(Zeilenleser, GleicheZeilenWieGetlineAuchUeberBlockgrenzen) {
             Zeilenleser r(d, block);
             std::string_view z;
             std::vector<std::string> got;
-            while (r.lies(&z) == 0) got.push_back(std::string(z) + "\n");
+            // A line said to be followed by its line feed is read with it.
+            while (r.lies(&z) == 0)
+                got.push_back(r.mit_lf() ? std::string(z.data(), z.size() + 1)
+                                         : std::string(z) + "\n");
             EXPECT_EQ(got, f.zeilen) << f.eingabe << " block " << block;
             std::fclose(d);
         }
