@@ -127,6 +127,10 @@ int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
     if (!links || !rechts)
         return melde(reca.meldungen, kQuelle, 1988, "Zuweisung benoetigt 2 Operanden\n");
+    // A list written out ("$ = f[n - 1], "\n""): the literal list as it stands.
+    if (sel == 0 && rechts->typ == TERMLIST && links->typ == VARIABLE && !links->lokal &&
+        links->izahl == SLOT_AUS)
+        return weise_aus_zu(reca, rechts->wert);
     Wert w;
     if (reca.wert(rechts, &w))
         return melde(reca.meldungen, kQuelle, 1991, " zuweisungslieferant fehler\n");
