@@ -328,35 +328,26 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
     if (!links || !rechts)
         return melde(reca.meldungen, kQuelle, 2253,
                      "indizierung benoetigt linken und rechten operanden\n");
-    // A text vector in a variable, when a view is asked for, is read where it stands: no
-    // reference to it is taken (the variable keeps it while the caller reads the view). An
-    // index of integers ("v[n - 1]") is read without evaluating.
+    // A text vector in a variable, when a view is asked for and the index is made of integers
+    // only ("v[n - 1]"), which is read without evaluating: the element is read where it
+    // stands, and no reference to the vector is taken (the variable keeps it while the caller
+    // reads the view). An index that is evaluated may change the variable ("v[delete v]"):
+    // then the vector is held in *e, below.
     const Var* lv = sicht && links->typ == VARIABLE ? reca.schneller_slot(links) : nullptr;
-    const bool vor_ort = lv && lv->wert.typ == SVECTOR;
     int64_t index;
-    if (vor_ort && ganzzahl_schnell(reca, rechts, &index) && index >= 0 &&
+    if (lv && lv->wert.typ == SVECTOR && ganzzahl_schnell(reca, rechts, &index) && index >= 0 &&
         static_cast<uint64_t>(index) < lv->wert.svektor_obj()->groesse()) {
         *sicht = lv->wert.svektor_obj()->element(static_cast<size_t>(index));
         *gesehen = true;
         return 0;
     }
     Wert l, r;
-    if (!vor_ort && reca.wert(links, &l))
+    if (reca.wert(links, &l))
         return melde(reca.meldungen, kQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
     std::string_view rsicht;
     bool rgesehen;
     if (wert_oder_sicht(reca, rechts, &r, &rsicht, &rgesehen))
         return melde(reca.meldungen, kQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
-    if (vor_ort) {
-        const SVektorObj* v = lv->wert.svektor_obj();
-        if (!rgesehen && r.typ == IZAHL && r.izahl >= 0 &&
-            static_cast<uint64_t>(r.izahl) < v->groesse()) {
-            *sicht = v->element(static_cast<size_t>(r.izahl));
-            *gesehen = true;
-            return 0;
-        }
-        l = lv->wert;  // the messages of the way below
-    }
     if (TabelleObj* t = l.tabelle()) {
         std::string puffer;
         std::string_view k;
