@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The status line of long runs, seen as a user sees it: zebo runs under a pseudo-terminal.
 
-A reca run of about two seconds on a 10 MB input (the work per line is set by a timed short
+A reca run of about three seconds on a 10 MB input (the work per line is set by a timed short
 run first, so that a sanitizer build takes as long) shows the line and erases it before its
 messages; a short run shows none; with standard error to a file, with ZEBO_PROGRESS=0, with
 the input from a pipe or with standard output on the same terminal the messages are byte for
@@ -16,7 +16,7 @@ import tempfile
 import time
 
 ZEBO = os.path.abspath(sys.argv[1])
-ZIEL_SEKUNDEN = 2.0
+ZIEL_SEKUNDEN = 3.0
 ZEILEN = 200_000
 
 
