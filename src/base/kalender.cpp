@@ -8,13 +8,12 @@
 #include <ostream>
 
 #include "base/meldung.h"
+#include "base/zeichenklasse.h"
 
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/kalender";
-
-bool leer(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr std::string_view kKalenderQuelle = "src/kalender";
 
 // Reads text the way "%d<trenner>%d<trenner>%d<trenner>%8s" does: blanks before each number
 // and before the suffix are skipped. Returns the number of items read; -1 when a number does
@@ -26,7 +25,7 @@ int lies_form(std::string_view s, char trenner, int64_t zahl[3], std::string* su
             if (i >= s.size() || s[i] != trenner) return k;
             ++i;
         }
-        while (i < s.size() && leer(s[i])) ++i;
+        while (i < s.size() && ist_leerraum(s[i])) ++i;
         bool minus = false;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
         if (i >= s.size() || s[i] < '0' || s[i] > '9') return k;
@@ -41,10 +40,10 @@ int lies_form(std::string_view s, char trenner, int64_t zahl[3], std::string* su
     }
     if (i >= s.size() || s[i] != trenner) return 3;
     ++i;
-    while (i < s.size() && leer(s[i])) ++i;
+    while (i < s.size() && ist_leerraum(s[i])) ++i;
     if (i >= s.size()) return 3;
     size_t anfang = i;
-    while (i < s.size() && i - anfang < 8 && !leer(s[i])) ++i;
+    while (i < s.size() && i - anfang < 8 && !ist_leerraum(s[i])) ++i;
     suffix->assign(s.substr(anfang, i - anfang));
     return 4;
 }
@@ -110,8 +109,10 @@ int Kalender::kal2int(std::string_view text, int64_t* tag, std::string_view opti
 int Kalender::int2kal(int64_t tag, std::string* text, std::string_view optionen,
                       std::ostream* meldungen) const {
     text->clear();
-    if (tag > kGroessterTag) return melde(meldungen, kQuelle, 78, "int2kal ein > 10000*365\n");
-    if (tag < kKleinsterTag) return melde(meldungen, kQuelle, 79, "int2kal ein < -1722461\n");
+    if (tag > kGroessterTag)
+        return melde(meldungen, kKalenderQuelle, 78, "int2kal ein > 10000*365\n");
+    if (tag < kKleinsterTag)
+        return melde(meldungen, kKalenderQuelle, 79, "int2kal ein < -1722461\n");
     int64_t z = tag + kJuldat;
     bool greg = z > 2299160;
     if (hat(optionen, 'j'))

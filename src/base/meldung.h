@@ -8,7 +8,7 @@
 namespace zebo {
 
 // Writes tag, number and text to `m` and returns 1, so a check site is one line:
-//   return melde(m, kQuelle, 116, "backslash am ende\n");
+//   return melde(m, kEscapesQuelle, 116, "backslash am ende\n");
 inline int melde(std::ostream* m, std::string_view quelle, int nr, std::string_view text) {
     if (m) *m << quelle << nr << text;
     return 1;

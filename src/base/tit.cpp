@@ -14,7 +14,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\tit";
+constexpr std::string_view kTitQuelle = "src\\tit";
 // Right after a seek the next title is most likely short: read little, then double.
 constexpr size_t kErsterSchritt = 4096;
 
@@ -114,7 +114,7 @@ int Tit::get_tit() {
         return lies();
     } catch (const std::bad_alloc&) {
         leere();
-        melde(meldungen_, kQuelle, 40, "malloc fehler\n");
+        melde(meldungen_, kTitQuelle, 40, "malloc fehler\n");
         return -1;
     }
 }
@@ -125,7 +125,7 @@ int Tit::lies() {
     if (!fenster_.positioniere(offset_, &pos)) {
         int e = errno;
         if (meldungen_)
-            *meldungen_ << kQuelle << 50 << " positionierung auf " << offset_
+            *meldungen_ << kTitQuelle << 50 << " positionierung auf " << offset_
                         << " nicht moeglich: " << std::strerror(e) << "\n";
         return -1;
     }
@@ -153,7 +153,7 @@ int Tit::lies() {
             int r = passt_ins_budget(block_.size()) ? fenster_.fuelle(&pos) : -1;
             if (r < 0) {
                 leere();
-                melde_lesefehler(meldungen_, kQuelle, 60);
+                melde_lesefehler(meldungen_, kTitQuelle, 60);
                 return -1;
             }
             gesucht = ende - (alt - pos);

@@ -10,6 +10,10 @@ namespace zebo {
 // One flag per byte value, indexed by the unsigned byte: true when the byte belongs to the class.
 using Zeichenklasse = std::array<bool, 256>;
 
+// Byte tests of the C locale, without the locale lookup of <cctype>.
+inline bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+inline bool ist_leerraum(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // What the three pattern languages read alike: the class runs from a quote to the same quote; a
 // '-' right after the opening quote makes it the complement; x-y adds every byte from x to y; an
 // escape adds all the bytes it stands for; a '-' that cannot start a range is a listed byte, so

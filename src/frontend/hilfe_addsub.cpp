@@ -6,20 +6,20 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kBeide1[] = {
+constexpr const char* kAddsubBeide1[] = {
     kRegel,
     " | Programm ADDSUB  Strings an Dateianfang und -ende ein- und ausfuegen       |",
     " | zebo addsub ein aus steuerstring                                           |",
 };
 
-constexpr const char* kNurKurz1[] = {
+constexpr const char* kAddsubNurKurz1[] = {
     " | steuerstring: subanf=n; subend=n; addanf=text; addend=text                 |",
     " | Beispiele: zebo addsub ein aus ss=subanf=3            BOM entfernen        |",
     " |            zebo addsub ein aus ss=addanf=\\ef\\bb\\bf    BOM einfuegen        |",
     kRegel,
 };
 
-constexpr const char* kNurLang1[] = {
+constexpr const char* kAddsubNurLang1[] = {
     " | steuerstring: Parameter, durch ; getrennt (der letzte gleiche gilt)        |",
     " |   subanf=n      die ersten n Bytes weglassen (Standard 0)                  |",
     " |   subend=n      die letzten n Bytes weglassen (Standard 0)                 |",
@@ -38,8 +38,8 @@ constexpr const char* kNurLang1[] = {
 
 }  // namespace
 
-const HilfeTabelle help_addsub{{kBeide1, kNurKurz1}};
-const HilfeTabelle Help_addsub{{kBeide1, kNurLang1}};
+const HilfeTabelle help_addsub{{kAddsubBeide1, kAddsubNurKurz1}};
+const HilfeTabelle Help_addsub{{kAddsubBeide1, kAddsubNurLang1}};
 // clang-format on
 
 }  // namespace zebo

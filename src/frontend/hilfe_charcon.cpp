@@ -6,28 +6,28 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kBeide1[] = {
+constexpr const char* kCharconBeide1[] = {
     kRegel,
     " | Programm CHARCON  konvertiert Zeichenfolgen byteweise nach einer Tabelle   |",
 };
 
-constexpr const char* kNurLang1[] = {
+constexpr const char* kCharconNurLang1[] = {
     " | Aufruf:                                                                    |",
 };
 
-constexpr const char* kBeide2[] = {
+constexpr const char* kCharconBeide2[] = {
     " | zebo charcon ein=fn1 aus=fn2 ss=SteuerString                               |",
     " | zebo charcon ein=fn1 aus=fn2 sf=SteuerFile                                 |",
 };
 
-constexpr const char* kNurKurz1[] = {
+constexpr const char* kCharconNurKurz1[] = {
     " | zebo charcon ein=fn1 aus=fn2 typ=dos2win      (eingebaute Konvertierung)   |",
     " | SteuerString: alt=neu;alt=neu;...    z.B. ss=\\r\\n=\\n  (CR LF durch LF)     |",
     " | zebo charcon -H                      ausfuehrliche Hilfe                   |",
     kRegel,
 };
 
-constexpr const char* kNurLang2[] = {
+constexpr const char* kCharconNurLang2[] = {
     " | zebo charcon ein=fn1 aus=fn1 ss=SteuerString                               |",
     " |      (gleiche Datei: die Ausgabe geht nach ~TMP, dann wird fn1 ersetzt)    |",
     " | zebo charcon ein=fn1 aus+=fn2 ss=SteuerString                              |",
@@ -101,8 +101,9 @@ constexpr const char* kNurLang2[] = {
 
 }  // namespace
 
-const HilfeTabelle help_charcon{{kBeide1, kBeide2, kNurKurz1}};
-const HilfeTabelle Help_charcon{{kBeide1, kNurLang1, kBeide2, kNurLang2}};
+const HilfeTabelle help_charcon{{kCharconBeide1, kCharconBeide2, kCharconNurKurz1}};
+const HilfeTabelle Help_charcon{
+    {kCharconBeide1, kCharconNurLang1, kCharconBeide2, kCharconNurLang2}};
 // clang-format on
 
 }  // namespace zebo

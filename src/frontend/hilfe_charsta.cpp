@@ -6,7 +6,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kTabelle[] = {
+constexpr const char* kCharstaTabelle[] = {
     kRegelEingerueckt,
     "  | Programm CHARSTA  zaehlt die Bytes einer Datei je Bytewert               |",
     "  | zebo charsta ein aus                                                     |",
@@ -18,7 +18,7 @@ constexpr const char* kTabelle[] = {
 
 }  // namespace
 
-const HilfeTabelle help_charsta{{kTabelle}};
+const HilfeTabelle help_charsta{{kCharstaTabelle}};
 // clang-format on
 
 }  // namespace zebo

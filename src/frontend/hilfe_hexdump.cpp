@@ -6,7 +6,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kTabelle[] = {
+constexpr const char* kHexdumpTabelle[] = {
     kRegelEingerueckt,
     "  | Programm HEXDUMP  zeigt einen Ausschnitt einer Datei hexadezimal         |",
     "  | zebo hexdump ein aus beg=dez;len=dez                                     |",
@@ -19,7 +19,7 @@ constexpr const char* kTabelle[] = {
 
 }  // namespace
 
-const HilfeTabelle help_hexdump{{kTabelle}};
+const HilfeTabelle help_hexdump{{kHexdumpTabelle}};
 // clang-format on
 
 }  // namespace zebo

@@ -6,7 +6,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kBeide1[] = {
+constexpr const char* kMusconBeide1[] = {
     kRegel,
     " | Programm MUSCON  konvertiert Muster in der ganzen Datei                    |",
     " | zebo muscon ein aus steuerstring                                           |",
@@ -23,25 +23,25 @@ constexpr const char* kBeide1[] = {
     " |                Stellen), [v,-n] (linksbuendig), $datum(tt.mm.jjjj)         |",
 };
 
-constexpr const char* kNurLang1[] = {
+constexpr const char* kMusconNurLang1[] = {
     " | Kommentare: // und /* */.  Eine Variable behaelt ihren Wert, bis sie       |",
     " | wieder gebunden wird, auch ueber Zeilen und Anweisungen hinweg.            |",
     " | $datum(f): jjjj Jahr, jj Jahr-2000, mm Monat, tt Tag; leer: jjjj-mm-tt     |",
 };
 
-constexpr const char* kBeide2[] = {
+constexpr const char* kMusconBeide2[] = {
     " | Die Datei ist ein einziger Text (Zeilenwechsel \\n gehoeren dazu):          |",
     " | an jeder Stelle gilt das erste passende Muster und wird ersetzt;           |",
     " | passt keines, wird ein Byte kopiert.                                       |",
 };
 
-constexpr const char* kNurKurz1[] = {
+constexpr const char* kMusconNurKurz1[] = {
     " | Beispiel:  je zwei Zeilen mit einem Blank verbinden                        |",
     " | zebo muscon ein aus \"[a]\\n[b]\\n=[a]\\s[b]\\n\"                                |",
     kRegel,
 };
 
-constexpr const char* kNurLang2[] = {
+constexpr const char* kMusconNurLang2[] = {
     " | [a,1]=[a] als letzte Anweisung kopiert das Byte, [1]= entfernt es.         |",
     " | Die ganze Eingabe wird in den Hauptspeicher gelesen.                       |",
     " | Beispiele:                                                                 |",
@@ -54,8 +54,8 @@ constexpr const char* kNurLang2[] = {
 
 }  // namespace
 
-const HilfeTabelle help_muscon{{kBeide1, kBeide2, kNurKurz1}};
-const HilfeTabelle Help_muscon{{kBeide1, kNurLang1, kBeide2, kNurLang2}};
+const HilfeTabelle help_muscon{{kMusconBeide1, kMusconBeide2, kMusconNurKurz1}};
+const HilfeTabelle Help_muscon{{kMusconBeide1, kMusconNurLang1, kMusconBeide2, kMusconNurLang2}};
 // clang-format on
 
 }  // namespace zebo

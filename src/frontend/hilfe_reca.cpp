@@ -6,7 +6,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kTabelle[] = {
+constexpr const char* kRecaTabelle[] = {
     kRegel,
     " | Prog RECAPIS                                                               |",
     " | C-aehnliche Progammiersprache: das Programm laeuft fuer jede Eingabezeile  |",
@@ -19,7 +19,7 @@ constexpr const char* kTabelle[] = {
 
 }  // namespace
 
-const HilfeTabelle help_reca{{kTabelle}};
+const HilfeTabelle help_reca{{kRecaTabelle}};
 // clang-format on
 
 }  // namespace zebo

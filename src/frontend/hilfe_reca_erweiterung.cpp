@@ -7,7 +7,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kTabelle[] = {
+constexpr const char* kRecaErweiterungTabelle[] = {
     kRegel,
     " | reca -X: Erweiterung fuer Textaufgaben (Tabellen, Felder, Muster)          |",
     " | Diese Namen sind eingebaut und keine Variablen.                            |",
@@ -40,7 +40,7 @@ constexpr const char* kTabelle[] = {
 
 }  // namespace
 
-const HilfeTabelle help_reca_erweiterung{{kTabelle}};
+const HilfeTabelle help_reca_erweiterung{{kRecaErweiterungTabelle}};
 // clang-format on
 
 }  // namespace zebo

@@ -6,7 +6,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kBeide1[] = {
+constexpr const char* kRecconBeide1[] = {
     kRegel,
     " | Programm RECCON  konvertiert Zeilen nach Mustern                           |",
     " | zebo reccon ein aus steuerstring                                           |",
@@ -23,12 +23,12 @@ constexpr const char* kBeide1[] = {
     " |                Stellen), [v,-n] (linksbuendig), $datum(tt.mm.jjjj)         |",
 };
 
-constexpr const char* kNurKurz1[] = {
+constexpr const char* kRecconNurKurz1[] = {
     " | Das erste Muster, das am Zeilenanfang passt, ersetzt die ganze Zeile       |",
     " | (ohne den Rest der Zeile); andere Zeilen werden unveraendert kopiert.      |",
 };
 
-constexpr const char* kNurLang1[] = {
+constexpr const char* kRecconNurLang1[] = {
     " | Kommentare: // und /* */.  Eine Variable behaelt ihren Wert, bis sie       |",
     " | wieder gebunden wird, auch ueber Zeilen und Anweisungen hinweg.            |",
     " | $datum(f): jjjj Jahr, jj Jahr-2000, mm Monat, tt Tag; leer: jjjj-mm-tt     |",
@@ -36,24 +36,24 @@ constexpr const char* kNurLang1[] = {
     " | Rest behaelt nur ein [rest] am Ende); andere Zeilen bleiben unveraendert.  |",
 };
 
-constexpr const char* kBeide2[] = {
+constexpr const char* kRecconBeide2[] = {
     " | Beispiel:  aus der Zeile x:y wird y.x                                      |",
     " | zebo reccon ein aus \"[a]':'[b]'\\n'=[b]'.'[a]'\\n'\"                          |",
 };
 
-constexpr const char* kNurKurz2[] = {
+constexpr const char* kRecconNurKurz2[] = {
     kRegel,
 };
 
-constexpr const char* kNurLang2[] = {
+constexpr const char* kRecconNurLang2[] = {
     " | Meldung: RECCON hat n Zeilen bearbeitet                                    |",
     kRegel,
 };
 
 }  // namespace
 
-const HilfeTabelle help_reccon{{kBeide1, kNurKurz1, kBeide2, kNurKurz2}};
-const HilfeTabelle Help_reccon{{kBeide1, kNurLang1, kBeide2, kNurLang2}};
+const HilfeTabelle help_reccon{{kRecconBeide1, kRecconNurKurz1, kRecconBeide2, kRecconNurKurz2}};
+const HilfeTabelle Help_reccon{{kRecconBeide1, kRecconNurLang1, kRecconBeide2, kRecconNurLang2}};
 // clang-format on
 
 }  // namespace zebo

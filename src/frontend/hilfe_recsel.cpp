@@ -6,7 +6,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kTabelle[] = {
+constexpr const char* kRecselTabelle[] = {
     kRegel,
     " | Programm: Recsel selektiert Zeilen                                         |",
     " | ZEBO RECSEL                        diese Hilfe                             |",
@@ -28,7 +28,7 @@ constexpr const char* kTabelle[] = {
 
 }  // namespace
 
-const HilfeTabelle help_recsel{{kTabelle}};
+const HilfeTabelle help_recsel{{kRecselTabelle}};
 // clang-format on
 
 }  // namespace zebo

@@ -6,18 +6,18 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kBeide1[] = {
+constexpr const char* kRecsortBeide1[] = {
     kRegel,
     " | Modul : Recsort sortiert Datei zeilenweise                                 |",
     " | ZEBO RECSORT                        diese Hilfe                            |",
 };
 
-constexpr const char* kNurKurz1[] = {
+constexpr const char* kRecsortNurKurz1[] = {
     " | ZEBO RECSORT ein aus steuerstring   sortiert ein nach aus (-H: mehr)       |",
     kRegel,
 };
 
-constexpr const char* kNurLang1[] = {
+constexpr const char* kRecsortNurLang1[] = {
     " | ZEBO RECSORT -H                     ausfuehrliche Hilfe                    |",
     " | ZEBO RECSORT ein aus steuerstring   sortiert ein nach aus                  |",
     " | steuerstring = sortfeld;sortfeld;...   (Schluesselteile der Reihe nach)    |",
@@ -59,8 +59,8 @@ constexpr const char* kNurLang1[] = {
 
 }  // namespace
 
-const HilfeTabelle help_recsort{{kBeide1, kNurKurz1}};
-const HilfeTabelle Help_recsort{{kBeide1, kNurLang1}};
+const HilfeTabelle help_recsort{{kRecsortBeide1, kRecsortNurKurz1}};
+const HilfeTabelle Help_recsort{{kRecsortBeide1, kRecsortNurLang1}};
 // clang-format on
 
 }  // namespace zebo

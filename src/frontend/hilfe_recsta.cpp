@@ -6,7 +6,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kBeide1[] = {
+constexpr const char* kRecstaBeide1[] = {
     kRegel,
     " | Programm RECSTA  zaehlt gleiche aufeinanderfolgende Zeilen oder Felder     |",
     " | zebo recsta ein aus steuerstring                                           |",
@@ -26,12 +26,12 @@ constexpr const char* kBeide1[] = {
     " |   zebo recsta ein aus anz=0          gleiche Zeilen nur einmal             |",
 };
 
-constexpr const char* kNurKurz1[] = {
+constexpr const char* kRecstaNurKurz1[] = {
     " | Meldungen: recin eingelesen, recout ausgegeben                             |",
     kRegel,
 };
 
-constexpr const char* kNurLang1[] = {
+constexpr const char* kRecstaNurLang1[] = {
     " | Die Felder werden nicht sortiert: gleiche Felder werden nur zusammen       |",
     " | gezaehlt, wo sie aufeinander folgen.                                       |",
     " | Die Subfelder i und z werden angenommen, wirken aber nicht.                |",
@@ -53,8 +53,8 @@ constexpr const char* kNurLang1[] = {
 
 }  // namespace
 
-const HilfeTabelle help_recsta{{kBeide1, kNurKurz1}};
-const HilfeTabelle Help_recsta{{kBeide1, kNurLang1}};
+const HilfeTabelle help_recsta{{kRecstaBeide1, kRecstaNurKurz1}};
+const HilfeTabelle Help_recsta{{kRecstaBeide1, kRecstaNurLang1}};
 // clang-format on
 
 }  // namespace zebo

@@ -6,7 +6,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kTabelle[] = {
+constexpr const char* kTitselTabelle[] = {
     kRegel,
     " | Programm: Titsel selektiert Titelaufnahmen (TA, mit Leerzeile beendet)     |",
     " | ZEBO TITSEL                        diese Hilfe                             |",
@@ -25,7 +25,7 @@ constexpr const char* kTabelle[] = {
 
 }  // namespace
 
-const HilfeTabelle help_titsel{{kTabelle}};
+const HilfeTabelle help_titsel{{kTitselTabelle}};
 // clang-format on
 
 }  // namespace zebo

@@ -6,30 +6,30 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kBeide1[] = {
+constexpr const char* kTitsortBeide1[] = {
     kRegel,
     " | Programm: Titsort sortiert Titelaufnahmen (TA)                             |",
     " | Eine TA ist eine Sequenz von Zeilen, die durch eine Leerzeile              |",
 };
 
-constexpr const char* kNurKurz1[] = {
+constexpr const char* kTitsortNurKurz1[] = {
     " | abgeschlossen ist.                                                         |",
 };
 
-constexpr const char* kNurLang1[] = {
+constexpr const char* kTitsortNurLang1[] = {
     " | abgeschlossen ist. Jede Zeile beginnt mit ihrer Kategorie (z.B. 3000).     |",
 };
 
-constexpr const char* kBeide2[] = {
+constexpr const char* kTitsortBeide2[] = {
     " | ZEBO TITSORT                        diese Hilfe                            |",
 };
 
-constexpr const char* kNurKurz2[] = {
+constexpr const char* kTitsortNurKurz2[] = {
     " | ZEBO TITSORT ein aus steuerstring   sortiert die TA (-H: mehr)             |",
     kRegel,
 };
 
-constexpr const char* kNurLang2[] = {
+constexpr const char* kTitsortNurLang2[] = {
     " | ZEBO TITSORT -H                     ausfuehrliche Hilfe                    |",
     " | ZEBO TITSORT ein aus steuerstring   sortiert die TA von ein nach aus       |",
     " | steuerstring = sortfeld;sortfeld;...   (Schluesselteile der Reihe nach)    |",
@@ -76,8 +76,10 @@ constexpr const char* kNurLang2[] = {
 
 }  // namespace
 
-const HilfeTabelle help_titsort{{kBeide1, kNurKurz1, kBeide2, kNurKurz2}};
-const HilfeTabelle Help_titsort{{kBeide1, kNurLang1, kBeide2, kNurLang2}};
+const HilfeTabelle help_titsort{
+    {kTitsortBeide1, kTitsortNurKurz1, kTitsortBeide2, kTitsortNurKurz2}};
+const HilfeTabelle Help_titsort{
+    {kTitsortBeide1, kTitsortNurLang1, kTitsortBeide2, kTitsortNurLang2}};
 // clang-format on
 
 }  // namespace zebo

@@ -6,7 +6,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kTabelle[] = {
+constexpr const char* kUtfstaTabelle[] = {
     kRegelEingerueckt,
     "  | Programm UTFSTA  zaehlt die Zeichen einer UTF-8-Datei                    |",
     "  | zebo utfsta ein aus                                                      |",
@@ -17,7 +17,7 @@ constexpr const char* kTabelle[] = {
 
 }  // namespace
 
-const HilfeTabelle help_utfsta{{kTabelle}};
+const HilfeTabelle help_utfsta{{kUtfstaTabelle}};
 // clang-format on
 
 }  // namespace zebo

@@ -6,7 +6,7 @@ namespace zebo {
 // clang-format off
 namespace {
 
-constexpr const char* kTabelle[] = {
+constexpr const char* kWortstaTabelle[] = {
     " ÉÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍ»",
     " º Programm WORTSTA  zaehlt die Worte einer Datei                             º",
     " º zebo wortsta ein aus                                                       º",
@@ -18,7 +18,7 @@ constexpr const char* kTabelle[] = {
 
 }  // namespace
 
-const HilfeTabelle help_wortsta{{kTabelle}};
+const HilfeTabelle help_wortsta{{kWortstaTabelle}};
 // clang-format on
 
 }  // namespace zebo

@@ -10,8 +10,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kTag = "src\\zebo_kon";
-
 enum Slot { EIN, AUS, ZWEI, IO, STEUER, ANZAHL_SLOTS };
 
 struct Form {
@@ -44,12 +42,15 @@ void aus(FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
 // the positionals write to standard error and put the tag in front as well. Returns 1.
 int arg_doppelt(FILE* kanal, bool tag_vorn, std::string_view alt, std::string_view trenner,
                 std::string_view neu, std::string_view bericht, int nr) {
-    if (tag_vorn) std::fprintf(kanal, "%.*s%d", static_cast<int>(kTag.size()), kTag.data(), nr);
+    if (tag_vorn)
+        std::fprintf(kanal, "%.*s%d", static_cast<int>(kKonsolenQuelle.size()),
+                     kKonsolenQuelle.data(), nr);
     aus(kanal, alt);
     aus(kanal, trenner);
     aus(kanal, neu);
     aus(kanal, bericht);
-    std::fprintf(kanal, "%.*s%d", static_cast<int>(kTag.size()), kTag.data(), nr);
+    std::fprintf(kanal, "%.*s%d", static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data(),
+                 nr);
     return 1;
 }
 
@@ -64,7 +65,7 @@ int lies_steuerdatei(const char* name, std::string* text) {
     FILE* f = std::fopen(name, "rb");
     if (!f) {
         std::fprintf(stderr, "%.*s448 open fehler steuerdatei %s \n",
-                     static_cast<int>(kTag.size()), kTag.data(), name);
+                     static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data(), name);
         return 1;
     }
     text->clear();
@@ -96,13 +97,13 @@ int lies_steuerdatei(const char* name, std::string* text) {
     if (zu_gross) {
         text->clear();
         text->shrink_to_fit();
-        std::fprintf(stderr, "%.*s454 malloc fehler\n", static_cast<int>(kTag.size()),
-                     kTag.data());
+        std::fprintf(stderr, "%.*s454 malloc fehler\n", static_cast<int>(kKonsolenQuelle.size()),
+                     kKonsolenQuelle.data());
         return 1;
     }
     if (fehler) {
         std::fprintf(stderr, "%.*s449 lesefehler steuerdatei %s \n",
-                     static_cast<int>(kTag.size()), kTag.data(), name);
+                     static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data(), name);
         return 1;
     }
     return 0;
@@ -194,15 +195,15 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
             } else if (beginnt(wert, "test")) {
                 slot[STEUER] = std::string(kTestTabelle);
             } else {
-                std::fprintf(stderr, "%.*s494 argument fehler\n", static_cast<int>(kTag.size()),
-                             kTag.data());
+                std::fprintf(stderr, "%.*s494 argument fehler\n",
+                             static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data());
                 return 1;
             }
             continue;
         }
         if (n_pos == 3) {
             std::fprintf(stderr, "%.*s502Eingabefehler: Ueberzaehliges Dateinamenargument ",
-                         static_cast<int>(kTag.size()), kTag.data());
+                         static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data());
             aus(stderr, arg);
             aus(stderr, "\n");
             return 1;
@@ -237,7 +238,8 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
         if (io.empty() || io == "con" || io == "std" || io == "stdio") io = "stdio";
         if (slot[EIN] || !slot[AUS]->empty()) {
             std::fprintf(stderr, "%.*s549 zu viele argumente %s \n",
-                         static_cast<int>(kTag.size()), kTag.data(), io.c_str());
+                         static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data(),
+                         io.c_str());
             return 1;
         }
         if (io == "stdio") {

@@ -13,6 +13,9 @@
 
 namespace zebo {
 
+// The source tag of the messages about the command line and the run of a module.
+inline constexpr std::string_view kKonsolenQuelle = "src\\zebo_kon";
+
 struct Aufruf {
     const Modul* modul = nullptr;
     // Names after the special names are resolved: nullopt for no input, "" for the standard

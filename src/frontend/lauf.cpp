@@ -28,11 +28,10 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kTag = "src\\zebo_kon";
 constexpr size_t kPuffer = size_t{1} << 20;
 
 void fehler(const char* format, const std::string& name) {
-    std::fprintf(stderr, "%.*s", static_cast<int>(kTag.size()), kTag.data());
+    std::fprintf(stderr, "%.*s", static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data());
     std::fprintf(stderr, format, name.c_str());
 }
 
@@ -51,7 +50,7 @@ FILE* spule(FILE* ein, std::ostream& m) {
     if (!t) {
         int e = errno;
         if (fd >= 0) ::close(fd);
-        m << kTag << "560 temporaere datei fuer die eingabe im ordner " << temp_ordner()
+        m << kKonsolenQuelle << "560 temporaere datei fuer die eingabe im ordner " << temp_ordner()
           << " nicht anlegbar: " << std::strerror(e) << "\n";
         return nullptr;
     }
@@ -59,18 +58,18 @@ FILE* spule(FILE* ein, std::ostream& m) {
     size_t n;
     while (!ausgabe_verloren() && (n = std::fread(block, 1, sizeof block, ein)) > 0) {
         if (std::fwrite(block, 1, n, t) != n) {
-            m << kTag << "561 schreibfehler temporaere datei der eingabe\n";
+            m << kKonsolenQuelle << "561 schreibfehler temporaere datei der eingabe\n";
             std::fclose(t);
             return nullptr;
         }
     }
     if (std::ferror(ein)) {
-        m << kTag << "562 lesefehler eingabe\n";
+        m << kKonsolenQuelle << "562 lesefehler eingabe\n";
         std::fclose(t);
         return nullptr;
     }
     if (std::fflush(t) != 0 || std::fseek(t, 0, SEEK_SET) != 0) {
-        m << kTag << "561 schreibfehler temporaere datei der eingabe\n";
+        m << kKonsolenQuelle << "561 schreibfehler temporaere datei der eingabe\n";
         std::fclose(t);
         return nullptr;
     }
@@ -226,7 +225,7 @@ int lauf(const Aufruf& r) {
         try {
             status = r.modul->eintritt(&a);
         } catch (const std::bad_alloc&) {
-            meldungen << kTag << "590 zu wenig speicher\n";
+            meldungen << kKonsolenQuelle << "590 zu wenig speicher\n";
             status = 1;
         }
         statuszeile.beende();
@@ -234,7 +233,7 @@ int lauf(const Aufruf& r) {
     }
     if (gespult) std::fclose(gespult);
     if (eingabe_abgebrochen()) {
-        meldungen << kTag
+        meldungen << kKonsolenQuelle
                   << "593 eingabe nicht zu ende gelesen: die ausgabe nimmt nichts mehr an\n";
         if (status == 0) status = 1;
     }
@@ -249,22 +248,22 @@ int lauf(const Aufruf& r) {
         else ok = std::fclose(a.aus_datei) == 0 && ok;
         if (!ok) {
             const std::string& name = r.aus->empty() ? "stdout" : ersetzen ? wahl.name : *r.aus;
-            meldungen << kTag << "592 schreibfehler ausgabedatei " << name << ": "
+            meldungen << kKonsolenQuelle << "592 schreibfehler ausgabedatei " << name << ": "
                       << std::strerror(errno) << "\n";
             if (status == 0) status = 1;
         }
     }
 
     if (anhang.beende(status != 0))
-        meldungen << kTag << "595 datei " << *r.aus
+        meldungen << kKonsolenQuelle << "595 datei " << *r.aus
                   << " auf ihre alte laenge gekuerzt (modul fehlgeschlagen)\n";
     if (ersetzen) {
         if (status != 0) {
             temp_datei_entfernen(temp_name);
             struct stat st;
-            meldungen << kTag << "594 datei " << wahl.name
+            meldungen << kKonsolenQuelle << "594 datei " << wahl.name
                       << (::stat(wahl.ziel.c_str(), &st) == 0 ? " bleibt unveraendert"
-                                                               : " nicht angelegt")
+                                                              : " nicht angelegt")
                       << " (modul fehlgeschlagen)\n";
         } else if (!temp_datei_einsetzen(temp_name, wahl.ziel)) {
             std::fprintf(stderr, "fehler beim rename von '%s' nach %s\n", temp_name.c_str(),
@@ -305,8 +304,8 @@ int zebo_main(int argc, char** argv) {
         a.dialog = 1;
         a.modul = RECA;
         if (finde_modul("reca")->eintritt(&a) != 0) {
-            std::fprintf(stderr, "%.*s239 reca fehler\n", static_cast<int>(kTag.size()),
-                         kTag.data());
+            std::fprintf(stderr, "%.*s239 reca fehler\n", static_cast<int>(kKonsolenQuelle.size()),
+                         kKonsolenQuelle.data());
             return 1;
         }
         return 0;

@@ -20,9 +20,9 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\charcon";
+constexpr std::string_view kCharconQuelle = "src\\charcon";
 constexpr size_t kPuffer = 1000000;
-constexpr size_t kStueck = size_t{1} << 15;
+constexpr size_t kCharconStueck = size_t{1} << 15;
 
 bool trenner(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -44,7 +44,7 @@ int get_konst_charcon(std::string* out, const char** cursor, std::ostream* msg) 
                 if (*p == '\0') {
                     // The last character of the control text, as the message has always shown it.
                     char letztes = p > *cursor ? p[-1] : quote;
-                    *msg << kQuelle << 391 << " quotierung nicht paarig " << letztes << "\n";
+                    *msg << kCharconQuelle << 391 << " quotierung nicht paarig " << letztes << "\n";
                     return -1;
                 }
                 if (*p == quote) {
@@ -53,7 +53,7 @@ int get_konst_charcon(std::string* out, const char** cursor, std::ostream* msg) 
                 }
                 if (*p == '\\') {
                     int n = get_backslash(&p, bytes, msg);
-                    if (n < 0) return -melde(msg, kQuelle, 397, "Backslash fehler\n");
+                    if (n < 0) return -melde(msg, kCharconQuelle, 397, "Backslash fehler\n");
                     out->append(bytes, static_cast<size_t>(n));
                 } else {
                     out->push_back(*p++);
@@ -63,7 +63,7 @@ int get_konst_charcon(std::string* out, const char** cursor, std::ostream* msg) 
             while (*p && !trenner(*p) && *p != '=' && *p != ';' && *p != '\'' && *p != '"') {
                 if (*p == '\\') {
                     int n = get_backslash(&p, bytes, msg);
-                    if (n < 0) return -melde(msg, kQuelle, 416, "Backslash fehler\n");
+                    if (n < 0) return -melde(msg, kCharconQuelle, 416, "Backslash fehler\n");
                     out->append(bytes, static_cast<size_t>(n));
                 } else {
                     out->push_back(*p++);
@@ -91,7 +91,7 @@ int get_anw(std::string* alt, std::string* neu, const char** cursor, std::ostrea
     }
     if (get_konst_charcon(alt, &p, msg) != 0) return 2;
     if (*p == '\0') {
-        *msg << kQuelle << 430 << " kein = nach dem suchstring \"" << *alt << "\"\n";
+        *msg << kCharconQuelle << 430 << " kein = nach dem suchstring \"" << *alt << "\"\n";
         return 3;
     }
     ++p;  // the character that ended the old string, normally "="
@@ -135,20 +135,20 @@ int init_charcon(const char* text, CharconTabelle* t, int invers, std::ostream* 
 int charcon(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kQuelle, 190, " Charcon benoetigt mind. Eingabedatei        \n");
+        return melde(m, kCharconQuelle, 190, " Charcon benoetigt mind. Eingabedatei        \n");
     CharconTabelle t;
     if (init_charcon(a->steuerung, &t, a->invers, m) != 0)
-        return melde(m, kQuelle, 208, "init fehler\n");
+        return melde(m, kCharconQuelle, 208, "init fehler\n");
 
     // The buffer always holds more than the look-ahead, however long a search string is.
     Rohpuffer puffer(std::max(kPuffer, 2 * t.max_len + 1));
     CharconLauf lauf(t, a->aus_datei);
     // A table of single bytes needs no look-ahead: it reads pieces that stay in the cache.
-    const size_t stueck = lauf.nur_bytes() ? kStueck : puffer.size();
+    const size_t stueck = lauf.nur_bytes() ? kCharconStueck : puffer.size();
     FILE* ein = a->ein_datei;
     bool eof = false, lesefehler = false;
     size_t end = lies_block(ein, puffer.data(), stueck, &eof, &lesefehler);
-    if (lesefehler) return melde_lesefehler(m, kQuelle, 214);
+    if (lesefehler) return melde_lesefehler(m, kCharconQuelle, 214);
     if (end == 0) {
         *m << "Eingabedatei ist leer!\n";
         return 1;
@@ -158,13 +158,13 @@ int charcon(Argumente* a) {
     size_t pos = 0;
     while (lauf.nur_bytes()) {
         lauf.abbild(puffer.data(), end);
-        if (lauf.fehler()) return melde_schreibfehler(m, kQuelle, 230);
+        if (lauf.fehler()) return melde_schreibfehler(m, kCharconQuelle, 230);
         if (eof) {
             pos = end;
             break;
         }
         end = lies_block(ein, puffer.data(), stueck, &eof, &lesefehler);
-        if (lesefehler) return melde_lesefehler(m, kQuelle, 214);
+        if (lesefehler) return melde_lesefehler(m, kCharconQuelle, 214);
         eingabe += end;
     }
     for (;;) {
@@ -175,7 +175,7 @@ int charcon(Argumente* a) {
             pos = 0;
             size_t gewollt = puffer.size() - end;
             size_t n = lies_block(ein, puffer.data() + end, gewollt, &eof, &lesefehler);
-            if (lesefehler) return melde_lesefehler(m, kQuelle, 214);
+            if (lesefehler) return melde_lesefehler(m, kCharconQuelle, 214);
             end += n;
             eingabe += n;
             continue;
@@ -183,9 +183,9 @@ int charcon(Argumente* a) {
         // Everything up to `grenze` can be converted without looking past the data.
         size_t grenze = eof ? end : end - t.max_len + 1;
         pos = lauf.konvertiere(puffer.data(), pos, grenze, end);
-        if (lauf.fehler()) return melde_schreibfehler(m, kQuelle, 230);
+        if (lauf.fehler()) return melde_schreibfehler(m, kCharconQuelle, 230);
     }
-    if (!lauf.ende()) return melde_schreibfehler(m, kQuelle, 230);
+    if (!lauf.ende()) return melde_schreibfehler(m, kCharconQuelle, 230);
 
     char zeile[80];
     std::snprintf(zeile, sizeof zeile, "eingabe_anz %10llu\n", static_cast<unsigned long long>(eingabe));

@@ -16,15 +16,15 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\charsta";
-constexpr size_t kBlock = size_t{1} << 20;  // below 2^32, so block counters cannot overflow
+constexpr std::string_view kCharstaQuelle = "src\\charsta";
+constexpr size_t kCharstaBlock = size_t{1} << 20;  // below 2^32, so block counters cannot overflow
 
 }  // namespace
 
 int charsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kQuelle, 42, " keine Ein- Ausgabedateien\n");
+        return melde(m, kCharstaQuelle, 42, " keine Ein- Ausgabedateien\n");
     if (a->modul == UTFSTA || std::strcmp(a->steuerung, "typ=utfsta") == 0) return utfsta(a);
 
     uint64_t anzahl[256] = {};
@@ -32,11 +32,11 @@ int charsta(Argumente* a) {
     uint64_t laenge = 0;  // of the current line so far
     uint64_t laengste = 0, laengste_nr = 0;
 
-    std::vector<unsigned char> puffer(kBlock);
+    std::vector<unsigned char> puffer(kCharstaBlock);
     while (!ausgabe_verloren()) {
         size_t n = std::fread(puffer.data(), 1, puffer.size(), a->ein_datei);
         if (n == 0) {
-            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kQuelle, 61);
+            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kCharstaQuelle, 61);
             break;
         }
         const unsigned char* p = puffer.data();
@@ -77,7 +77,7 @@ int charsta(Argumente* a) {
                               b, b, b < 0x20 ? '.' : static_cast<char>(b), anzahl[b]);
         aus.schreibe(std::string_view(zeile, static_cast<size_t>(n)));
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kQuelle, 82);
+    if (!aus.leere()) return melde_schreibfehler(m, kCharstaQuelle, 82);
 
     std::snprintf(zeile, sizeof zeile, "%10" PRIu64 " Bytes  eingelesen\n", bytes);
     *m << zeile;

@@ -17,9 +17,9 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\charcon";
-constexpr size_t kBlock = size_t{1} << 20;
-constexpr size_t kStueck = size_t{1} << 16;  // input handled per reservation of output room
+constexpr std::string_view kCodepageQuelle = "src\\charcon";
+constexpr size_t kCodepageBlock = size_t{1} << 20;
+constexpr size_t kCodepageStueck = size_t{1} << 16;  // input handled per reservation of output room
 
 // Length of the run of bytes below 80 from p on (at most n), eight bytes at a time.
 size_t ascii_lauf(const unsigned char* p, size_t n) {
@@ -34,7 +34,7 @@ size_t ascii_lauf(const unsigned char* p, size_t n) {
 }
 
 int ohne_eingabe(std::ostream* m) {
-    return melde(m, kQuelle, 610, " keine Eingabedatei angegeben\n");
+    return melde(m, kCodepageQuelle, 610, " keine Eingabedatei angegeben\n");
 }
 
 void melde_anzahl(std::ostream* m, uint64_t n) { *m << n << " Zeichen konvertiert\n"; }
@@ -44,16 +44,16 @@ void melde_anzahl(std::ostream* m, uint64_t n) { *m << n << " Zeichen konvertier
 template <class Arbeit>
 int bloecke(Argumente* a, Ausgabe& aus, Arbeit arbeit) {
     std::ostream* m = a->meldungen;
-    std::vector<unsigned char, OhneInit<unsigned char>> puffer(kBlock);
+    std::vector<unsigned char, OhneInit<unsigned char>> puffer(kCodepageBlock);
     while (!ausgabe_verloren()) {
         size_t n = std::fread(puffer.data(), 1, puffer.size(), a->ein_datei);
         if (n > 0) arbeit(puffer.data(), n);
         if (n < puffer.size()) {
-            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kQuelle, 614);
+            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kCodepageQuelle, 614);
             break;
         }
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kQuelle, 630);
+    if (!aus.leere()) return melde_schreibfehler(m, kCodepageQuelle, 630);
     return 0;
 }
 
@@ -83,8 +83,8 @@ int nach_utf(Argumente* a, const CodeTabelle& t) {
     uint64_t anzahl = 0;
     int r = bloecke(a, aus, [&](unsigned char* p, size_t n) {
         anzahl += n;
-        for (size_t anf = 0; anf < n; anf += kStueck) {
-            const size_t ende = anf + kStueck < n ? anf + kStueck : n;
+        for (size_t anf = 0; anf < n; anf += kCodepageStueck) {
+            const size_t ende = anf + kCodepageStueck < n ? anf + kCodepageStueck : n;
             char* const z0 = aus.platz(3 * (ende - anf) + 1);  // + 1: see the memcpy below
             char* z = z0;
             size_t i = anf;
@@ -146,15 +146,15 @@ int utf2dos_win_iso(Argumente* a, const CodeTabelle& t) {
     if (!a->ein_datei) return ohne_eingabe(m);
     const Rueckweg rueck(t);
     Ausgabe aus(a->aus_datei);
-    std::vector<unsigned char, OhneInit<unsigned char>> puffer(kBlock + 2);
+    std::vector<unsigned char, OhneInit<unsigned char>> puffer(kCodepageBlock + 2);
     unsigned char* const p = puffer.data();
     uint64_t anzahl = 0;
     size_t rest = 0;  // bytes of an unfinished sequence kept from the block before
     bool eof = false;
     while (!eof && !ausgabe_verloren()) {
-        size_t n = std::fread(p + rest, 1, kBlock, a->ein_datei);
-        if (n < kBlock) {
-            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kQuelle, 614);
+        size_t n = std::fread(p + rest, 1, kCodepageBlock, a->ein_datei);
+        if (n < kCodepageBlock) {
+            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kCodepageQuelle, 614);
             eof = true;
         }
         const size_t ende = rest + n;
@@ -182,7 +182,7 @@ int utf2dos_win_iso(Argumente* a, const CodeTabelle& t) {
         rest = ende - i;  // at most two bytes
         std::memmove(p, p + i, rest);
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kQuelle, 630);
+    if (!aus.leere()) return melde_schreibfehler(m, kCodepageQuelle, 630);
     melde_anzahl(m, anzahl);
     return 0;
 }

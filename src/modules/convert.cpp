@@ -25,12 +25,12 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\convert";
+constexpr std::string_view kConvertQuelle = "src\\convert";
 constexpr int64_t kMaxLaenge = 999999999;  // field widths and lengths: at most nine digits
 // The classes of the patterns: either bound of a range may be an escape of one byte; a reversed
 // range and a '-' before the closing quote are faults.
-constexpr KlassenRegeln kKlassenRegeln{KlassenRegeln::Grenze::ein_byte,
-                                       KlassenRegeln::StrichAmEnde::fehler, false};
+constexpr KlassenRegeln kConvertKlassenRegeln{KlassenRegeln::Grenze::ein_byte,
+                                              KlassenRegeln::StrichAmEnde::fehler, false};
 
 bool buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
@@ -121,20 +121,20 @@ int lies_ganz(FILE* f, Block* b, std::ostream* m) {
     const bool bekannt = ::fstat(::fileno(f), &st) == 0;
     if (bekannt && S_ISDIR(st.st_mode)) {
         errno = EISDIR;
-        return melde_lesefehler(m, kQuelle, 165);
+        return melde_lesefehler(m, kConvertQuelle, 165);
     }
     const bool regulaer = bekannt && S_ISREG(st.st_mode);
     off_t start = regulaer ? ::ftello(f) : -1;
     if (start >= 0 && ::fseeko(f, 0, SEEK_END) == 0) {
         off_t ende = ::ftello(f);
         if (ende > start) groesse = static_cast<uint64_t>(ende - start);
-        if (::fseeko(f, start, SEEK_SET) != 0) return melde_lesefehler(m, kQuelle, 165);
+        if (::fseeko(f, start, SEEK_SET) != 0) return melde_lesefehler(m, kConvertQuelle, 165);
     } else {
         std::clearerr(f);
     }
     // muscon holds the whole file: it must fit into the budget.
     const uint64_t budget = speicher_budget();
-    if (groesse >= budget) return melde(m, kQuelle, 165, budget_meldung("die datei"));
+    if (groesse >= budget) return melde(m, kConvertQuelle, 165, budget_meldung("die datei"));
     if (groesse >= SIZE_MAX) return melde_speicher(m, groesse + 1);
     size_t kap = static_cast<size_t>(groesse) + 1;  // one more for the closing 0x00
     b->daten = static_cast<char*>(std::malloc(kap));
@@ -146,19 +146,19 @@ int lies_ganz(FILE* f, Block* b, std::ostream* m) {
             size_t n = std::fread(b->daten + b->laenge, 1, frei, f);
             b->laenge += n;
             if (n == frei) continue;
-            if (std::ferror(f)) return melde_lesefehler(m, kQuelle, 165);
+            if (std::ferror(f)) return melde_lesefehler(m, kConvertQuelle, 165);
             break;
         }
         // The block is full: grow it only when the input goes on.
         int c = std::fgetc(f);
         if (c == EOF) {
-            if (std::ferror(f)) return melde_lesefehler(m, kQuelle, 165);
+            if (std::ferror(f)) return melde_lesefehler(m, kConvertQuelle, 165);
             break;
         }
         size_t neu = kap + kap / 2 + (size_t{1} << 16);
         if (neu < kap) return melde_speicher(m, kap);
         if (neu > budget) {
-            if (kap >= budget) return melde(m, kQuelle, 165, budget_meldung("die datei"));
+            if (kap >= budget) return melde(m, kConvertQuelle, 165, budget_meldung("die datei"));
             neu = static_cast<size_t>(budget);
         }
         char* d = static_cast<char*>(std::realloc(b->daten, neu));
@@ -283,7 +283,7 @@ private:
 // Blanks and comments between elements; an unclosed block comment ends the reading.
 int Convert::weisse_zeichen(const char** cursor) {
     if (zebo::weisse_zeichen(cursor) != 0)
-        return melde(meldungen, kQuelle, 350, "Fehler in Kommentar \n");
+        return melde(meldungen, kConvertQuelle, 350, "Fehler in Kommentar \n");
     return 0;
 }
 
@@ -304,7 +304,7 @@ int Convert::get_zeichen(const char** cursor, std::string* out, int nr) {
     }
     char bytes[4];
     int n = get_backslash(cursor, bytes, meldungen);
-    if (n < 0) return melde(meldungen, kQuelle, nr, "quotierung nicht paarig\n");
+    if (n < 0) return melde(meldungen, kConvertQuelle, nr, "quotierung nicht paarig\n");
     out->append(bytes, static_cast<size_t>(n));
     return 0;
 }
@@ -315,7 +315,7 @@ int Convert::get_text(const char** cursor, std::string* out) {
     const char q = *p++;
     out->clear();
     while (*p != q) {
-        if (*p == '\0') return melde(meldungen, kQuelle, 377, "quotierung nicht paarig\n");
+        if (*p == '\0') return melde(meldungen, kConvertQuelle, 377, "quotierung nicht paarig\n");
         if (get_zeichen(&p, out, 384) != 0) return 1;
     }
     *cursor = p + 1;
@@ -334,17 +334,18 @@ int Convert::get_text_unquotiert(const char** cursor, std::string* out) {
 // A class text: listed bytes, x-y ranges, a leading '-' negates. An escape of several bytes
 // adds all of them but cannot bound a range.
 int Convert::get_klasse(const char** cursor, Klasse* k) {
-    switch (lies_zeichenklasse(cursor, kKlassenRegeln, k, meldungen)) {
+    switch (lies_zeichenklasse(cursor, kConvertKlassenRegeln, k, meldungen)) {
         case Klassenfehler::keiner: return 0;
         case Klassenfehler::offen:
         case Klassenfehler::bereich_offen:
-            return melde(meldungen, kQuelle, 623, "quotierung nicht paarig\n");
+            return melde(meldungen, kConvertQuelle, 623, "quotierung nicht paarig\n");
         case Klassenfehler::escape:
-            return melde(meldungen, kQuelle, 642, "quotierung nicht paarig\n");
+            return melde(meldungen, kConvertQuelle, 642, "quotierung nicht paarig\n");
         case Klassenfehler::umgekehrt:
-        case Klassenfehler::strich_am_ende: return melde(meldungen, kQuelle, 629, "end < anf\n");
+        case Klassenfehler::strich_am_ende:
+            return melde(meldungen, kConvertQuelle, 629, "end < anf\n");
         case Klassenfehler::mehrbyte_grenze:
-            return melde(meldungen, kQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
+            return melde(meldungen, kConvertQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
     }
     return 1;
 }
@@ -365,13 +366,13 @@ int Convert::get_klammer(const char** cursor, Mus* m) {
             m->var = var_index(lies_name(&p), true);
         } else if (ziffer(c)) {
             if (!lies_zahl(&p, &m->laenge))
-                return melde(meldungen, kQuelle, 679, " laenge zu gross\n");
+                return melde(meldungen, kConvertQuelle, 679, " laenge zu gross\n");
         } else if (quote(c)) {
             Klasse& k = klassen_.emplace_back();
             if (get_klasse(&p, &k) != 0) return 1;
             m->klasse = &k;
         } else {
-            return melde(meldungen, kQuelle, 678, " fehler\n");
+            return melde(meldungen, kConvertQuelle, 678, " fehler\n");
         }
     }
     *cursor = p + 1;
@@ -391,18 +392,19 @@ int Convert::init_scan(const char** cursor, std::vector<Mus>* muster) {
         Mus m;
         if (quote(c)) {
             if (get_text(&p, &m.text) != 0)
-                return melde(meldungen, kQuelle, 685, "fehler bei scanf operand\n");
+                return melde(meldungen, kConvertQuelle, 685, "fehler bei scanf operand\n");
         } else if (c == '[') {
             if (get_klammer(&p, &m) != 0) return 1;
         } else if (c == '$' || c == ')') {
-            return melde(meldungen, kQuelle, 226, " fehler: $ und ) im muster nur in quotes\n");
+            return melde(meldungen, kConvertQuelle, 226,
+                         " fehler: $ und ) im muster nur in quotes\n");
         } else if (get_text_unquotiert(&p, &m.text) != 0) {
             return 1;
         }
         muster->push_back(std::move(m));
     }
     *cursor = p;
-    if (muster->empty()) return melde(meldungen, kQuelle, 590, "scanf leer\n");
+    if (muster->empty()) return melde(meldungen, kConvertQuelle, 590, "scanf leer\n");
     return 0;
 }
 
@@ -410,12 +412,14 @@ int Convert::init_scan(const char** cursor, std::vector<Mus>* muster) {
 int Convert::get_datum(const char** cursor) {
     const char* p = *cursor;
     if (std::strncmp(p, "$datum(", 7) != 0)
-        return melde(meldungen, kQuelle, 236, " fehler: $ im ersatz nur als $datum(format)\n");
+        return melde(meldungen, kConvertQuelle, 236,
+                     " fehler: $ im ersatz nur als $datum(format)\n");
     p += 7;
     const char* zu = std::strchr(p, ')');
-    if (!zu) return melde(meldungen, kQuelle, 237, " fehler: $datum( ohne )\n");
+    if (!zu) return melde(meldungen, kConvertQuelle, 237, " fehler: $datum( ohne )\n");
     std::tm t{};
-    if (!::localtime_r(&jetzt_, &t)) return melde(meldungen, kQuelle, 238, " fehler: kein datum\n");
+    if (!::localtime_r(&jetzt_, &t))
+        return melde(meldungen, kConvertQuelle, 238, " fehler: kein datum\n");
     datum = formatiere_datum(t, std::string_view(p, static_cast<size_t>(zu - p)));
     *cursor = zu + 1;
     return 0;
@@ -430,7 +434,8 @@ int Convert::get_ersatz(const char** cursor, std::vector<Mus>* ersatz) {
         Mus m;
         m.laenge = 0;
         if (quote(c)) {
-            if (get_text(&p, &m.text) != 0) return melde(meldungen, kQuelle, 320, " fehler\n");
+            if (get_text(&p, &m.text) != 0)
+                return melde(meldungen, kConvertQuelle, 320, " fehler\n");
         } else if (c == '[') {
             m.art = KLAMMER;
             ++p;
@@ -443,27 +448,28 @@ int Convert::get_ersatz(const char** cursor, std::vector<Mus>* ersatz) {
                     ++p;
                     break;
                 } else if (d == '\0') {
-                    return melde(meldungen, kQuelle, 255, " fehler\n");
+                    return melde(meldungen, kConvertQuelle, 255, " fehler\n");
                 } else if (buchstabe(d)) {
                     m.var = var_index(lies_name(&p), false);
-                    if (m.var < 0) return melde(meldungen, kQuelle, 280, " fehler\n");
+                    if (m.var < 0) return melde(meldungen, kConvertQuelle, 280, " fehler\n");
                 } else if (ziffer(d) || (d == '-' && ziffer(p[1]))) {
                     bool minus = d == '-';
                     if (minus) ++p;
                     if (!lies_zahl(&p, &m.laenge))
-                        return melde(meldungen, kQuelle, 679, " laenge zu gross\n");
+                        return melde(meldungen, kConvertQuelle, 679, " laenge zu gross\n");
                     if (minus) m.laenge = -m.laenge;
                 } else {
-                    return melde(meldungen, kQuelle, 283, " fehler\n");
+                    return melde(meldungen, kConvertQuelle, 283, " fehler\n");
                 }
             }
             if (m.var < 0)
-                return melde(meldungen, kQuelle, 284, " fehler: klammer im ersatz ohne variable\n");
+                return melde(meldungen, kConvertQuelle, 284,
+                             " fehler: klammer im ersatz ohne variable\n");
         } else if (c == '$') {
             if (get_datum(&p) != 0) return 1;
             m.art = DATUM;
         } else if (c == ')') {
-            return melde(meldungen, kQuelle, 235, " fehler: ) im ersatz nur in quotes\n");
+            return melde(meldungen, kConvertQuelle, 235, " fehler: ) im ersatz nur in quotes\n");
         } else if (get_text_unquotiert(&p, &m.text) != 0) {
             return 1;
         }
@@ -477,9 +483,9 @@ int Convert::get_anw(const char** cursor) {
     const char* p = *cursor;
     Anw anw;
     if (init_scan(&p, &anw.muster) != 0 || *p != '=')
-        return melde(meldungen, kQuelle, 228, " fehler\n");
+        return melde(meldungen, kConvertQuelle, 228, " fehler\n");
     ++p;
-    if (get_ersatz(&p, &anw.ersatz) != 0) return melde(meldungen, kQuelle, 233, " fehler\n");
+    if (get_ersatz(&p, &anw.ersatz) != 0) return melde(meldungen, kConvertQuelle, 233, " fehler\n");
     anw_seq.push_back(std::move(anw));
     *cursor = p;
     return 0;
@@ -500,7 +506,7 @@ int Convert::get_anw_seq(const char* text) {
         if (*p == '\0') return 0;
         const char anfang = *p;
         if (get_anw(&p) != 0) {
-            if (meldungen) *meldungen << kQuelle << 209 << " fehler " << anfang << "\n";
+            if (meldungen) *meldungen << kConvertQuelle << 209 << " fehler " << anfang << "\n";
             return 1;
         }
     }
@@ -567,7 +573,7 @@ const char* Convert::work_scan(const char* anf, const char* end, std::vector<Mus
                 return nullptr;
             p += k;
         } else if (m.art != KLAMMER) {
-            *status = melde(meldungen, kQuelle, 551, " fehler in muster\n");
+            *status = melde(meldungen, kConvertQuelle, 551, " fehler in muster\n");
             return nullptr;
         } else if (m.klasse) {
             const char* e = lauf(m, p, end);
@@ -646,7 +652,7 @@ int Convert::put_neu(const std::vector<Mus>& ersatz) {
                 if (m.laenge < 0) schreibe_leer(breite - k);
                 break;
             }
-            default: return melde(meldungen, kQuelle, 580, " fehler in put_neu \n");
+            default: return melde(meldungen, kConvertQuelle, 580, " fehler in put_neu \n");
         }
     }
     return 0;
@@ -682,9 +688,10 @@ int Convert::beginne(Argumente* a) {
 }
 
 int Convert::reccon(Argumente* a) {
-    if (beginne(a) != 0) return melde(meldungen, kQuelle, 114, " fehler\n");
-    if (!a->ein_datei) return melde(meldungen, kQuelle, 101, " keine eingabedatei\n");
-    if (!aus_datei && !aus_strom) return melde(meldungen, kQuelle, 102, " keine ausgabedatei\n");
+    if (beginne(a) != 0) return melde(meldungen, kConvertQuelle, 114, " fehler\n");
+    if (!a->ein_datei) return melde(meldungen, kConvertQuelle, 101, " keine eingabedatei\n");
+    if (!aus_datei && !aus_strom)
+        return melde(meldungen, kConvertQuelle, 102, " keine ausgabedatei\n");
 
     // Every line is a new text: nothing found in one may be remembered for the next, and
     // values are copied out of it.
@@ -707,11 +714,11 @@ int Convert::reccon(Argumente* a) {
         if (aus.fehler()) break;
     }
     aus_ = nullptr;
-    if (ergebnis == -1) return melde(meldungen, kQuelle, 130, " fehler\n");
-    if (ergebnis == -2) return melde(meldungen, kQuelle, 135, " fehler\n");
-    if (r < 0) return melde_lesefehler(meldungen, kQuelle, 120);
+    if (ergebnis == -1) return melde(meldungen, kConvertQuelle, 130, " fehler\n");
+    if (ergebnis == -2) return melde(meldungen, kConvertQuelle, 135, " fehler\n");
+    if (r < 0) return melde_lesefehler(meldungen, kConvertQuelle, 120);
     if (!aus.leere() || (!aus_datei && aus_strom->fail()))
-        return melde_schreibfehler(meldungen, kQuelle, 136);
+        return melde_schreibfehler(meldungen, kConvertQuelle, 136);
     *meldungen << "RECCON hat " << var[0].znr << " Zeilen bearbeitet\n";
     return 0;
 }
@@ -734,9 +741,10 @@ Convert::Klasse Convert::start_bytes() const {
 }
 
 int Convert::muscon(Argumente* a) {
-    if (beginne(a) != 0) return melde(meldungen, kQuelle, 156, " fehler\n");
-    if (!a->ein_datei) return melde(meldungen, kQuelle, 151, " keine eingabedatei\n");
-    if (!aus_datei && !aus_strom) return melde(meldungen, kQuelle, 152, " keine ausgabedatei\n");
+    if (beginne(a) != 0) return melde(meldungen, kConvertQuelle, 156, " fehler\n");
+    if (!a->ein_datei) return melde(meldungen, kConvertQuelle, 151, " keine eingabedatei\n");
+    if (!aus_datei && !aus_strom)
+        return melde(meldungen, kConvertQuelle, 152, " keine ausgabedatei\n");
     Block block;
     if (lies_ganz(a->ein_datei, &block, meldungen) != 0) return 1;
 
@@ -777,10 +785,10 @@ int Convert::muscon(Argumente* a) {
         else p = hinter;
     }
     aus_ = nullptr;
-    if (ergebnis == -1) return melde(meldungen, kQuelle, 177, " fehler\n");
-    if (ergebnis == -2) return melde(meldungen, kQuelle, 185, " fehler\n");
+    if (ergebnis == -1) return melde(meldungen, kConvertQuelle, 177, " fehler\n");
+    if (ergebnis == -2) return melde(meldungen, kConvertQuelle, 185, " fehler\n");
     if (!aus.leere() || (!aus_datei && aus_strom->fail()))
-        return melde_schreibfehler(meldungen, kQuelle, 186);
+        return melde_schreibfehler(meldungen, kConvertQuelle, 186);
     *meldungen << "MUSCON hat " << block.laenge << " Zeichen eingelesen\n"
                << "           " << treffer << " Muster gefunden\n"
                << "           " << geschrieben_ << " Zeichen geschrieben\n";

@@ -22,7 +22,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\recsta";
+constexpr std::string_view kRecstaQuelle = "src\\recsta";
 
 bool trennt(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -43,7 +43,7 @@ bool zahl(const char** p, int32_t* wert) {
 }
 
 int sortfeld_fehler(std::ostream* m, int nr, const char* rest) {
-    *m << kQuelle << nr << "fehler in sortfeld\n" << rest << "\n";
+    *m << kRecstaQuelle << nr << "fehler in sortfeld\n" << rest << "\n";
     return 1;
 }
 
@@ -118,7 +118,7 @@ std::string_view get_feld(std::string_view zeile, const Zaehlfeld& feld) {
 int recsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kQuelle, 167, " keine Ein-/Ausgabe Dateien\n");
+        return melde(m, kRecstaQuelle, 167, " keine Ein-/Ausgabe Dateien\n");
     Zaehlfeld feld;
     int32_t anz;
     if (init_sortfeld(a->steuerung, &feld, &anz, m) != 0) return 1;
@@ -151,9 +151,9 @@ int recsta(Argumente* a) {
         lauf = 1;
         if (aus.fehler()) break;
     }
-    if (r < 0) return melde_lesefehler(m, kQuelle, 455);
+    if (r < 0) return melde_lesefehler(m, kRecstaQuelle, 455);
     if (lauf > 0) schreibe_lauf();
-    if (!aus.leere()) return melde_schreibfehler(m, kQuelle, 470);
+    if (!aus.leere()) return melde_schreibfehler(m, kRecstaQuelle, 470);
 
     *m << ein << " recin  eingelesen\n" << raus << " recout ausgegeben\n";
     return 0;
@@ -162,7 +162,7 @@ int recsta(Argumente* a) {
 int katsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kQuelle, 134, " keine Ein-/Ausgabe Dateien\n");
+        return melde(m, kRecstaQuelle, 134, " keine Ein-/Ausgabe Dateien\n");
 
     // A category of up to four bytes packed with its length: ordering the keys orders the
     // categories bytewise, a shorter one before every longer one it begins.
@@ -195,7 +195,7 @@ int katsta(Argumente* a) {
         }
         ++kat[letzte_nr].anzahl;
     }
-    if (r < 0) return melde_lesefehler(m, kQuelle, 140);
+    if (r < 0) return melde_lesefehler(m, kRecstaQuelle, 140);
 
     std::sort(kat.begin(), kat.end(),
               [](const Kategorie& x, const Kategorie& y) { return x.key < y.key; });
@@ -207,7 +207,7 @@ int katsta(Argumente* a) {
         aus.schreibe(k.probe);
         aus.schreibe('\n');
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kQuelle, 145);
+    if (!aus.leere()) return melde_schreibfehler(m, kRecstaQuelle, 145);
 
     *m << "recin_anz = " << ein << "\n" << "kat_anz   = " << kat.size() << "\n";
     return 0;

@@ -13,7 +13,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\recvgl";
+constexpr std::string_view kRecvglQuelle = "src\\recvgl";
 
 class Liste {
 public:
@@ -38,8 +38,6 @@ private:
 
 }  // namespace
 
-int recvgl(Argumente* a) {
-    return vergleiche_dateien<ZeilenLeser, Liste>(a, true, kQuelle);
-}
+int recvgl(Argumente* a) { return vergleiche_dateien<ZeilenLeser, Liste>(a, true, kRecvglQuelle); }
 
 }  // namespace zebo

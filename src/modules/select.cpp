@@ -23,16 +23,14 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\select";
+constexpr std::string_view kSelectQuelle = "src\\select";
 // The classes of the prefix patterns: an escape stands for its bytes, each of which may bound a
 // range; a reversed range is empty and a '-' before the closing quote adds nothing.
-constexpr KlassenRegeln kKlassenRegeln{KlassenRegeln::Grenze::einzelbytes,
-                                       KlassenRegeln::StrichAmEnde::nichts, true};
+constexpr KlassenRegeln kSelectKlassenRegeln{KlassenRegeln::Grenze::einzelbytes,
+                                             KlassenRegeln::StrichAmEnde::nichts, true};
 // Groups, prefix operators and "=" nest; deeper queries are refused instead of overflowing
 // the stack. Chains of + - / do not nest.
 constexpr int kMaxTiefe = 500;
-
-bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
 
 // Characters that end an unquoted text.
 bool beendet_text(char c) {
@@ -134,7 +132,7 @@ int Select::get_zahl(const char** cursor, int64_t* zahl) {
     int64_t v = 0;
     int n = 0;
     for (; ist_ziffer(*p); ++p, ++n) {
-        if (n == 18) return melde(m_, kQuelle, 739, "dezlaenge <=0 oder > 18\n");
+        if (n == 18) return melde(m_, kSelectQuelle, 739, "dezlaenge <=0 oder > 18\n");
         v = v * 10 + (*p - '0');
     }
     *zahl = v;
@@ -145,7 +143,7 @@ int Select::get_zahl(const char** cursor, int64_t* zahl) {
 // A quoted class text: bytes and ranges x-y; a leading "-" negates, a trailing one adds
 // nothing. Bytes written as escapes are taken literally, never as the range dash.
 int Select::get_klasse(const char** cursor, Element* el) {
-    if (lies_zeichenklasse(cursor, kKlassenRegeln, &el->klasse, m_) != Klassenfehler::keiner)
+    if (lies_zeichenklasse(cursor, kSelectKlassenRegeln, &el->klasse, m_) != Klassenfehler::keiner)
         return 1;
     el->hat_klasse = true;
     return 0;
@@ -157,7 +155,7 @@ int Select::get_element(const char** cursor, Tok* tok) {
     const char* p = start + 1;
     Element& el = elemente_.emplace_back();
     for (;;) {
-        if (weisse_zeichen(&p) != 0) return melde(m_, kQuelle, 620, "Fehler in Kommentar \n");
+        if (weisse_zeichen(&p) != 0) return melde(m_, kSelectQuelle, 620, "Fehler in Kommentar \n");
         char c = *p;
         if (c == ']') {
             ++p;
@@ -167,18 +165,18 @@ int Select::get_element(const char** cursor, Tok* tok) {
             ++p;
         } else if (ist_ziffer(c)) {
             if (get_zahl(&p, &el.laenge) != 0) {
-                *m_ << kQuelle << 389 << " fehler " << start << "\n";
+                *m_ << kSelectQuelle << 389 << " fehler " << start << "\n";
                 return 1;
             }
         } else if (c == '\'' || c == '"') {
             if (get_klasse(&p, &el) != 0) {
-                *m_ << kQuelle << 395 << " fehler " << c << "\n";
+                *m_ << kSelectQuelle << 395 << " fehler " << c << "\n";
                 return 1;
             }
         } else if (c == '\0') {
-            return melde(m_, kQuelle, 415, " fehler ] fehlt\n");
+            return melde(m_, kSelectQuelle, 415, " fehler ] fehlt\n");
         } else {
-            *m_ << kQuelle << 415 << " fehler " << c << "\n";
+            *m_ << kSelectQuelle << 415 << " fehler " << c << "\n";
             return 1;
         }
     }
@@ -197,7 +195,7 @@ int Select::get_text(const char** cursor, Tok* tok) {
     if (*p == '\'' || *p == '"') {
         const char quote = *p++;
         for (;;) {
-            if (*p == '\0') return melde(m_, kQuelle, 651, "quotierung nicht paarig\n");
+            if (*p == '\0') return melde(m_, kSelectQuelle, 651, "quotierung nicht paarig\n");
             if (*p == quote) {
                 ++p;
                 break;
@@ -205,7 +203,8 @@ int Select::get_text(const char** cursor, Tok* tok) {
             if (*p == '\\') {
                 int n = get_backslash(&p, bytes, m_);
                 if (n < 0)
-                    return melde(m_, kQuelle, quote == '\'' ? 658 : 670, "quotierung nicht paarig\n");
+                    return melde(m_, kSelectQuelle, quote == '\'' ? 658 : 670,
+                                 "quotierung nicht paarig\n");
                 t.append(bytes, static_cast<size_t>(n));
             } else {
                 t.push_back(*p++);
@@ -216,13 +215,14 @@ int Select::get_text(const char** cursor, Tok* tok) {
             if (*p == '\\') {
                 int n = get_backslash(&p, bytes, m_);
                 if (n < 0)
-                    return melde(m_, kQuelle, p[1] == '\0' ? 691 : 710, "quotierung nicht paarig\n");
+                    return melde(m_, kSelectQuelle, p[1] == '\0' ? 691 : 710,
+                                 "quotierung nicht paarig\n");
                 t.append(bytes, static_cast<size_t>(n));
             } else {
                 t.push_back(*p++);
             }
         }
-        if (p == *cursor) return melde(m_, kQuelle, 424, " fehler\n");  // a stray "]"
+        if (p == *cursor) return melde(m_, kSelectQuelle, 424, " fehler\n");  // a stray "]"
     }
     tok->art = TEXT;
     *cursor = p;
@@ -232,7 +232,8 @@ int Select::get_text(const char** cursor, Tok* tok) {
 // 0: a token; 1: end of the query; -1: a faulty token (reported).
 int Select::get_tok(const char** cursor, Tok* tok) {
     *tok = Tok();
-    if (weisse_zeichen(cursor) != 0) return -melde(m_, kQuelle, 620, "Fehler in Kommentar \n");
+    if (weisse_zeichen(cursor) != 0)
+        return -melde(m_, kSelectQuelle, 620, "Fehler in Kommentar \n");
     const char* p = *cursor;
     uint32_t art = 0, rang = 0;
     switch (*p) {
@@ -282,7 +283,7 @@ const Select::Term* Select::kette(uint32_t art, const std::vector<size_t>& trenn
 }
 
 const Select::Term* Select::fehler(int nr, std::string_view text) {
-    melde(m_, kQuelle, nr, text);
+    melde(m_, kSelectQuelle, nr, text);
     return nullptr;
 }
 
@@ -376,7 +377,7 @@ int Select::get_ausdruck(const char* text) {
         Tok tok;
         int r = get_tok(&p, &tok);
         if (r == 1) break;
-        if (r != 0) return melde(m_, kQuelle, 355, " get_ausdruck fehler\n");
+        if (r != 0) return melde(m_, kSelectQuelle, 355, " get_ausdruck fehler\n");
         toks_.push_back(std::move(tok));
     }
     // Match the parentheses once, so that every range steps over a group in one move.
@@ -386,12 +387,12 @@ int Select::get_ausdruck(const char* text) {
         if (toks_[i].art == AUF) {
             offen.push_back(i);
         } else if (toks_[i].art == ZU) {
-            if (offen.empty()) return melde(m_, kQuelle, 579, " fehler\n");
+            if (offen.empty()) return melde(m_, kSelectQuelle, 579, " fehler\n");
             partner_[offen.back()] = i;
             offen.pop_back();
         }
     }
-    if (!offen.empty()) return melde(m_, kQuelle, 458, " fehler\n");
+    if (!offen.empty()) return melde(m_, kSelectQuelle, 458, " fehler\n");
     return 0;
 }
 
@@ -405,7 +406,8 @@ int Select::init(const char* text, std::ostream* m) {
     int r = get_ausdruck(text);
     if (r == 0) wurzel_ = get_term(0, toks_.size(), 0);
     if (!wurzel_) {
-        *m_ << kQuelle << 361 << " fehler " << std::string_view(text, text[0] ? 1 : 0) << "\n";
+        *m_ << kSelectQuelle << 361 << " fehler " << std::string_view(text, text[0] ? 1 : 0)
+            << "\n";
         return 1;
     }
     return 0;
@@ -667,8 +669,8 @@ private:
 int Select::recsel(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kQuelle, 219, " keine Ein-/Ausgabe Dateien\n");
-    if (init(a->steuerung, m) != 0) return melde(m, kQuelle, 226, "Fehler \n");
+        return melde(m, kSelectQuelle, 219, " keine Ein-/Ausgabe Dateien\n");
+    if (init(a->steuerung, m) != 0) return melde(m, kSelectQuelle, 226, "Fehler \n");
 
     const std::string* text = pflichttext(wurzel_);
     // A query that is just this text needs no further look at the line.
@@ -679,7 +681,7 @@ int Select::recsel(Argumente* a) {
     Lesefenster ein(a->ein_datei);
     size_t pos = 0;  // the first byte not looked at yet; always the start of a line
     for (;;) {
-        if (ein.fuelle(&pos) < 0) return melde_lesefehler(m, kQuelle, 230);
+        if (ein.fuelle(&pos) < 0) return melde_lesefehler(m, kSelectQuelle, 230);
         const char* b = ein.daten();
         size_t ende = ein.ende();
         if (ende > pos) {
@@ -691,13 +693,13 @@ int Select::recsel(Argumente* a) {
                 pos = lim;
             }
         }
-        if (aus.fehler()) return melde_schreibfehler(m, kQuelle, 231);
+        if (aus.fehler()) return melde_schreibfehler(m, kSelectQuelle, 231);
         if (ein.am_ende()) {
             if (pos < ende) auswahl.zeile(b, pos, ende, false, false);
             break;
         }
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kQuelle, 231);
+    if (!aus.leere()) return melde_schreibfehler(m, kSelectQuelle, 231);
     *m << "RECSEL hat " << auswahl.selektiert() << " von " << auswahl.gelesen()
        << " Zeilen selektiert.\n";
     return 0;
@@ -706,8 +708,8 @@ int Select::recsel(Argumente* a) {
 int Select::titsel(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kQuelle, 245, " Titsel benötigt Ein- und Ausgabedatei !!! \n");
-    if (init(a->steuerung, m) != 0) return melde(m, kQuelle, 252, "Fehler \n");
+        return melde(m, kSelectQuelle, 245, " Titsel benötigt Ein- und Ausgabedatei !!! \n");
+    if (init(a->steuerung, m) != 0) return melde(m, kSelectQuelle, 252, "Fehler \n");
 
     Ausgabe aus(a->aus_datei);
     Tit tit(a->ein_datei, m);
@@ -720,10 +722,10 @@ int Select::titsel(Argumente* a) {
         if (work_tit(tit)) {
             ++selektiert;
             aus.schreibe(tit.block());
-            if (aus.fehler()) return melde_schreibfehler(m, kQuelle, 258);
+            if (aus.fehler()) return melde_schreibfehler(m, kSelectQuelle, 258);
         }
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kQuelle, 258);
+    if (!aus.leere()) return melde_schreibfehler(m, kSelectQuelle, 258);
     *m << "TITSEL hat " << selektiert << " von " << gelesen << " Titeln selektiert.\n";
     return 0;
 }

@@ -35,24 +35,22 @@ namespace {
 
 using namespace sortierung;
 
-constexpr std::string_view kQuelle = "src\\sort";
-
 int melde_speicher(std::ostream* m) {
-    return melde(m, kQuelle, 234, " zu wenig speicher fuer die schluessel\n");
+    return melde(m, kSortQuelle, 234, " zu wenig speicher fuer die schluessel\n");
 }
 
 // The messages of the temporary files; each returns 1.
 int melde_temp(std::ostream* m, int nr, const char* was) {
     int e = errno;
-    *m << kQuelle << nr << " " << was << " temporaere datei: " << std::strerror(e) << "\n";
+    *m << kSortQuelle << nr << " " << was << " temporaere datei: " << std::strerror(e) << "\n";
     return 1;
 }
 int melde_budget(std::ostream* m, int nr) {
-    return melde(m, kQuelle, nr, budget_meldung("ein satz"));
+    return melde(m, kSortQuelle, nr, budget_meldung("ein satz"));
 }
 int melde_temp_anlegen(std::ostream* m) {
     int e = errno;
-    *m << kQuelle << 235 << " nicht anlegbare temporaere datei im ordner " << temp_ordner()
+    *m << kSortQuelle << 235 << " nicht anlegbare temporaere datei im ordner " << temp_ordner()
        << ": " << std::strerror(e) << "\n";
     return 1;
 }
@@ -84,9 +82,9 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
         return true;
     };
     for (;;) {
-        if (!ein.fuelle(ziel)) return melde_lesefehler(m, kQuelle, nr_lesen);
+        if (!ein.fuelle(ziel)) return melde_lesefehler(m, kSortQuelle, nr_lesen);
         if (ein.gekuerzt())
-            return melde(m, kQuelle, nr_lesen,
+            return melde(m, kSortQuelle, nr_lesen,
                          " lesefehler eingabe: die datei wurde beim lesen kuerzer\n");
         uint64_t n = 0;
         const char* p = ein.daten();
@@ -165,7 +163,7 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
         if (::stat(s.sortkontrolle_fn.c_str(), &k) == 0) {
             for (FILE* f : {a->ein_datei, a->aus_datei}) {
                 if (::fstat(::fileno(f), &x) == 0 && x.st_dev == k.st_dev && x.st_ino == k.st_ino) {
-                    *m << kQuelle << 231 << " sortkontrolle-datei " << s.sortkontrolle_fn
+                    *m << kSortQuelle << 231 << " sortkontrolle-datei " << s.sortkontrolle_fn
                        << " ist die ein- oder ausgabedatei\n";
                     return 1;
                 }
@@ -173,7 +171,7 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
         }
         kontrolle = std::fopen(s.sortkontrolle_fn.c_str(), "wb");
         if (!kontrolle) {
-            *m << kQuelle << 232 << " sortkontrolle-datei " << s.sortkontrolle_fn
+            *m << kSortQuelle << 232 << " sortkontrolle-datei " << s.sortkontrolle_fn
                << " nicht anlegbar: " << std::strerror(errno) << "\n";
             return 1;
         }
@@ -191,9 +189,10 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
     }
     if (kontrolle && std::fclose(kontrolle) != 0) kontrolle_ok = false;
     if (status != 0) return status;
-    if (!aus_ok) return melde_schreibfehler(m, kQuelle, nr_lesen + 1);
+    if (!aus_ok) return melde_schreibfehler(m, kSortQuelle, nr_lesen + 1);
     if (!kontrolle_ok) {
-        *m << kQuelle << 233 << " schreibfehler sortkontrolle-datei " << s.sortkontrolle_fn << "\n";
+        *m << kSortQuelle << 233 << " schreibfehler sortkontrolle-datei " << s.sortkontrolle_fn
+           << "\n";
         return 1;
     }
     if (titel)
@@ -208,8 +207,8 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
 int Sort::recsort(Argumente* a) {
     meldungen = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(meldungen, kQuelle, 193, "RECSORT ein/aus file fehlen \n");
-    if (init(a->steuerung) != 0) return melde(meldungen, kQuelle, 178, " Fehler \n");
+        return melde(meldungen, kSortQuelle, 193, "RECSORT ein/aus file fehlen \n");
+    if (init(a->steuerung) != 0) return melde(meldungen, kSortQuelle, 178, " Fehler \n");
     if (felder.empty()) {
         Sortfeld standard;
         standard.len = 80;
@@ -222,9 +221,9 @@ int Sort::recsort(Argumente* a) {
 int Sort::titsort(Argumente* a) {
     meldungen = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(meldungen, kQuelle, 282, " Titsort benötigt Ein- und Ausgabedatei !!! \n");
-    if (init(a->steuerung) != 0) return melde(meldungen, kQuelle, 291, " Fehler \n");
-    if (felder.empty()) return melde(meldungen, kQuelle, 294, " was soll sortieren? \n");
+        return melde(meldungen, kSortQuelle, 282, " Titsort benötigt Ein- und Ausgabedatei !!! \n");
+    if (init(a->steuerung) != 0) return melde(meldungen, kSortQuelle, 291, " Fehler \n");
+    if (felder.empty()) return melde(meldungen, kSortQuelle, 294, " was soll sortieren? \n");
     return laufe(*this, a, true, 300);
 }
 

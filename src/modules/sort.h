@@ -12,6 +12,9 @@
 
 namespace zebo {
 
+// The source tag of the sort modules' messages.
+inline constexpr std::string_view kSortQuelle = "src\\sort";
+
 // One sort field: where its text lies in the line and how it is read.
 struct Sortfeld {
     int32_t spalte = 1;  // byte position, or with `tab` the cell number, from 1

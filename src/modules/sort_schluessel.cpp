@@ -8,16 +8,15 @@
 #include "base/escapes.h"
 #include "base/kalender.h"
 #include "base/meldung.h"
+#include "base/zeichenklasse.h"
 #include "modules/sort.h"
 
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\sort";
 constexpr int32_t kMaxLen = 100000;           // one field's part of the key
 constexpr int64_t kMaxSchluessel = 1000000;   // the whole key
 
-bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
 bool ist_buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char gross(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -214,7 +213,7 @@ int Sort::init(const char* text) {
             ++p;
             continue;
         }
-        if (*p < 'a' || *p > 'z') return melde(meldungen, kQuelle, 508, "fehler\n");
+        if (*p < 'a' || *p > 'z') return melde(meldungen, kSortQuelle, 508, "fehler\n");
         const char* wort_anfang = p;
         while (*p >= 'a' && *p <= 'z') ++p;
         const std::string_view wort(wort_anfang, static_cast<size_t>(p - wort_anfang));
@@ -240,12 +239,13 @@ int Sort::init(const char* text) {
         if (wort == "spalte" || wort == "s") {
             feld.spalte = dezimal(wert);
             if (feld.spalte < 1)
-                return melde(meldungen, kQuelle, 511, " spalte muss mindestens 1 sein\n");
+                return melde(meldungen, kSortQuelle, 511, " spalte muss mindestens 1 sein\n");
             hat_feld = true;
         } else if (wort == "len" || wort == "l") {
             feld.len = dezimal(wert);
             if (feld.len < 1 || feld.len > kMaxLen)
-                return melde(meldungen, kQuelle, 512, " len muss zwischen 1 und 100000 liegen\n");
+                return melde(meldungen, kSortQuelle, 512,
+                             " len muss zwischen 1 und 100000 liegen\n");
             hat_feld = true;
         } else if (wort == "tab" || wort == "t") {
             feld.tab = wert.empty() ? 0 : static_cast<unsigned char>(wert[0]);
@@ -263,14 +263,14 @@ int Sort::init(const char* text) {
         } else if (wort == "sk") {
             sortkontrolle_fn = hat_wert ? wert : "stdout";
         } else {
-            return melde(meldungen, kQuelle, 503, "__fehler\n");
+            return melde(meldungen, kSortQuelle, 503, "__fehler\n");
         }
     }
     fertig();
     int64_t summe = 0;
     for (const Sortfeld& f : felder) summe += f.len;
     if (summe > kMaxSchluessel)
-        return melde(meldungen, kQuelle, 513, " schluessel laenger als 1000000 bytes\n");
+        return melde(meldungen, kSortQuelle, 513, " schluessel laenger als 1000000 bytes\n");
     sortrec_len = static_cast<int32_t>(summe);
     return 0;
 }

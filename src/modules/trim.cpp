@@ -12,13 +12,13 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\charcon";
+constexpr std::string_view kTrimQuelle = "src\\charcon";
 
 }  // namespace
 
 int trim(Argumente* a) {
     std::ostream* m = a->meldungen;
-    if (!a->ein_datei) return melde(m, kQuelle, 610, " keine Eingabedatei angegeben\n");
+    if (!a->ein_datei) return melde(m, kTrimQuelle, 610, " keine Eingabedatei angegeben\n");
     Zeilenleser ein(a->ein_datei);
     Ausgabe aus(a->aus_datei);
     uint64_t zeilen = 0;
@@ -33,8 +33,8 @@ int trim(Argumente* a) {
         aus.gefuellt(n + 1);
         ++zeilen;
     }
-    if (r < 0) return melde_lesefehler(m, kQuelle, 614);
-    if (!aus.leere()) return melde_schreibfehler(m, kQuelle, 630);
+    if (r < 0) return melde_lesefehler(m, kTrimQuelle, 614);
+    if (!aus.leere()) return melde_schreibfehler(m, kTrimQuelle, 630);
     *m << zeilen << " Zeilen bearbeitet\n";
     return 0;
 }

@@ -22,7 +22,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\utfsta";
+constexpr std::string_view kUtfstaQuelle = "src\\utfsta";
 constexpr int kBeispiele = 4;
 
 struct Zeichen {
@@ -189,7 +189,7 @@ private:
 int utfsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kQuelle, 47, " keine Ein- Ausgabedateien\n");
+        return melde(m, kUtfstaQuelle, 47, " keine Ein- Ausgabedateien\n");
     auto start = std::chrono::steady_clock::now();
 
     Utfsta sta;
@@ -201,10 +201,10 @@ int utfsta(Argumente* a) {
         size_t roh_laenge = static_cast<size_t>(leser.zeilen_ende() - leser.zeilen_anfang());
         sta.zeile(z, std::string_view(z.data(), roh_laenge));
     }
-    if (r < 0) return melde_lesefehler(m, kQuelle, 63);
+    if (r < 0) return melde_lesefehler(m, kUtfstaQuelle, 63);
 
     Ausgabe aus(a->aus_datei);
-    if (!sta.ende(&aus, m)) return melde_schreibfehler(m, kQuelle, 98);
+    if (!sta.ende(&aus, m)) return melde_schreibfehler(m, kUtfstaQuelle, 98);
 
     auto sekunden = std::chrono::duration_cast<std::chrono::seconds>(
                         std::chrono::steady_clock::now() - start)

@@ -29,7 +29,7 @@ extern char** environ;
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\wortsta";
+constexpr std::string_view kWortstaQuelle = "src\\wortsta";
 // The child's key covers this many bytes of a word; longer words that agree in them are put
 // in order here, whole.
 constexpr size_t kSchluessel = 64;
@@ -200,18 +200,18 @@ Kindlauf sortiere_im_kind(const char* programm, int ein_fd, int aus_fd,
 int wortsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kQuelle, 75, " keine Ein-/Ausgabe Dateien\n");
+        return melde(m, kWortstaQuelle, 75, " keine Ein-/Ausgabe Dateien\n");
 
     Worttabelle tabelle;
     uint64_t gelesen = 0;
     if (zaehle_woerter(a->ein_datei, &tabelle, &gelesen) != 0)
-        return melde_lesefehler(m, kQuelle, 90);
+        return melde_lesefehler(m, kWortstaQuelle, 90);
 
     // The distinct words, one a line, for the sort.
     int woerter = anonyme_temp_datei();
     int sortiert = woerter < 0 ? -1 : anonyme_temp_datei();
     if (sortiert < 0) {
-        *m << kQuelle << 80 << " temporaere datei im ordner " << temp_ordner()
+        *m << kWortstaQuelle << 80 << " temporaere datei im ordner " << temp_ordner()
            << " nicht anlegbar: " << std::strerror(errno) << "\n";
         if (woerter >= 0) ::close(woerter);
         return 1;
@@ -226,7 +226,7 @@ int wortsta(Argumente* a) {
             ::close(woerter);
         ::close(sortiert);
         errno = e;
-        return melde_schreibfehler(m, kQuelle, 84);
+        return melde_schreibfehler(m, kWortstaQuelle, 84);
     }
     struct Schliessen {
         FILE* w;
@@ -243,8 +243,8 @@ int wortsta(Argumente* a) {
             aus.schreibe('\n');
         });
         if (!aus.leere() || ::lseek(woerter, 0, SEEK_SET) != 0) {
-            *m << kQuelle << 92 << " schreibfehler temporaere datei: " << std::strerror(errno)
-               << "\n";
+            *m << kWortstaQuelle << 92
+               << " schreibfehler temporaere datei: " << std::strerror(errno) << "\n";
             return 1;
         }
     }
@@ -261,7 +261,7 @@ int wortsta(Argumente* a) {
         if (k == Kindlauf::nicht_gestartet) *m << "ZEBO.EXE nicht im Pfad\n";
         return 1;
     }
-    if (::lseek(sortiert, 0, SEEK_SET) != 0) return melde_lesefehler(m, kQuelle, 110);
+    if (::lseek(sortiert, 0, SEEK_SET) != 0) return melde_lesefehler(m, kWortstaQuelle, 110);
 
     uint64_t verschieden = 0;
     Zeilenleser leser(s);
@@ -293,12 +293,12 @@ int wortsta(Argumente* a) {
             schreibe(zeile);
     }
     gruppe_aus();
-    if (r < 0) return melde_lesefehler(m, kQuelle, 134);
+    if (r < 0) return melde_lesefehler(m, kWortstaQuelle, 134);
     if (verschieden == 0) {
         *m << "fgets ERROR\n";
         return 1;
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kQuelle, 130);
+    if (!aus.leere()) return melde_schreibfehler(m, kWortstaQuelle, 130);
     char text[96];
     std::snprintf(text, sizeof text, "%8llu Worte eingelesen\n%8llu verschiedene Worte\n",
                   static_cast<unsigned long long>(gelesen),

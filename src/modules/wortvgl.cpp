@@ -12,7 +12,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src\\wortvgl";
+constexpr std::string_view kWortvglQuelle = "src\\wortvgl";
 
 class Html {
 public:
@@ -55,8 +55,6 @@ private:
 
 }  // namespace
 
-int wortvgl(Argumente* a) {
-    return vergleiche_dateien<WortLeser, Html>(a, false, kQuelle);
-}
+int wortvgl(Argumente* a) { return vergleiche_dateien<WortLeser, Html>(a, false, kWortvglQuelle); }
 
 }  // namespace zebo

@@ -7,7 +7,7 @@
 // at the end of that file. A builtin checks its operands with Reca::operanden and
 // Reca::operand (or evaluates them with Reca::wert), sets the result in `e` through its
 // setters (setze_izahl, setze_text, ...) and returns 0, or returns
-// melde(reca.meldungen, kQuelle, nr, text) after a message.
+// melde(reca.meldungen, kRecaQuelle, nr, text) after a message.
 #include <span>
 #include <string_view>
 #include <unordered_map>

@@ -15,7 +15,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
 
 }  // namespace
 
@@ -79,16 +78,16 @@ int Reca::dialog() {
                 meldungen = echte_meldungen_;
                 zu_tief_ = false;
             }
-            if (r) return melde(meldungen, kQuelle, 177, " fehler\n");
+            if (r) return melde(meldungen, kRecaQuelle, 177, " fehler\n");
             if (w.typ == TERMLIST) {
                 Wert x;
                 for (Term& el : *w.termlist()) {
                     if (wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &text))
-                        return melde(meldungen, kQuelle, 225,
+                        return melde(meldungen, kRecaQuelle, 225,
                                      "typ " + std::to_string(x.typ) + " nicht unterstuezt\n");
                 }
             } else if (!wert_text(w, &text)) {
-                return melde(meldungen, kQuelle, 231,
+                return melde(meldungen, kRecaQuelle, 231,
                              " fehler bei typ " + std::to_string(w.typ) + "\n");
             }
         } catch (const BudgetErschoepft&) {
@@ -107,7 +106,7 @@ int Reca::dialog() {
                 meldungen = echte_meldungen_;
                 zu_tief_ = false;
             }
-            return melde(meldungen, kQuelle, 96, " zu wenig speicher\n");
+            return melde(meldungen, kRecaQuelle, 96, " zu wenig speicher\n");
         }
         text.push_back('\n');
         std::fwrite(text.data(), 1, text.size(), stdout);

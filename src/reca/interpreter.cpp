@@ -23,7 +23,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
 constexpr size_t kBlock = size_t{1} << 20;
 
 // Swallows the chain of messages the enclosing levels add after a runaway recursion.
@@ -83,7 +82,7 @@ int Eingabe::satz(size_t n, Text* ziel) {
 
 bool Reca::zu_tief_melden(int nr) {
     if (zu_tief_) return true;
-    melde(meldungen, kQuelle, nr, " Verschachtelung zu tief (Rekursion ohne Ende?), Abbruch\n");
+    melde(meldungen, kRecaQuelle, nr, " Verschachtelung zu tief (Rekursion ohne Ende?), Abbruch\n");
     zu_tief_ = true;
     // The levels that unwind now would each add a line; the first message says it all.
     echte_meldungen_ = meldungen;
@@ -91,13 +90,13 @@ bool Reca::zu_tief_melden(int nr) {
     return true;
 }
 
-int Reca::fehler(int nr, std::string_view text) { return melde(meldungen, kQuelle, nr, text); }
+int Reca::fehler(int nr, std::string_view text) { return melde(meldungen, kRecaQuelle, nr, text); }
 
 int Reca::typ_fehler(int nr, std::string_view text, uint32_t typ) {
     std::string t(text);
     t += std::to_string(typ);
     t += '\n';
-    return melde(meldungen, kQuelle, nr, t);
+    return melde(meldungen, kRecaQuelle, nr, t);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -232,7 +231,7 @@ constexpr uint64_t kRueckgabe =
 
 const Fun* Reca::unbekannte_funktion(const Term* knoten) {
     if (knoten->izahl < 0 || static_cast<size_t>(knoten->izahl) >= fun.size()) {
-        melde(meldungen, kQuelle, 650, " unbekannte function\n");
+        melde(meldungen, kRecaQuelle, 650, " unbekannte function\n");
         return nullptr;
     }
     return &fun[static_cast<size_t>(knoten->izahl)];
@@ -245,7 +244,7 @@ int Reca::aufruf(Term* knoten, Wert* e) {
     const std::vector<Term>* args = knoten->termlist();
     const size_t n = args ? args->size() : 0;
     const size_t groesse = std::max(f->namen.size(), n + 1);
-    if (groesse > UINT32_MAX) return melde(meldungen, kQuelle, 650, " unbekannte function\n");
+    if (groesse > UINT32_MAX) return melde(meldungen, kRecaQuelle, 650, " unbekannte function\n");
     const uint32_t anzahl = static_cast<uint32_t>(groesse);
     ++tiefe_;
     // The arguments are evaluated in the caller's frame into the slots of the new one, which
@@ -277,7 +276,7 @@ int Reca::aufruf(Term* knoten, Wert* e) {
     }
     if (__builtin_expect(!f->rumpf, 0)) {
         raeume();
-        return melde(meldungen, kQuelle, 655,
+        return melde(meldungen, kRecaQuelle, 655,
                      " function " + f->name + " ist deklariert, aber nicht definiert\n");
     }
     const Rahmen aussen = stapel.oben;
@@ -295,7 +294,7 @@ int Reca::aufruf(Term* knoten, Wert* e) {
     else if (var_typ(slot0.typ) == VNONE)  // no value for a variable: none for the caller
         e->leere();
     else
-        ergebnis = melde(meldungen, kQuelle, 691, " ungueltiger typ\n");
+        ergebnis = melde(meldungen, kRecaQuelle, 691, " ungueltiger typ\n");
     raeume();
     return ergebnis;
 }
@@ -494,7 +493,8 @@ int Reca::lies_satz(int* ende) {
         pos.wert.setze_izahl(0);
         if (!std::getline(*ein_strom_, puffer_)) {
             text.clear();
-            if (ein_strom_->bad()) return melde(meldungen, kQuelle, 341, " lesefehler eingabe\n");
+            if (ein_strom_->bad())
+                return melde(meldungen, kRecaQuelle, 341, " lesefehler eingabe\n");
             *ende = 1;
             return 0;
         }
@@ -515,7 +515,7 @@ int Reca::lies_satz(int* ende) {
         r = eingabe_->zeile(&text);
     }
     if (r < 0) {
-        melde_lesefehler(meldungen, kQuelle, 340);
+        melde_lesefehler(meldungen, kRecaQuelle, 340);
         return 1;
     }
     if (r == 1) *ende = 1;
@@ -534,7 +534,7 @@ int Reca::zeilen_schleife(Fluss prolog_fluss) {
         if (ende) return 0;
         for (Anw* a : anw_seq) {
             const Fluss f = work_anw(a);
-            if (f == Fluss::fehler) return melde(meldungen, kQuelle, 349, " fehler\n");
+            if (f == Fluss::fehler) return melde(meldungen, kRecaQuelle, 349, " fehler\n");
             if (f > fluss) fluss = f;
             if (fluss != Fluss::normal) break;
         }
@@ -554,7 +554,7 @@ int Reca::budget_erschoepft() {
     }
     const uint64_t budget = speicher_budget();
     const uint64_t doppelt = budget > UINT64_MAX / 2 ? budget : budget * 2;
-    return melde(meldungen, kQuelle, 95,
+    return melde(meldungen, kRecaQuelle, 95,
                  " Speicherbudget von " + speicher_budget_text() +
                      " erschoepft: das Programm haelt zu viele Daten auf einmal; mehr erlaubt "
                      "die Umgebungsvariable ZEBO_MEM, zum Beispiel ZEBO_MEM=" +
@@ -586,7 +586,7 @@ bool Reca::ein_ist_ausgabe(const std::string& ein_name, const std::string& aus_n
         ::stat(aus_name.c_str(), &aus_st) != 0 || !gleiche_datei(ein_st, aus_st) ||
         !S_ISREG(ein_st.st_mode))
         return false;
-    melde(meldungen, kQuelle, 293,
+    melde(meldungen, kRecaQuelle, 293,
           " EIN nennt die Ausgabedatei " + ein_name + ", die dieser Lauf ersetzt: abgelehnt\n");
     return true;
 }
@@ -605,7 +605,7 @@ bool Reca::aus_ist_eingabe() {
         gleich = ::fstat(::fileno(ein), &quelle) == 0 && gleiche_datei(ziel, quelle);
     }
     if (!gleich || !S_ISREG(ziel.st_mode)) return false;
-    melde(meldungen, kQuelle, 291,
+    melde(meldungen, kRecaQuelle, 291,
           " AUS nennt die Eingabedatei " + aus_name +
               ", die beim Oeffnen geleert wuerde: abgelehnt\n");
     return true;
@@ -613,7 +613,8 @@ bool Reca::aus_ist_eingabe() {
 
 int Reca::lies_programm(const char* text) {
     if (stapel_limit_ == 0) setze_stapel_limit();
-    if (text[0] == '\0') return melde(meldungen, kQuelle, 259, "Keine Anweisungen gefunden 1\n");
+    if (text[0] == '\0')
+        return melde(meldungen, kRecaQuelle, 259, "Keine Anweisungen gefunden 1\n");
     const char* c = text;
     Parser parser(*this);
     for (;;) {
@@ -622,11 +623,12 @@ int Reca::lies_programm(const char* text) {
         if (e == 0)
             anw_seq.push_back(anw);
         else if (e == 1)
-            return melde(meldungen, kQuelle, 268, " fehler \n");
+            return melde(meldungen, kRecaQuelle, 268, " fehler \n");
         else if (e == 2)
             break;
     }
-    if (anw_seq.empty()) return melde(meldungen, kQuelle, 272, "Keine Anweisungen gefunden 2\n");
+    if (anw_seq.empty())
+        return melde(meldungen, kRecaQuelle, 272, "Keine Anweisungen gefunden 2\n");
     return 0;
 }
 
@@ -641,7 +643,7 @@ int Reca::lauf(Argumente* a) {
     Fluss fluss = Fluss::normal;
     if (prolog) {
         fluss = work_anw(prolog);
-        if (fluss == Fluss::fehler) return melde(meldungen, kQuelle, 280, " fehler\n");
+        if (fluss == Fluss::fehler) return melde(meldungen, kRecaQuelle, 280, " fehler\n");
         if (aus_ist_eingabe()) return 1;
         for (const Var& v : var) {
             if ((v.name == "EIN" || v.name == "AUS") && abgeschirmt(292)) return 1;
@@ -665,7 +667,7 @@ int Reca::lauf(Argumente* a) {
                 }
                 if (ausgabe_ && !ausgabe_->leere()) {
                     std::fclose(f);
-                    return melde_schreibfehler(meldungen, kQuelle, 290);
+                    return melde_schreibfehler(meldungen, kRecaQuelle, 290);
                 }
                 if (eigene_aus_) std::fclose(eigene_aus_);
                 eigene_aus_ = aus = f;
@@ -678,7 +680,7 @@ int Reca::lauf(Argumente* a) {
     } else {
         for (Anw* anw : anw_seq) {
             const Fluss f = work_anw(anw);
-            if (f == Fluss::fehler) return melde(meldungen, kQuelle, 362, " fehler\n");
+            if (f == Fluss::fehler) return melde(meldungen, kRecaQuelle, 362, " fehler\n");
             if (f > fluss) fluss = f;
             if (fluss != Fluss::normal) break;
         }
@@ -687,7 +689,8 @@ int Reca::lauf(Argumente* a) {
     if (znr.typ() == VIZAHL && znr.wert.izahl > 0)
         *meldungen << znr.wert.izahl << " Zeilen bearbeitet\n";
     if (epilog) {
-        if (work_anw(epilog) == Fluss::fehler) return melde(meldungen, kQuelle, 372, " fehler\n");
+        if (work_anw(epilog) == Fluss::fehler)
+            return melde(meldungen, kRecaQuelle, 372, " fehler\n");
     }
     if (zeichnung_am_ende(*this)) datei_verloren = true;
     return static_cast<int>(status);
@@ -708,7 +711,7 @@ int Reca::berechne(Argumente* a) {
     meldungen = a->meldungen;
     setze_stapel_limit();
     if (!a->dialog && !a->aus_datei && !a->aus_strom)
-        return melde(meldungen, kQuelle, 92, " keine Ausgabedatei\n");
+        return melde(meldungen, kRecaQuelle, 92, " keine Ausgabedatei\n");
     ein = a->ein_datei;
     aus = a->aus_datei;
     aus_strom = a->aus_strom;
@@ -733,10 +736,10 @@ int Reca::berechne(Argumente* a) {
         r = 1;
     }
     if (datei_verloren && r == 0) r = 1;
-    if (ausgabe_ && !ausgabe_->leere()) r = melde_schreibfehler(meldungen, kQuelle, 380);
+    if (ausgabe_ && !ausgabe_->leere()) r = melde_schreibfehler(meldungen, kRecaQuelle, 380);
     ausgabe_.reset();
     if (eigene_aus_ && std::fclose(eigene_aus_) != 0 && r == 0)
-        r = melde_schreibfehler(meldungen, kQuelle, 381);
+        r = melde_schreibfehler(meldungen, kRecaQuelle, 381);
     eigene_aus_ = nullptr;
     if (eigene_ein_) std::fclose(eigene_ein_);
     eigene_ein_ = nullptr;

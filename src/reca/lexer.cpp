@@ -17,8 +17,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
-
 struct Symbol {
     const char* zeichen;
     int32_t prio;
@@ -133,18 +131,19 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
         return 0;
     }
     if (ziffer(c)) {
-        if (get_zahl(cursor, tok)) return melde(r_.meldungen, kQuelle, 1380, " fehler\n");
+        if (get_zahl(cursor, tok)) return melde(r_.meldungen, kRecaQuelle, 1380, " fehler\n");
         tok->prio = 16;
         return 0;
     }
     if (c == '"' || c == '\'') {
-        if (get_text(cursor, &tok->text)) return melde(r_.meldungen, kQuelle, 1387, " fehler\n");
+        if (get_text(cursor, &tok->text))
+            return melde(r_.meldungen, kRecaQuelle, 1387, " fehler\n");
         tok->typ = TOK_TEXT;
         tok->prio = 16;
         return 0;
     }
     if (!buchstabe(c)) {
-        return melde(r_.meldungen, kQuelle, 1715,
+        return melde(r_.meldungen, kRecaQuelle, 1715,
                      std::string(" ungueltiges zeichen '") + p + "'\n");
     }
 
@@ -159,7 +158,7 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
         tok->oper = b->oper;
         tok->izahl = b->selektor;
         if (r_.finde_globale(name) >= 0)
-            return melde(r_.meldungen, kQuelle, 1562,
+            return melde(r_.meldungen, kRecaQuelle, 1562,
                          " Operator schon als Var verwendet:" + name + ".\n");
         return 0;
     }
@@ -253,7 +252,7 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
             continue;
         else if (*p == '.') {
             if (punkt)
-                return melde(r_.meldungen, kQuelle, 1818,
+                return melde(r_.meldungen, kRecaQuelle, 1818,
                              std::string("Fehler in Zahl ") + start + "\n");
             punkt = true;
             s.push_back('.');
@@ -264,7 +263,7 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
         const char* q = p + 1;
         if (*q == '+' || *q == '-') ++q;
         if (!ziffer(*q))
-            return melde(r_.meldungen, kQuelle, 1826,
+            return melde(r_.meldungen, kRecaQuelle, 1826,
                          std::string("Fehler in Zahl ") + start + "\n");
         exponent = true;
         s.push_back('e');
@@ -282,7 +281,7 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
     int64_t v = 0;
     for (char d : s) {
         if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, d - '0', &v))
-            return melde(r_.meldungen, kQuelle, 1830,
+            return melde(r_.meldungen, kRecaQuelle, 1830,
                          " Zahl " + tok->text + " ausserhalb des 64-bit-bereichs\n");
     }
     tok->typ = TOK_IZAHL;
@@ -298,7 +297,7 @@ int Parser::get_text(const char** cursor, std::string* text) {
     for (;;) {
         char c = *p;
         if (c == '\0') {
-            return melde(r_.meldungen, kQuelle, 1920,
+            return melde(r_.meldungen, kRecaQuelle, 1920,
                          std::string("Ende Quotierung ") + quote + " fehlt " + *cursor + "\n");
         }
         if (c == quote) {
@@ -315,7 +314,7 @@ int Parser::get_text(const char** cursor, std::string* text) {
                 continue;
             }
             int n = get_backslash(&p, bytes, r_.meldungen);
-            if (n < 0) return melde(r_.meldungen, kQuelle, 1926, "Backslash fehler\n");
+            if (n < 0) return melde(r_.meldungen, kRecaQuelle, 1926, "Backslash fehler\n");
             text->append(bytes, static_cast<size_t>(n));
             continue;
         }

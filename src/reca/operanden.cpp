@@ -8,7 +8,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
 
 }  // namespace
 
@@ -23,17 +22,17 @@ int Reca::operanden(const Term* links, const Term* rechts, Stelle soll, int nr,
         case BEIDE: ok = l && r; break;
         case RECHTS: ok = r; break;
     }
-    return ok ? 0 : melde(meldungen, kQuelle, nr, text);
+    return ok ? 0 : melde(meldungen, kRecaQuelle, nr, text);
 }
 
 int Reca::operand(Term* t, Wert* w, Typen typen, int nr, std::string_view text) {
-    if (!t || wert(t, w) || !typen.hat(w->typ)) return melde(meldungen, kQuelle, nr, text);
+    if (!t || wert(t, w) || !typen.hat(w->typ)) return melde(meldungen, kRecaQuelle, nr, text);
     return 0;
 }
 
 Var* Reca::benannte_variable(Term* t, int nr, std::string_view text) {
     if (!t || t->typ != VARIABLE) {
-        melde(meldungen, kQuelle, nr, text);
+        melde(meldungen, kRecaQuelle, nr, text);
         return nullptr;
     }
     return variable(t);
@@ -41,7 +40,8 @@ Var* Reca::benannte_variable(Term* t, int nr, std::string_view text) {
 
 int Reca::abgeschirmt(int nr) {
     if (!abschirmung) return 0;
-    return melde(meldungen, kQuelle, nr, " in diesem Lauf abgeschirmt: kein Zugriff nach aussen\n");
+    return melde(meldungen, kRecaQuelle, nr,
+                 " in diesem Lauf abgeschirmt: kein Zugriff nach aussen\n");
 }
 
 }  // namespace zebo

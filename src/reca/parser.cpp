@@ -16,8 +16,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
-
 bool oeffnet(const Tok& t) { return t.typ == TOK_RUND_AUF || t.typ == TOK_ECKIG_AUF; }
 bool schliesst(const Tok& t) { return t.typ == TOK_RUND_ZU || t.typ == TOK_ECKIG_ZU; }
 bool ist_wort(const Tok& t, const char* w) { return t.typ == TOK_WORT && t.text == w; }
@@ -62,12 +60,12 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
     ueberspringe(cursor);
     const char* start = *cursor;
     Tok tok;
-    if (get_tok(cursor, &tok)) return melde(r_.meldungen, kQuelle, 719, " fehler\n");
+    if (get_tok(cursor, &tok)) return melde(r_.meldungen, kRecaQuelle, 719, " fehler\n");
     switch (tok.typ) {
         case TOK_ENDE: return 2;
         case TOK_SEMIKOLON: anw->typ = ANW_LEER; return 0;
         case TOK_SCHWEIF_ZU:
-            return melde(r_.meldungen, kQuelle, 915, " unerwartetes Zeichen '}' \n");
+            return melde(r_.meldungen, kRecaQuelle, 915, " unerwartetes Zeichen '}' \n");
         case TOK_SCHWEIF_AUF: return block_lesen(cursor, anw, start);
         default: break;
     }
@@ -75,20 +73,21 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
     if (ist_wort(tok, "if")) {
         Tok t;
         if (get_tok(cursor, &t) || t.typ != TOK_RUND_AUF)
-            return melde(r_.meldungen, kQuelle, 728, " fehler\n");
+            return melde(r_.meldungen, kRecaQuelle, 728, " fehler\n");
         anw->typ = ANW_IF;
         anw->term = r_.neuer_term();
         if (get_einf_anw(cursor, anw->term, &ende))
-            return melde(r_.meldungen, kQuelle, 732, " fehler\n");
-        if (ende != TOK_RUND_ZU) return melde(r_.meldungen, kQuelle, 736, " keine rund zu\n");
+            return melde(r_.meldungen, kRecaQuelle, 732, " fehler\n");
+        if (ende != TOK_RUND_ZU) return melde(r_.meldungen, kRecaQuelle, 736, " keine rund zu\n");
         anw->links = r_.neue_anw();
-        if (get_anw(cursor, anw->links) != 0) return melde(r_.meldungen, kQuelle, 741, " fehler\n");
+        if (get_anw(cursor, anw->links) != 0)
+            return melde(r_.meldungen, kRecaQuelle, 741, " fehler\n");
         const char* vor = *cursor;
-        if (get_tok(cursor, &t)) return melde(r_.meldungen, kQuelle, 748, " fehler\n");
+        if (get_tok(cursor, &t)) return melde(r_.meldungen, kRecaQuelle, 748, " fehler\n");
         if (ist_wort(t, "else")) {
             anw->rechts = r_.neue_anw();
             if (get_anw(cursor, anw->rechts) != 0)
-                return melde(r_.meldungen, kQuelle, 754, " fehler\n");
+                return melde(r_.meldungen, kRecaQuelle, 754, " fehler\n");
         } else {
             *cursor = vor;
         }
@@ -97,37 +96,40 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
     if (ist_wort(tok, "for")) {
         Tok t;
         if (get_tok(cursor, &t) || t.typ != TOK_RUND_AUF)
-            return melde(r_.meldungen, kQuelle, 767, " fehler\n");
+            return melde(r_.meldungen, kRecaQuelle, 767, " fehler\n");
         anw->typ = ANW_FOR;
         anw->init = r_.neuer_term();
         anw->term = r_.neuer_term();
         anw->schritt = r_.neuer_term();
         if (get_einf_anw(cursor, anw->init, &ende))
-            return melde(r_.meldungen, kQuelle, 773, " fehler\n");
-        if (ende != TOK_SEMIKOLON) return melde(r_.meldungen, kQuelle, 775, " kein semikolon\n");
+            return melde(r_.meldungen, kRecaQuelle, 773, " fehler\n");
+        if (ende != TOK_SEMIKOLON)
+            return melde(r_.meldungen, kRecaQuelle, 775, " kein semikolon\n");
         if (get_einf_anw(cursor, anw->term, &ende))
-            return melde(r_.meldungen, kQuelle, 777, " kein semikolon\n");
-        if (ende != TOK_SEMIKOLON) return melde(r_.meldungen, kQuelle, 779, " kein semikolon\n");
+            return melde(r_.meldungen, kRecaQuelle, 777, " kein semikolon\n");
+        if (ende != TOK_SEMIKOLON)
+            return melde(r_.meldungen, kRecaQuelle, 779, " kein semikolon\n");
         if (get_einf_anw(cursor, anw->schritt, &ende))
-            return melde(r_.meldungen, kQuelle, 781, " fehler\n");
+            return melde(r_.meldungen, kRecaQuelle, 781, " fehler\n");
         if (ende != TOK_RUND_ZU)
-            return melde(r_.meldungen, kQuelle, 783, " keine rundklammer zu\n");
+            return melde(r_.meldungen, kRecaQuelle, 783, " keine rundklammer zu\n");
         anw->links = r_.neue_anw();
-        if (get_anw(cursor, anw->links) != 0) return melde(r_.meldungen, kQuelle, 791, " fehler\n");
+        if (get_anw(cursor, anw->links) != 0)
+            return melde(r_.meldungen, kRecaQuelle, 791, " fehler\n");
         return 0;
     }
     if (ist_wort(tok, "prolog") || ist_wort(tok, "epilog")) {
         bool ist_prolog = tok.text == "prolog";
         Anw** ziel = ist_prolog ? &r_.prolog : &r_.epilog;
         if (*ziel) {
-            return ist_prolog ? melde(r_.meldungen, kQuelle, 797, " fehler: 2. prolog_anw\n")
-                              : melde(r_.meldungen, kQuelle, 809, " fehler\n");
+            return ist_prolog ? melde(r_.meldungen, kRecaQuelle, 797, " fehler: 2. prolog_anw\n")
+                              : melde(r_.meldungen, kRecaQuelle, 809, " fehler\n");
         }
         Anw* a = r_.neue_anw();
         int r = get_anw(cursor, a);
         if (r != 0) {
-            if (r != 1) melde(r_.meldungen, kQuelle, 802, " " + tok.text + " ohne Anweisung\n");
-            return melde(r_.meldungen, kQuelle, ist_prolog ? 801 : 813, " fehler\n");
+            if (r != 1) melde(r_.meldungen, kRecaQuelle, 802, " " + tok.text + " ohne Anweisung\n");
+            return melde(r_.meldungen, kRecaQuelle, ist_prolog ? 801 : 813, " fehler\n");
         }
         *ziel = a;
         return 3;
@@ -136,7 +138,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
         const char* p = *cursor;
         ueberspringe(&p);
         if (!buchstabe(*p) && *p != '_')
-            return melde(r_.meldungen, kQuelle, 824, " fehler bei function\n");
+            return melde(r_.meldungen, kRecaQuelle, 824, " fehler bei function\n");
         const char* e = name_ende(p);
         std::string name(p, static_cast<size_t>(e - p));
         p = e;
@@ -148,7 +150,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
             *cursor = p + 1;
             return 3;
         }
-        if (*p != '(') return melde(r_.meldungen, kQuelle, 873, " fehler\n");
+        if (*p != '(') return melde(r_.meldungen, kRecaQuelle, 873, " fehler\n");
         ++p;
         std::vector<std::string> namen{""};
         for (;;) {
@@ -162,7 +164,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
                 break;
             }
             if (!buchstabe(*p) && !ziffer(*p) && *p != '_') {
-                return melde(r_.meldungen, kQuelle, 875,
+                return melde(r_.meldungen, kRecaQuelle, 875,
                              " fehler in der Parameterliste von function " + name + "\n");
             }
             const char* q = name_ende(p);
@@ -178,30 +180,32 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
         Anw* rumpf = r_.neue_anw();
         int r = get_anw(cursor, rumpf);
         aktfun = vorher;
-        if (r != 0) return melde(r_.meldungen, kQuelle, 870, " fehler\n");
+        if (r != 0) return melde(r_.meldungen, kRecaQuelle, 870, " fehler\n");
         r_.fun[idx].rumpf = rumpf;
         return 3;
     }
     if (ist_wort(tok, "include")) {
         Tok name, t;
         if (get_tok(cursor, &name) || name.typ != TOK_TEXT)
-            return melde(r_.meldungen, kQuelle, 881, " fehler bei include\n");
+            return melde(r_.meldungen, kRecaQuelle, 881, " fehler bei include\n");
         if (get_tok(cursor, &t) || t.typ != TOK_SEMIKOLON)
-            return melde(r_.meldungen, kQuelle, 883, " fehler bei include\n");
+            return melde(r_.meldungen, kRecaQuelle, 883, " fehler bei include\n");
         return einbinden(name.text, *cursor) ? 1 : 3;
     }
     if (ist_wort(tok, "continue") || ist_wort(tok, "break")) {
         bool weiter = tok.text == "continue";
         Tok t;
         if (get_tok(cursor, &t) || t.typ != TOK_SEMIKOLON)
-            return melde(r_.meldungen, kQuelle, weiter ? 947 : 953, " fehler\n");
+            return melde(r_.meldungen, kRecaQuelle, weiter ? 947 : 953, " fehler\n");
         anw->typ = weiter ? ANW_CONTINUE : ANW_BREAK;
         return 0;
     }
     if (ist_wort(tok, "return")) {
         Term* t = r_.neuer_term();
-        if (get_einf_anw(cursor, t, &ende)) return melde(r_.meldungen, kQuelle, 961, " fehler\n");
-        if (!statement_ende(ende)) return melde(r_.meldungen, kQuelle, 965, " kein semikolon\n");
+        if (get_einf_anw(cursor, t, &ende))
+            return melde(r_.meldungen, kRecaQuelle, 961, " fehler\n");
+        if (!statement_ende(ende))
+            return melde(r_.meldungen, kRecaQuelle, 965, " kein semikolon\n");
         anw->typ = ANW_RETURN;
         anw->term = t->typ == NONE ? nullptr : t;
         return 0;
@@ -210,9 +214,9 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
     anw->typ = ANW_TERM;
     anw->term = r_.neuer_term();
     if (get_einf_anw(cursor, anw->term, &ende))
-        return melde(r_.meldungen, kQuelle, 977, " fehler\n");
+        return melde(r_.meldungen, kRecaQuelle, 977, " fehler\n");
     if (!statement_ende(ende)) {
-        return melde(r_.meldungen, kQuelle, 981,
+        return melde(r_.meldungen, kRecaQuelle, 981,
                      " kein semikolon abschluss " + std::to_string(ende) + "\n");
     }
     return 0;
@@ -223,14 +227,14 @@ int Parser::block_lesen(const char** cursor, Anw* anw, const char* start) {
     for (;;) {
         const char* vor = *cursor;
         Tok t;
-        if (get_tok(cursor, &t)) return melde(r_.meldungen, kQuelle, 926, " fehler\n");
+        if (get_tok(cursor, &t)) return melde(r_.meldungen, kRecaQuelle, 926, " fehler\n");
         if (t.typ == TOK_SCHWEIF_ZU || t.typ == TOK_ENDE) return 0;
         if (t.typ == TOK_SEMIKOLON) continue;
         *cursor = vor;
         Anw* a = r_.neue_anw();
         int r = get_anw(cursor, a);
         if (r == 1)
-            return melde(r_.meldungen, kQuelle, 936, std::string(" fehler ") + start + "\n");
+            return melde(r_.meldungen, kRecaQuelle, 936, std::string(" fehler ") + start + "\n");
         if (r == 0) anw->block.push_back(a);
         if (r == 2) return 0;
     }
@@ -243,13 +247,13 @@ int Parser::einbinden(const std::string& name, const char* rest) {
     std::free(echt);
     for (const std::string& e : einbettung_) {
         if (e == schluessel) {
-            return melde(r_.meldungen, kQuelle, 902,
+            return melde(r_.meldungen, kRecaQuelle, 902,
                          " Include-Datei " + name + " bindet sich selbst ein\n");
         }
     }
     FILE* f = std::fopen(name.c_str(), "rb");
     if (!f)
-        return melde(r_.meldungen, kQuelle, 899,
+        return melde(r_.meldungen, kRecaQuelle, 899,
                      std::string(" fehler bei Include-Datei") + rest + "\n");
     std::string text;
     char block[65536];
@@ -257,7 +261,7 @@ int Parser::einbinden(const std::string& name, const char* rest) {
     while ((n = std::fread(block, 1, sizeof block, f)) > 0) text.append(block, n);
     bool fehler = std::ferror(f);
     std::fclose(f);
-    if (fehler) return melde(r_.meldungen, kQuelle, 896, std::string(" fehler ") + rest + "\n");
+    if (fehler) return melde(r_.meldungen, kRecaQuelle, 896, std::string(" fehler ") + rest + "\n");
     einbettung_.push_back(schluessel);
     const char* c = text.c_str();
     int r;
@@ -268,7 +272,7 @@ int Parser::einbinden(const std::string& name, const char* rest) {
         if (r == 1 || r == 2) break;
     }
     einbettung_.pop_back();
-    if (r == 1) return melde(r_.meldungen, kQuelle, 908, " fehler \n");
+    if (r == 1) return melde(r_.meldungen, kRecaQuelle, 908, " fehler \n");
     return 0;
 }
 
@@ -279,7 +283,7 @@ int Parser::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
     int klammern = 0;
     for (;;) {
         Tok t;
-        if (get_tok(cursor, &t)) return melde(r_.meldungen, kQuelle, 1001, " get_tok fehler\n");
+        if (get_tok(cursor, &t)) return melde(r_.meldungen, kRecaQuelle, 1001, " get_tok fehler\n");
         if (t.typ == TOK_ENDE || t.typ == TOK_SCHWEIF_ZU || t.typ == TOK_SEMIKOLON ||
             (t.typ == TOK_RUND_ZU && klammern == 0)) {
             *ende = t.typ;
@@ -292,11 +296,11 @@ int Parser::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
         if (ist_scanf) {
             const char* p = *cursor;
             ueberspringe(&p);
-            if (*p != '(') return melde(r_.meldungen, kQuelle, 1015, " init_scan fehler\n");
+            if (*p != '(') return melde(r_.meldungen, kRecaQuelle, 1015, " init_scan fehler\n");
             ++p;
             std::vector<Mus>& m = r_.muster_.emplace_back();
             if (init_scan(&p, &m, ')') || *p != ')')
-                return melde(r_.meldungen, kQuelle, 1018, " init_scan fehler\n");
+                return melde(r_.meldungen, kRecaQuelle, 1018, " init_scan fehler\n");
             *cursor = p + 1;
             Tok mt;
             mt.typ = TOK_MUSTER;
@@ -309,7 +313,7 @@ int Parser::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
     term->typ = NONE;
     if (toks.empty()) return 0;
     if (get_term(term, toks, 0, static_cast<int>(toks.size())))
-        return melde(r_.meldungen, kQuelle, 1028, std::string(" fehler ") + start + "\n");
+        return melde(r_.meldungen, kRecaQuelle, 1028, std::string(" fehler ") + start + "\n");
     return 0;
 }
 
@@ -324,12 +328,12 @@ int Parser::oper_suchen(const std::vector<Tok>& toks, int von, int bis, int* pos
         const Tok& t = toks[i];
         if (oeffnet(t)) {
             int m = partner(toks, i, b);
-            if (m < 0) return melde(r_.meldungen, kQuelle, 1246, " Klammerfehler\n");
+            if (m < 0) return melde(r_.meldungen, kRecaQuelle, 1246, " Klammerfehler\n");
             i = m;
             nach_oper = false;
             continue;
         }
-        if (schliesst(t)) return melde(r_.meldungen, kQuelle, 1246, " Klammerfehler\n");
+        if (schliesst(t)) return melde(r_.meldungen, kRecaQuelle, 1246, " Klammerfehler\n");
         if (t.typ == TOK_OPER) {
             if (t.prio == 11) continue;  // "++" and "--" never split
             if (!nach_oper && t.prio <= tiefste) {
@@ -359,16 +363,16 @@ int Parser::get_arglist(Term* term, const std::vector<Tok>& toks, int von, int b
         }
         Term element;
         if (get_term(&element, toks, anfang, i))
-            return melde(r_.meldungen, kQuelle, 1279, " fehler\n");
+            return melde(r_.meldungen, kRecaQuelle, 1279, " fehler\n");
         term->termlist()->push_back(std::move(element));
         anfang = i + 1;
     }
-    if (tiefe != 0) return melde(r_.meldungen, kQuelle, 1295, " Klammerfehler \n");
+    if (tiefe != 0) return melde(r_.meldungen, kRecaQuelle, 1295, " Klammerfehler \n");
     return 0;
 }
 
 int Parser::name_der_erweiterung(const std::string& name) {
-    return melde(r_.meldungen, kQuelle, 1079,
+    return melde(r_.meldungen, kRecaQuelle, 1079,
                  " '" + name +
                      "' ist ein eingebauter Name der Erweiterung (zebo reca -X) und kann keine "
                      "Variable sein: bitte umbenennen\n");
@@ -385,7 +389,7 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
     if (von < bis && oeffnet(toks[von])) {
         int m = partner(toks, von, bis);
         if (m < 0) {
-            return melde(r_.meldungen, kQuelle, toks[von].typ == TOK_RUND_AUF ? 1048 : 1053,
+            return melde(r_.meldungen, kRecaQuelle, toks[von].typ == TOK_RUND_AUF ? 1048 : 1053,
                          " Klammerfehler \n");
         }
         if (m == bis - 1) return get_term(term, toks, von + 1, bis - 1);
@@ -434,7 +438,7 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
                 return 0;
             default: break;
         }
-        return melde(r_.meldungen, kQuelle, 1077, " fehler\n");
+        return melde(r_.meldungen, kRecaQuelle, 1077, " fehler\n");
     }
 
     // Splits at toks[pos]: the tokens before and after it become the operands.
@@ -445,19 +449,19 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
         if (pos > von) {
             term->links = r_.neuer_term();
             if (get_term(term->links, toks, von, pos))
-                return melde(r_.meldungen, kQuelle, nr_links, " fehler\n");
+                return melde(r_.meldungen, kRecaQuelle, nr_links, " fehler\n");
         }
         if (pos + 1 < bis) {
             term->rechts = r_.neuer_term();
             if (get_term(term->rechts, toks, pos + 1, bis))
-                return melde(r_.meldungen, kQuelle, nr_rechts, " fehler\n");
+                return melde(r_.meldungen, kRecaQuelle, nr_rechts, " fehler\n");
         }
         return 0;
     };
 
     int pos = -1;
     if (oper_suchen(toks, von, bis, &pos)) {
-        return melde(r_.meldungen, kQuelle, 1082,
+        return melde(r_.meldungen, kRecaQuelle, 1082,
                      " fehler " + std::to_string(toks[von].typ) + "\n");
     }
     if (pos >= 0) {
@@ -476,7 +480,7 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
         term->izahl = erst.izahl;
         term->rechts = r_.neuer_term();
         if (get_term(term->rechts, toks, von + 1, bis))
-            return melde(r_.meldungen, kQuelle, 1116, " fehler\n");
+            return melde(r_.meldungen, kRecaQuelle, 1116, " fehler\n");
         return 0;
     }
     if (erst.typ != TOK_OPER && letzt.typ == TOK_OPER && letzt.oper) {
@@ -487,13 +491,13 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
         term->izahl = letzt.izahl;
         term->links = r_.neuer_term();
         if (get_term(term->links, toks, von, bis - 1))
-            return melde(r_.meldungen, kQuelle, 1148, " fehler\n");
+            return melde(r_.meldungen, kRecaQuelle, 1148, " fehler\n");
         return 0;
     }
     if (erst.typ != TOK_OPER && letzt.typ == TOK_ECKIG_ZU) {
         int m = partner_rueckwaerts(toks, von, bis - 1);
         if (m <= von) {
-            return melde(r_.meldungen, kQuelle, 1168,
+            return melde(r_.meldungen, kRecaQuelle, 1168,
                          " Fehler in Term ab Token '" + erst.text + "'\n");
         }
         term->typ = OPERATOR;
@@ -501,21 +505,21 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
         term->lokal = static_cast<uint32_t>(toks[m - 1].lokal);
         term->links = r_.neuer_term();
         if (get_term(term->links, toks, von, m))
-            return melde(r_.meldungen, kQuelle, 1172, " fehler \n");
-        if (term->links->typ == NONE) return melde(r_.meldungen, kQuelle, 1174, " fehler \n");
+            return melde(r_.meldungen, kRecaQuelle, 1172, " fehler \n");
+        if (term->links->typ == NONE) return melde(r_.meldungen, kRecaQuelle, 1174, " fehler \n");
         term->rechts = r_.neuer_term();
         if (get_term(term->rechts, toks, m + 1, bis - 1))
-            return melde(r_.meldungen, kQuelle, 1176, " fehler \n");
-        if (term->rechts->typ == NONE) return melde(r_.meldungen, kQuelle, 1178, " fehler \n");
+            return melde(r_.meldungen, kRecaQuelle, 1176, " fehler \n");
+        if (term->rechts->typ == NONE) return melde(r_.meldungen, kRecaQuelle, 1178, " fehler \n");
         return 0;
     }
     if (erst.typ == TOK_FUN) {
         if (bis - von < 3 || toks[von + 1].typ != TOK_RUND_AUF || letzt.typ != TOK_RUND_ZU)
-            return melde(r_.meldungen, kQuelle, 1190, " fehler\n");
+            return melde(r_.meldungen, kRecaQuelle, 1190, " fehler\n");
         term->typ = AUFRUF;
         term->izahl = erst.izahl;
         if (get_arglist(term, toks, von + 2, bis - 1))
-            return melde(r_.meldungen, kQuelle, 1194, " fehler\n");
+            return melde(r_.meldungen, kRecaQuelle, 1194, " fehler\n");
         term->typ = AUFRUF;
         // The function's record never moves: the call reaches it without a look-up.
         if (erst.izahl >= 0 && static_cast<size_t>(erst.izahl) < r_.fun.size())
@@ -536,7 +540,7 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
             text += "tok_typ " + std::to_string(t.typ);
         text += "\n";
     }
-    return melde(r_.meldungen, kQuelle, 1201, text);
+    return melde(r_.meldungen, kRecaQuelle, 1201, text);
 }
 
 }  // namespace zebo

@@ -25,6 +25,9 @@
 
 namespace zebo {
 
+// The source tag of the interpreter's messages.
+inline constexpr std::string_view kRecaQuelle = "src/reca";
+
 class Reca;
 struct Fun;
 struct Term;

@@ -12,13 +12,11 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
-
 // scanf's sets: an escape never bounds a range and a byte after the range '-' counts as
 // written; a reversed range and a range '-' at the end of the text are faults, a '-' before
 // the closing quote is the byte '-'.
-constexpr KlassenRegeln kKlassenRegeln{KlassenRegeln::Grenze::wie_geschrieben,
-                                       KlassenRegeln::StrichAmEnde::zeichen, false};
+constexpr KlassenRegeln kScanKlassenRegeln{KlassenRegeln::Grenze::wie_geschrieben,
+                                           KlassenRegeln::StrichAmEnde::zeichen, false};
 
 bool literal_ende(char c) {
     return c == '\0' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ')' || c == '[' ||
@@ -29,7 +27,7 @@ bool literal_ende(char c) {
 
 int Parser::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) {
     ueberspringe(cursor);
-    if (**cursor == ende) return melde(r_.meldungen, kQuelle, 5105, "scanf leer\n");
+    if (**cursor == ende) return melde(r_.meldungen, kRecaQuelle, 5105, "scanf leer\n");
     char bytes[4];
     for (;;) {
         ueberspringe(cursor);
@@ -43,13 +41,13 @@ int Parser::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) 
         if (c == '\'') {
             Mus m;
             if (get_text(cursor, &m.text))
-                return melde(r_.meldungen, kQuelle, 5235, "fehler bei scanf operand\n");
+                return melde(r_.meldungen, kRecaQuelle, 5235, "fehler bei scanf operand\n");
             muster->push_back(std::move(m));
             continue;
         }
         if (c != '[') {
             if (literal_ende(c)) {
-                return melde(r_.meldungen, kQuelle, 5240,
+                return melde(r_.meldungen, kRecaQuelle, 5240,
                              std::string(" unerwartetes Zeichen .") + c + ". im Muster\n");
             }
             Mus m;
@@ -57,7 +55,7 @@ int Parser::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) 
                 if (*p == '\\') {
                     int n = get_backslash(&p, bytes, r_.meldungen);
                     if (n < 0)
-                        return melde(r_.meldungen, kQuelle, 5252, "quotierung nicht paarig\n");
+                        return melde(r_.meldungen, kRecaQuelle, 5252, "quotierung nicht paarig\n");
                     m.text.append(bytes, static_cast<size_t>(n));
                 } else {
                     m.text.push_back(*p++);
@@ -85,14 +83,14 @@ int Parser::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) 
             }
             if (c == '\'' || c == '"') {
                 std::array<bool, 256>& menge = r_.mengen_.emplace_back();
-                switch (lies_zeichenklasse(&p, kKlassenRegeln, &menge, r_.meldungen)) {
+                switch (lies_zeichenklasse(&p, kScanKlassenRegeln, &menge, r_.meldungen)) {
                     case Klassenfehler::keiner: break;
                     case Klassenfehler::offen:
-                        return melde(r_.meldungen, kQuelle, 5137, "quotierung nicht paarig\n");
+                        return melde(r_.meldungen, kRecaQuelle, 5137, "quotierung nicht paarig\n");
                     case Klassenfehler::escape:
-                        return melde(r_.meldungen, kQuelle, 5156, "quotierung nicht paarig\n");
+                        return melde(r_.meldungen, kRecaQuelle, 5156, "quotierung nicht paarig\n");
                     default:  // a range '-' at the end of the text, or a reversed range
-                        return melde(r_.meldungen, kQuelle, 5143, "end < anf\n");
+                        return melde(r_.meldungen, kRecaQuelle, 5143, "end < anf\n");
                 }
                 m.menge = &menge;
                 continue;
@@ -100,7 +98,7 @@ int Parser::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) 
             if (ziffer(c)) {
                 Tok t;
                 if (get_zahl(&p, &t) || t.typ != TOK_IZAHL || t.izahl > INT32_MAX)
-                    return melde(r_.meldungen, kQuelle, 5167, " fehler\n");
+                    return melde(r_.meldungen, kRecaQuelle, 5167, " fehler\n");
                 m.breite = static_cast<int32_t>(t.izahl);
                 continue;
             }
@@ -126,7 +124,7 @@ int Parser::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) 
                 continue;
             }
             std::string zeichen = c ? std::string(1, c) : std::string();
-            return melde(r_.meldungen, kQuelle, 5228,
+            return melde(r_.meldungen, kRecaQuelle, 5228,
                          " fehler bei Unbekannter ." + zeichen + ".\n");
         }
         *cursor = p;

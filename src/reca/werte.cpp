@@ -16,8 +16,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
-
 struct Vordef {
     const char* name;
     uint32_t typ;
@@ -160,9 +158,9 @@ int64_t Reca::Ggt(int64_t a, int64_t b) {
 
 int Reca::ueberlauf(int64_t a, int64_t b, bool minus, int64_t* out) {
     if (minus)
-        *meldungen << kQuelle << 3235 << " UEBERLAUF BEI MINUS " << a << " - " << b << "\n";
+        *meldungen << kRecaQuelle << 3235 << " UEBERLAUF BEI MINUS " << a << " - " << b << "\n";
     else
-        *meldungen << kQuelle << 3234 << " UEBERLAUF BEI PLUS " << a << " + " << b << "\n";
+        *meldungen << kRecaQuelle << 3234 << " UEBERLAUF BEI PLUS " << a << " + " << b << "\n";
     *out = LLONG_MAX;
     return 1;
 }
@@ -177,7 +175,7 @@ int Reca::mal_genau(int64_t a, int64_t b, int64_t* out) {
         return 0;
     }
     int nr = a > 0 ? (b > 0 ? 3270 : 3277) : (b > 0 ? 3287 : 3294);
-    *meldungen << kQuelle << nr << " UEBERLAUF BEI MAL " << a << " * " << b << "\n";
+    *meldungen << kRecaQuelle << nr << " UEBERLAUF BEI MAL " << a << " * " << b << "\n";
     *out = LLONG_MAX;
     return 1;
 }
@@ -266,14 +264,14 @@ Var* Reca::variable(const Term* knoten) {
     if (knoten->lokal) {
         if (stapel.empty() || knoten->izahl < 0 ||
             static_cast<uint64_t>(knoten->izahl) >= stapel.back().anzahl) {
-            melde(meldungen, kQuelle, 612,
+            melde(meldungen, kRecaQuelle, 612,
                   " lokale variable ausserhalb ihrer funktion verwendet\n");
             return nullptr;
         }
         return &stapel.back().slots[knoten->izahl];
     }
     if (knoten->izahl < 0 || static_cast<size_t>(knoten->izahl) >= globale_.size()) {
-        melde(meldungen, kQuelle, 613, " ungueltige variable\n");
+        melde(meldungen, kRecaQuelle, 613, " ungueltige variable\n");
         return nullptr;
     }
     return globale_[static_cast<size_t>(knoten->izahl)];

@@ -66,13 +66,35 @@ std::string literal(const std::string& s, size_t* i) {
     return t;
 }
 
-// The source tag of a file: its kQuelle, the reca one for the interpreter's files.
-std::string quelle(const std::string& s, const std::string& rel) {
-    const size_t k = s.find("kQuelle = ");
-    if (k != std::string::npos) {
-        size_t i = k + 10;
-        if (s[i] == '"') return literal(s, &i);
+bool namenszeichen(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The source tags a file defines, as in `constexpr std::string_view kCharconQuelle =
+// "src\\charcon";`: name -> tag.
+void tags_lesen(const std::string& s, std::map<std::string, std::string>* tags) {
+    for (size_t k = s.find("Quelle = \""); k != std::string::npos;
+         k = s.find("Quelle = \"", k + 1)) {
+        size_t a = k;
+        while (a > 0 && namenszeichen(s[a - 1])) --a;
+        size_t i = k + 9;
+        (*tags)[s.substr(a, k + 6 - a)] = literal(s, &i);
     }
+}
+
+// The source tag of a file: that of the first tag name it uses (its own, or one of a header it
+// shares with other files); the reca one for the interpreter's files that use none.
+std::string quelle(const std::string& s, const std::string& rel,
+                   const std::map<std::string, std::string>& tags) {
+    size_t erste = std::string::npos;
+    std::string tag;
+    for (const auto& [name, t] : tags)
+        for (size_t p = s.find(name); p != std::string::npos && p < erste;
+             p = s.find(name, p + 1))
+            if ((p == 0 || !namenszeichen(s[p - 1])) &&
+                (p + name.size() == s.size() || !namenszeichen(s[p + name.size()]))) {
+                erste = p;
+                tag = t;
+            }
+    if (erste != std::string::npos) return tag;
     return rel.rfind("reca/", 0) == 0 ? "src/reca" : "";
 }
 
@@ -135,13 +157,17 @@ struct Sammlung {
 };
 
 Sammlung sammle() {
-    Sammlung s;
+    std::map<std::string, std::string> dateien;  // path below src/ -> text
+    std::map<std::string, std::string> tags;
     for (const auto& e : fs::recursive_directory_iterator(kQuellen)) {
         const std::string ext = e.path().extension().string();
         if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         const std::string rel = fs::relative(e.path(), kQuellen).generic_string();
-        const std::string text = lies(e.path());
-        const std::string tag = quelle(text, rel);
+        tags_lesen(dateien[rel] = lies(e.path()), &tags);
+    }
+    Sammlung s;
+    for (const auto& [rel, text] : dateien) {
+        const std::string tag = quelle(text, rel, tags);
         for (const Stelle& st : stellen(text, rel)) {
             s.texte[{tag, st.nr}][st.text].insert(rel);
             s.nummern[rel].push_back(st.nr);

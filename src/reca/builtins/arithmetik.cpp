@@ -16,8 +16,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
-
 bool ist_text(const Wert& t) { return t.typ == TEXT || t.typ == TEXTPTR; }
 const Text& text_von(const Wert& t) { return t.typ == TEXTPTR ? t.textptr()->lesen() : t.txt(); }
 
@@ -51,7 +49,7 @@ static int plus_gemischt(Reca& reca, Wert& l, Wert& r, bool byte_minus, Wert* e)
 
 int plus(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const bool minus = e->izahl == 1;
-    if (!rechts) return melde(reca.meldungen, kQuelle, 3306, "rechtsoperand fehlt bei plus\n");
+    if (!rechts) return melde(reca.meldungen, kRecaQuelle, 3306, "rechtsoperand fehlt bei plus\n");
     // An integer variable and an integer literal ("n - 1"): read where they stand.
     int64_t summe;
     if (summe_schnell(reca, links, rechts, minus, &summe)) {
@@ -101,7 +99,7 @@ int plus(Reca& reca, Term* links, Term* rechts, Wert* e) {
         (void)reca.wert(links, &l);
     } else {
         if (r.typ == TEXT || r.typ == BYTE)
-            return melde(reca.meldungen, kQuelle, 3319, "Text mit Praefix plusoperator\n");
+            return melde(reca.meldungen, kRecaQuelle, 3319, "Text mit Praefix plusoperator\n");
         l.setze_izahl(0);
     }
     return plus_gemischt(reca, l, r, byte_minus, e);
@@ -123,12 +121,12 @@ static int plus_gemischt(Reca& reca, Wert& l, Wert& r, bool byte_minus, Wert* e)
             s.reserve(lt.size() + (r.typ == TEXT ? r.txt().size() : 24));
             s.append(lt);
             if (!als_teil(r, &s))
-                return melde(reca.meldungen, kQuelle, 3332, "rechtsoperand fehlt bei plus\n");
+                return melde(reca.meldungen, kRecaQuelle, 3332, "rechtsoperand fehlt bei plus\n");
         } else {
             const Text& rt = text_von(r);
             s.reserve(rt.size() + 24);
             if (!als_teil(l, &s))
-                return melde(reca.meldungen, kQuelle, 3344,
+                return melde(reca.meldungen, kRecaQuelle, 3344,
                              "linksoperand bei plus hat typ " + std::to_string(l.typ) + "\n");
             s += rt;
         }
@@ -157,7 +155,8 @@ static int plus_gemischt(Reca& reca, Wert& l, Wert& r, bool byte_minus, Wert* e)
                     return 0;
                 }
                 default:
-                    return melde(reca.meldungen, kQuelle, 3364, " operanden fehler bei plus \n");
+                    return melde(reca.meldungen, kRecaQuelle, 3364,
+                                 " operanden fehler bei plus \n");
             }
         case BYTE:
             if (r.typ == IZAHL) {
@@ -169,14 +168,15 @@ static int plus_gemischt(Reca& reca, Wert& l, Wert& r, bool byte_minus, Wert* e)
                 e->setze_izahl(int64_t{l.byte} + bw);
                 return 0;
             }
-            return melde(reca.meldungen, kQuelle, 3369, " operanden fehler bei plus \n");
+            return melde(reca.meldungen, kRecaQuelle, 3369, " operanden fehler bei plus \n");
         case FZAHL:
             switch (r.typ) {
                 case IZAHL: e->setze_fzahl(l.fzahl + static_cast<double>(r.izahl)); return 0;
                 case FZAHL: e->setze_fzahl(l.fzahl + r.fzahl); return 0;
                 case RZAHL: e->setze_fzahl(l.fzahl + als_double(r.rzahl())); return 0;
                 default:
-                    return melde(reca.meldungen, kQuelle, 3375, " operanden fehler bei plus \n");
+                    return melde(reca.meldungen, kRecaQuelle, 3375,
+                                 " operanden fehler bei plus \n");
             }
         case RZAHL:
             switch (r.typ) {
@@ -198,11 +198,12 @@ static int plus_gemischt(Reca& reca, Wert& l, Wert& r, bool byte_minus, Wert* e)
                     return 0;
                 }
                 default:
-                    return melde(reca.meldungen, kQuelle, 3401, " operanden fehler bei plus \n");
+                    return melde(reca.meldungen, kRecaQuelle, 3401,
+                                 " operanden fehler bei plus \n");
             }
         default: break;
     }
-    return melde(reca.meldungen, kQuelle, 3403,
+    return melde(reca.meldungen, kRecaQuelle, 3403,
                  " operanden fehler bei plus " + std::to_string(l.typ) + "\n");
 }
 
@@ -219,7 +220,7 @@ bool bruch_aus(Gross z, Gross n, Bruch* b) {
 
 int mal(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 3409, " rechtsoperand fehler bei mal \n");
+        return melde(reca.meldungen, kRecaQuelle, 3409, " rechtsoperand fehler bei mal \n");
     const bool durch = e->izahl == 1;
     Wert l, r;
     (void)reca.wert(links, &l);
@@ -237,7 +238,7 @@ int mal(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (durch) {
         if (r.typ == IZAHL) {
             if (r.izahl == 0) {
-                melde(reca.meldungen, kQuelle, 3417, " Division durch NULL\n");
+                melde(reca.meldungen, kRecaQuelle, 3417, " Division durch NULL\n");
                 return 0;  // reported, but the operator succeeds with no value
             }
             rz = 1;
@@ -245,7 +246,7 @@ int mal(Reca& reca, Term* links, Term* rechts, Wert* e) {
             rtyp = RZAHL;
         } else if (r.typ == RZAHL) {
             if (r.rzahl().zaehler == 0) {
-                melde(reca.meldungen, kQuelle, 3428, " Division durch NULL\n");
+                melde(reca.meldungen, kRecaQuelle, 3428, " Division durch NULL\n");
                 return 0;  // reported, but the operator succeeds with no value
             }
             rz = r.rzahl().nenner;
@@ -270,7 +271,7 @@ int mal(Reca& reca, Term* links, Term* rechts, Wert* e) {
         t += " * ";
         skalar_text(r, &t);
         t += "\n";
-        melde(reca.meldungen, kQuelle, nr, t);
+        melde(reca.meldungen, kRecaQuelle, nr, t);
     };
     // Products of fractions are exact in 128 bits; a result beyond 64 bits is reported and
     // kept as the nearest fraction that fits.
@@ -294,7 +295,8 @@ int mal(Reca& reca, Term* links, Term* rechts, Wert* e) {
                 }
                 case RZAHL: return bruch_ergebnis(static_cast<Gross>(l.izahl) * rz, rn);
                 case FZAHL: e->setze_fzahl(static_cast<double>(l.izahl) * rf); return 0;
-                default: return melde(reca.meldungen, kQuelle, 3455, " operanden fehler bei *\n");
+                default:
+                    return melde(reca.meldungen, kRecaQuelle, 3455, " operanden fehler bei *\n");
             }
         case RZAHL:
             switch (rtyp) {
@@ -305,7 +307,8 @@ int mal(Reca& reca, Term* links, Term* rechts, Wert* e) {
                 case IZAHL:
                     return bruch_ergebnis(static_cast<Gross>(l.rzahl().zaehler) * r.izahl,
                                           l.rzahl().nenner);
-                default: return melde(reca.meldungen, kQuelle, 3491, " operanden fehler bei *\n");
+                default:
+                    return melde(reca.meldungen, kRecaQuelle, 3491, " operanden fehler bei *\n");
             }
         case FZAHL:
             switch (rtyp) {
@@ -322,30 +325,31 @@ int mal(Reca& reca, Term* links, Term* rechts, Wert* e) {
                         haenge_double_an(&t, l.fzahl);
                         t += "*";
                         haenge_double_an(&t, rf);
-                        melde(reca.meldungen, kQuelle, 3467, t + "\n");
+                        melde(reca.meldungen, kRecaQuelle, 3467, t + "\n");
                         p = std::copysign(DBL_MAX, p);
                     }
                     e->setze_fzahl(p);
                     return 0;
                 }
                 case IZAHL: e->setze_fzahl(l.fzahl * static_cast<double>(r.izahl)); return 0;
-                default: return melde(reca.meldungen, kQuelle, 3472, " operanden fehler bei *\n");
+                default:
+                    return melde(reca.meldungen, kRecaQuelle, 3472, " operanden fehler bei *\n");
             }
         default: break;
     }
-    return melde(reca.meldungen, kQuelle, 3494, " operanden fehler bei mal\n");
+    return melde(reca.meldungen, kRecaQuelle, 3494, " operanden fehler bei mal\n");
 }
 
 static int add(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(reca.meldungen, kQuelle, 3212, " operanden fehler bei add \n");
+    if (links) return melde(reca.meldungen, kRecaQuelle, 3212, " operanden fehler bei add \n");
     Wert liste;
     const Wert* l = rechts ? &rechts->wert : nullptr;
     if (rechts && rechts->typ != TERMLIST) {
-        if (reca.wert(rechts, &liste)) return melde(reca.meldungen, kQuelle, 3221, "\n");
+        if (reca.wert(rechts, &liste)) return melde(reca.meldungen, kRecaQuelle, 3221, "\n");
         l = &liste;
     }
     if (!l || l->typ != TERMLIST)
-        return melde(reca.meldungen, kQuelle, 3213,
+        return melde(reca.meldungen, kRecaQuelle, 3213,
                      " add erwartet eine liste als rechten operanden\n");
     int64_t summe = 0;
     Wert w;
@@ -353,7 +357,7 @@ static int add(Reca& reca, Term* links, Term* rechts, Wert* e) {
         if (reca.schritt()) return 1;
         const Wert* x = &el.wert;
         if (el.typ == OPERATOR || el.typ == VARIABLE) {
-            if (reca.wert(&el, &w)) return melde(reca.meldungen, kQuelle, 3221, "\n");
+            if (reca.wert(&el, &w)) return melde(reca.meldungen, kRecaQuelle, 3221, "\n");
             x = &w;
         }
         if (x->typ == IZAHL) reca.plus_mitpruef(summe, x->izahl, &summe);

@@ -29,8 +29,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
-
 // A path for the C library: false when the text holds a NUL byte, which would cut the name
 // short and reach another file.
 bool als_pfad(std::string_view s, std::string* pfad) {
@@ -47,7 +45,7 @@ int melde_errno(std::ostream* m, int nr, std::string_view text, std::string_view
     t += ": ";
     t += std::strerror(e);
     t += '\n';
-    return melde(m, kQuelle, nr, t);
+    return melde(m, kRecaQuelle, nr, t);
 }
 
 // A directory being read entry by entry: the value behind a directory handle.
@@ -134,7 +132,7 @@ static int putfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (reca.operand(rechts, &ziel, {TEXT}, 6003, " operanden fehlen bei putfile1 \n")) return 1;
     std::string pfad;
     FILE* f = als_pfad(ziel.sicht(), &pfad) ? std::fopen(pfad.c_str(), "wb") : nullptr;
-    if (!f) return melde(reca.meldungen, kQuelle, 6004, " openfehler bei putfile \n");
+    if (!f) return melde(reca.meldungen, kRecaQuelle, 6004, " openfehler bei putfile \n");
     // The file is open (and empty) from here on, whatever the left operand turns out to be.
     Wert inhalt;
     const SVektor* zeilen = nullptr;
@@ -143,7 +141,7 @@ static int putfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
         inhalt = links->wert;
     } else if (links->typ == OPERATOR) {
         if (reca.wert(links, &inhalt) || inhalt.typ != TEXT)
-            fehler = melde(reca.meldungen, kQuelle, 6005, " operanden fehlen bei putfile1 \n");
+            fehler = melde(reca.meldungen, kRecaQuelle, 6005, " operanden fehlen bei putfile1 \n");
     } else if (links->typ == VARIABLE) {
         const Var* v = reca.variable(links);
         if (!v) {
@@ -153,10 +151,10 @@ static int putfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
         } else if (v->typ() == VTEXT) {
             inhalt = v->wert;
         } else {
-            fehler = melde(reca.meldungen, kQuelle, 6006, " operanden fehlen bei putfile \n");
+            fehler = melde(reca.meldungen, kRecaQuelle, 6006, " operanden fehlen bei putfile \n");
         }
     } else {
-        fehler = melde(reca.meldungen, kQuelle, 6007, " operanden fehlen bei putfile \n");
+        fehler = melde(reca.meldungen, kRecaQuelle, 6007, " operanden fehlen bei putfile \n");
     }
     bool ok = true;
     if (!fehler && zeilen) {
@@ -214,7 +212,7 @@ static int agetfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!v) return 1;
     std::string pfad;
     OffeneDatei d(als_pfad(quelle.sicht(), &pfad) ? std::fopen(pfad.c_str(), "rb") : nullptr);
-    if (!d.f) return melde(reca.meldungen, kQuelle, 6024, " openfehler bei agetfile \n");
+    if (!d.f) return melde(reca.meldungen, kRecaQuelle, 6024, " openfehler bei agetfile \n");
     // Read into a vector of its own first, so that a failed read leaves the variable as it was.
     SVektor zeilen;
     Eingabe leser(d.f);
@@ -224,7 +222,7 @@ static int agetfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (r < 0) {
         // A line beyond the memory budget (endless input without a line feed) says so.
         if (budget_ueberschritten_abholen())
-            return melde(reca.meldungen, kQuelle, 6026, budget_meldung("zeile"));
+            return melde(reca.meldungen, kRecaQuelle, 6026, budget_meldung("zeile"));
         return melde_errno(reca.meldungen, 6025, " lesefehler bei agetfile ", pfad);
     }
     zeilen_ablegen(v, &zeilen);
@@ -235,7 +233,7 @@ static int agetfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
 static int getenv_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6030)) return 1;
     if (!rechts)
-        return melde(reca.meldungen, kQuelle, 6031,
+        return melde(reca.meldungen, kRecaQuelle, 6031,
                      " getenv benoetigt 1 rechtes textargument !!!\n");
     static constexpr std::string_view kText = " getenv rechtsarg muss text sein\n";
     Wert name;
@@ -278,7 +276,7 @@ static int system_(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return 1;
     // What the program wrote so far comes before what the command writes.
     if (reca.ausgabe() && !reca.ausgabe()->leere())
-        return melde_schreibfehler(reca.meldungen, kQuelle, 6053);
+        return melde_schreibfehler(reca.meldungen, kRecaQuelle, 6053);
     std::fflush(nullptr);
     std::string b(befehl.sicht().substr(0, befehl.sicht().find('\0')));
     const int r = std::system(b.c_str());
@@ -297,14 +295,14 @@ static int system_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int rdir(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6060)) return 1;
-    if (links) return melde(reca.meldungen, kQuelle, 6061, " operanden fehler bei rdir \n");
+    if (links) return melde(reca.meldungen, kRecaQuelle, 6061, " operanden fehler bei rdir \n");
     Wert pfad;
     if (reca.operand(rechts, &pfad, {TEXT}, 6062, "Rdir init1 fehler\n")) return 1;
     Rdir* d = new Rdir(pfad.sicht());
     e->setze_objekt(RDIROBJ, d);
     if (!d->strom) {
         e->leere();
-        return melde(reca.meldungen, kQuelle, 6063, "Rdir init2 fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 6063, "Rdir init2 fehler\n");
     }
     return 0;
 }
@@ -314,9 +312,9 @@ static int read_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (reca.operanden(links, rechts, NUR_RECHTS, 6071, " read fehler1 !!!\n")) return 1;
     const std::vector<Term>* liste = rechts->termlist();
     if (rechts->typ != TERMLIST || !liste)
-        return melde(reca.meldungen, kQuelle, 6072, " read fehler2 !!!\n");
+        return melde(reca.meldungen, kRecaQuelle, 6072, " read fehler2 !!!\n");
     if (liste->size() != 2)
-        return melde(reca.meldungen, kQuelle, 6073,
+        return melde(reca.meldungen, kRecaQuelle, 6073,
                      " read fehler3 !!!" + std::to_string(liste->size()) + "\n");
     const Term& erstes = (*liste)[0];
     const Term& zweites = (*liste)[1];
@@ -324,7 +322,7 @@ static int read_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Var* tv = zweites.typ == VARIABLE ? reca.variable(&zweites) : nullptr;
     TextZelle* zelle = tv ? tv->textptr() : nullptr;
     if (!dv || dv->typ() != VRDIROBJ || !zelle)
-        return melde(reca.meldungen, kQuelle, 6074,
+        return melde(reca.meldungen, kRecaQuelle, 6074,
                      " read fehler4 !!!" + std::to_string(erstes.typ) + "\n");
     Rdir* d = dv->wert.handle<Rdir>();
     const int typ = d->lies();
@@ -336,7 +334,7 @@ static int read_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int delete_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts || rechts->typ != VARIABLE)
-        return melde(reca.meldungen, kQuelle, 6080, " operanden fehlen bei delete \n");
+        return melde(reca.meldungen, kRecaQuelle, 6080, " operanden fehlen bei delete \n");
     Var* v = reca.variable(rechts);
     if (!v) return 1;
     // A directory is closed now, also for the copies of its handle; vectors, stores and the
@@ -349,7 +347,7 @@ static int delete_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int sommer(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6090)) return 1;
-    if (!rechts) return melde(reca.meldungen, kQuelle, 6091, " sommer rarg fehlt\n");
+    if (!rechts) return melde(reca.meldungen, kRecaQuelle, 6091, " sommer rarg fehlt\n");
     Wert dir, sekunden;
     if (links) {
         if (reca.operand(links, &sekunden, {IZAHL}, 6092, " sommer braucht liarg\n")) return 1;
@@ -359,7 +357,7 @@ static int sommer(Reca& reca, Term* links, Term* rechts, Wert* e) {
         Wert liste;
         if (reca.operand(rechts, &liste, {TERMLIST}, 6094, kText)) return 1;
         std::vector<Term>* l = liste.termlist();
-        if (l->size() != 2) return melde(reca.meldungen, kQuelle, 6095, kText);
+        if (l->size() != 2) return melde(reca.meldungen, kRecaQuelle, 6095, kText);
         if (reca.operand(&(*l)[0], &dir, {TEXT}, 6096, kText)) return 1;
         if (reca.operand(&(*l)[1], &sekunden, {IZAHL}, 6097, kText)) return 1;
     }

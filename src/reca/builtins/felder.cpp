@@ -26,8 +26,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = kRecaQuelle;
-
 std::string_view ohne_zeilenende(std::string_view s) {
     if (!s.empty() && s.back() == '\n') {
         s.remove_suffix(1);
@@ -175,14 +173,14 @@ static int felder(Reca& reca, Term* links, Term* rechts, Wert* e) {
             if (a.naechstes(&text, operanden) || a.naechstes(&trenner, operanden)) return 1;
             if (trenner.typ != TEXT || trenner.txt().empty())
                 return melde(
-                    reca.meldungen, kQuelle, 6751,
+                    reca.meldungen, kRecaQuelle, 6751,
                     " felder: der trenner muss ein text aus mindestens einem zeichen sein\n");
         } else {
             text = a.wert();
         }
     }
     if (text.typ != TEXT)
-        return melde(reca.meldungen, kQuelle, 6752,
+        return melde(reca.meldungen, kRecaQuelle, 6752,
                      " felder: text erwartet, nicht typ " + std::to_string(text.typ) + "\n");
     const std::string_view s = ohne_zeilenende(text.sicht());
     Teile teile;  // NOLINT(cppcoreguidelines-pro-type-member-init)

@@ -20,7 +20,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = kRecaQuelle;
 // Widths and precisions are taken up to this (a larger one makes the format invalid); the text
 // they make is the program's data and counts against the memory budget like any other.
 constexpr int kPrintfMax = 100000000;
@@ -228,12 +227,12 @@ bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
 
 // printf: one value as text, by a format with at most one conversion, or plain.
 static int printf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (!rechts) return melde(reca.meldungen, kQuelle, 4780, " printf rechtoperant fehlt\n");
+    if (!rechts) return melde(reca.meldungen, kRecaQuelle, 4780, " printf rechtoperant fehlt\n");
     Wert r;
     const bool r_fehler = reca.wert(rechts, &r) != 0;
     if (!links) {
         if (r_fehler || (r.typ != IZAHL && r.typ != FZAHL && r.typ != RZAHL && r.typ != TEXT))
-            return melde(reca.meldungen, kQuelle, 4789, " printf rechtsargument fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 4789, " printf rechtsargument fehler\n");
         if (r.typ == TEXT) {
             *e = std::move(r);
             return 0;
@@ -246,13 +245,13 @@ static int printf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     }
     Wert f;
     if (reca.wert(links, &f) || f.typ != TEXT)
-        return melde(reca.meldungen, kQuelle, 4794, " printf linksargument != text\n");
+        return melde(reca.meldungen, kRecaQuelle, 4794, " printf linksargument != text\n");
     if (r_fehler || (r.typ != IZAHL && r.typ != FZAHL && r.typ != RZAHL && r.typ != TEXT))
-        return melde(reca.meldungen, kQuelle, 4810, " kein gueltiger rechtsoperand\n");
+        return melde(reca.meldungen, kRecaQuelle, 4810, " kein gueltiger rechtsoperand\n");
     const std::string_view format = f.sicht();
     Umwandlung u;
     if (!zerlege(format, &u))
-        return melde(reca.meldungen, kQuelle, 4812,
+        return melde(reca.meldungen, kRecaQuelle, 4812,
                      " printf format ungueltig: genau eine umwandlung "
                      "(d i o u x X c s f F e E g G a A) ohne * erlaubt\n");
     e->setze_text("");
@@ -262,7 +261,8 @@ static int printf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     } else {
         haenge_literal_an(&t, format.substr(0, u.anf));
         if (!formatiere(u, r, &t))
-            return melde(reca.meldungen, kQuelle, 4814, " printf format passt nicht zum wert\n");
+            return melde(reca.meldungen, kRecaQuelle, 4814,
+                         " printf format passt nicht zum wert\n");
         haenge_literal_an(&t, format.substr(u.ende));
     }
     return 0;
@@ -272,10 +272,10 @@ static int printf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // keeps its elements' buffers from line to line.
 static int split(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!links || links->typ != VARIABLE || !rechts)
-        return melde(reca.meldungen, kQuelle, 4818, " split arg fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 4818, " split arg fehler\n");
     const std::vector<Term>* liste = rechts->typ == TERMLIST ? rechts->termlist() : nullptr;
     if (liste && liste->size() != 2)
-        return melde(reca.meldungen, kQuelle, 4818, " split arg fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 4818, " split arg fehler\n");
     Wert trenner, text;
     auto trennbyte = [](const Wert& w, char* c) {
         if (w.typ == BYTE)
@@ -289,12 +289,12 @@ static int split(Reca& reca, Term* links, Term* rechts, Wert* e) {
     char c;
     if (liste) {
         if (reca.wert(const_cast<Term*>(&(*liste)[0]), &trenner) || !trennbyte(trenner, &c))
-            return melde(reca.meldungen, kQuelle, 4829, " split benoetigt rarg\n");
+            return melde(reca.meldungen, kRecaQuelle, 4829, " split benoetigt rarg\n");
         if (reca.wert(const_cast<Term*>(&(*liste)[1]), &text) || text.typ != TEXT)
-            return melde(reca.meldungen, kQuelle, 4831, " split benoetigt rarg\n");
+            return melde(reca.meldungen, kRecaQuelle, 4831, " split benoetigt rarg\n");
     } else {
         if (reca.wert(rechts, &trenner) || !trennbyte(trenner, &c))
-            return melde(reca.meldungen, kQuelle, 4840, " split benoetigt rarg\n");
+            return melde(reca.meldungen, kRecaQuelle, 4840, " split benoetigt rarg\n");
         const Var& zeile = reca.var[SLOT_ZEILE];
         if (zeile.typ() == VTEXT)
             text = zeile.wert;
@@ -354,12 +354,12 @@ static int split(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // taken; BOOL 1 when every element matched.
 int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!rechts || rechts->typ != MUSTER || !rechts->muster)
-        return melde(reca.meldungen, kQuelle, 4944, " scanf rarg fehlt\n");
+        return melde(reca.meldungen, kRecaQuelle, 4944, " scanf rarg fehlt\n");
     Wert subjekt;
     if (links) {
-        if (reca.wert(links, &subjekt)) return melde(reca.meldungen, kQuelle, 4952, "\n");
+        if (reca.wert(links, &subjekt)) return melde(reca.meldungen, kRecaQuelle, 4952, "\n");
         if (subjekt.typ != TEXT)
-            return melde(reca.meldungen, kQuelle, 4956, " scanf larg != text\n");
+            return melde(reca.meldungen, kRecaQuelle, 4956, " scanf larg != text\n");
     } else {
         const Var& zeile = reca.var[SLOT_ZEILE];
         if (zeile.typ() == VTEXT)
@@ -383,7 +383,7 @@ int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
         if (!v) return true;
         if (v->ist_vektor()) {
             *fehler =
-                melde(reca.meldungen, kQuelle, 4987,
+                melde(reca.meldungen, kRecaQuelle, 4987,
                       "fehler: vektor noch nicht frei " + std::string(reca.name_von(v)) + "\n");
             return false;
         }
@@ -456,17 +456,17 @@ int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // next: reads ahead n lines of the input file; the last one becomes "&".
 static int next(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(reca.meldungen, kQuelle, 5281, " operanden fehler bei next \n");
+    if (links) return melde(reca.meldungen, kRecaQuelle, 5281, " operanden fehler bei next \n");
     e->setze_bool(false);
     int64_t n = 1;
     if (!reca.fehlt(rechts)) {
         Wert r;
-        if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 5294, " fehler\n");
-        if (r.typ != IZAHL) return melde(reca.meldungen, kQuelle, 5295, " fehler\n");
+        if (reca.wert(rechts, &r)) return melde(reca.meldungen, kRecaQuelle, 5294, " fehler\n");
+        if (r.typ != IZAHL) return melde(reca.meldungen, kRecaQuelle, 5295, " fehler\n");
         n = r.izahl;
     }
     if (!reca.eingabe_)
-        return melde(reca.meldungen, kQuelle, 5290, " next braucht eine Eingabedatei\n");
+        return melde(reca.meldungen, kRecaQuelle, 5290, " next braucht eine Eingabedatei\n");
     Var& zeile = reca.var[SLOT_ZEILE];
     if (zeile.typ() != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
     Text& text = zeile.text_schreibbar();
@@ -476,7 +476,7 @@ static int next(Reca& reca, Term* links, Term* rechts, Wert* e) {
         if (reca.schritt()) return 1;
         pos.wert.setze_izahl(reca.eingabe_->position());
         int r = reca.eingabe_->zeile(&text);
-        if (r < 0) return melde_lesefehler(reca.meldungen, kQuelle, 5298);
+        if (r < 0) return melde_lesefehler(reca.meldungen, kRecaQuelle, 5298);
         if (r == 1) {
             text.clear();
             return 0;

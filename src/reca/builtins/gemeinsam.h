@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,12 @@
 
 namespace zebo {
 
-inline constexpr std::string_view kRecaQuelle = "src/reca";
+// A message text of several pieces.
+inline std::string verbinde(std::initializer_list<std::string_view> teile) {
+    std::string s;
+    for (std::string_view t : teile) s.append(t.data(), t.size());
+    return s;
+}
 
 // The message text followed by a number and "\n" (type codes, indexes, sizes).
 inline int melde_zahl(std::ostream* m, int nr, std::string_view text, int64_t zahl) {

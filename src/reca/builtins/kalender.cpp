@@ -16,12 +16,10 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
-
 // The current local date and time as "JJJJ-MM-TT hh:mm:ss". Any operand is refused.
 int jetzt(Reca* r, const Term* links, const Term* rechts, Wert* e) {
     if (links || rechts)
-        return melde(r->meldungen, kQuelle, 5724, " 'jetzt' benoetigt keine argumente !!!\n");
+        return melde(r->meldungen, kRecaQuelle, 5724, " 'jetzt' benoetigt keine argumente !!!\n");
     std::time_t zeit = std::time(nullptr);
     std::tm t{};
     ::localtime_r(&zeit, &t);
@@ -70,13 +68,15 @@ static int datum(Reca& reca, Term* links, Term* rechts, Wert* e) {
     std::string_view optionen;
     if (links) {
         if (reca.wert(links, &l))
-            return melde(reca.meldungen, kQuelle, 4660, " fehler bei datum\n");
+            return melde(reca.meldungen, kRecaQuelle, 4660, " fehler bei datum\n");
         if (l.typ != TEXT)
-            return melde(reca.meldungen, kQuelle, 4662, " optionen von datum muessen text sein\n");
+            return melde(reca.meldungen, kRecaQuelle, 4662,
+                         " optionen von datum muessen text sein\n");
         optionen = l.sicht();
     }
     Wert r;
-    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 4664, " fehler bei datum\n");
+    if (reca.wert(rechts, &r))
+        return melde(reca.meldungen, kRecaQuelle, 4664, " fehler bei datum\n");
     if (r.typ == TEXT) {
         int64_t n = 0;
         (void)Kalender().kal2int(r.sicht(), &n, optionen, reca.meldungen);  // unreadable: 0
@@ -94,14 +94,14 @@ static int wochentag(Reca& reca, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFehler = " fehler bei wochentag\n";
     if (reca.operanden(links, rechts, NUR_RECHTS, 4687, kFehler)) return 1;
     Wert r;
-    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 4691, kFehler);
+    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kRecaQuelle, 4691, kFehler);
     int64_t n = 0;
     if (r.typ == IZAHL)
         n = r.izahl;
     else if (r.typ == TEXT)
         (void)Kalender().kal2int(r.sicht(), &n, "", reca.meldungen);  // unreadable: day 0
     else
-        return melde(reca.meldungen, kQuelle, 4702, kFehler);
+        return melde(reca.meldungen, kRecaQuelle, 4702, kFehler);
     e->setze_text(Kalender::wochentag(n));
     return 0;
 }
@@ -111,9 +111,9 @@ static int wochentag(Reca& reca, Term* links, Term* rechts, Wert* e) {
 static int cent(Reca& reca, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFalsch =
         " Operation cent: ohne Linksargument, mit Rechtsargument\n";
-    if (links || !rechts) return melde(reca.meldungen, kQuelle, 4742, kFalsch);
+    if (links || !rechts) return melde(reca.meldungen, kRecaQuelle, 4742, kFalsch);
     Wert r;
-    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 4742, kFalsch);
+    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kRecaQuelle, 4742, kFalsch);
     if (r.typ == TEXT) {
         std::string_view s = r.sicht();
         bool minus = false, minus_cent = false;
@@ -141,14 +141,14 @@ static int cent(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // tag, uhr and clock give what the special variables TAG, UHR and CPUZEIT give.
 static int tag(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || rechts)
-        return melde(reca.meldungen, kQuelle, 5692, " 'tag' benoetigt keine argumente !!!\n");
+        return melde(reca.meldungen, kRecaQuelle, 5692, " 'tag' benoetigt keine argumente !!!\n");
     Term knoten = sonderknoten(SLOT_TAG);
     return reca.lies_variable(&knoten, e);
 }
 
 static int uhr(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || rechts)
-        return melde(reca.meldungen, kQuelle, 5708, " 'jetzt' benoetigt keine argumente !!!\n");
+        return melde(reca.meldungen, kRecaQuelle, 5708, " 'jetzt' benoetigt keine argumente !!!\n");
     Term knoten = sonderknoten(SLOT_UHR);
     return reca.lies_variable(&knoten, e);
 }
@@ -156,7 +156,7 @@ static int uhr(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // clock() parses into an empty operand, which counts as none.
 static int clock_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if ((links && links->typ != NONE) || (rechts && rechts->typ != NONE))
-        return melde(reca.meldungen, kQuelle, 5751, " clock benoetigt keine argumente !!!\n");
+        return melde(reca.meldungen, kRecaQuelle, 5751, " clock benoetigt keine argumente !!!\n");
     Term knoten = sonderknoten(SLOT_CPUZEIT);
     return reca.lies_variable(&knoten, e);
 }

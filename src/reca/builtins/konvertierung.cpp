@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/meldung.h"
+#include "base/zeichenklasse.h"
 #include "reca/builtins/gemeinsam.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
@@ -18,8 +19,6 @@
 
 namespace zebo {
 namespace {
-
-constexpr std::string_view kQuelle = kRecaQuelle;
 
 std::string_view typ_name(uint32_t typ) {
     switch (typ) {
@@ -42,8 +41,6 @@ std::string_view typ_name(uint32_t typ) {
     }
 }
 
-bool leer(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 int ziffer_wert(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'z') return c - 'a' + 10;
@@ -56,7 +53,7 @@ int ziffer_wert(char c) {
 // the nearest limit; no digits give 0.
 int64_t lies_basis(std::string_view s, int basis) {
     size_t i = 0;
-    while (i < s.size() && leer(s[i])) ++i;
+    while (i < s.size() && ist_leerraum(s[i])) ++i;
     bool minus = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
     if (basis == 16 && i + 2 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X') &&
@@ -165,24 +162,24 @@ std::string int2roem(int64_t n) {
 
 static int typeofall(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !reca.fehlt(rechts))
-        return melde(reca.meldungen, kQuelle, 4066, " operanden fehler bei typeofall \n");
+        return melde(reca.meldungen, kRecaQuelle, 4066, " operanden fehler bei typeofall \n");
     e->setze_text("NONE\nIZAHL\nFZAHL\nRZAHL\nBOOL\nTEXT\nIZAHLPTR\nTEXTPTR");
     return 0;
 }
 
 static int typeof_(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(reca.meldungen, kQuelle, 4074, " operanden fehler bei typeof \n");
+    if (links) return melde(reca.meldungen, kRecaQuelle, 4074, " operanden fehler bei typeof \n");
     Wert w;
-    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4076, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 4076, "\n");
     e->setze_text(typ_name(w.typ));
     return 0;
 }
 
 static int bin_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!rechts)
-        return melde(reca.meldungen, kQuelle, 4099, " Operation bin ohne Rechtsargument\n");
+        return melde(reca.meldungen, kRecaQuelle, 4099, " Operation bin ohne Rechtsargument\n");
     Wert w;
-    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4100, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 4100, "\n");
     if (w.typ == TEXT) {
         uint64_t x = 0;  // every character but "0" is a one bit; the bits wrap around
         for (char c : w.sicht()) x = (x << 1) | (c != '0' ? 1 : 0);
@@ -207,9 +204,9 @@ namespace {
 // oct and hex: a text read in the base, or a number's digits in it.
 int basis_wandeln(Reca* r, Term* links, Term* rechts, Wert* e, unsigned basis, int nr,
                   std::string_view ohne) {
-    if (!rechts) return melde(r->meldungen, kQuelle, nr, ohne);
+    if (!rechts) return melde(r->meldungen, kRecaQuelle, nr, ohne);
     Wert w;
-    if (r->wert(rechts, &w)) return melde(r->meldungen, kQuelle, nr + 1, "\n");
+    if (r->wert(rechts, &w)) return melde(r->meldungen, kRecaQuelle, nr + 1, "\n");
     if (w.typ == TEXT)
         e->setze_izahl(lies_basis(w.sicht(), static_cast<int>(basis)));
     else if (w.typ == IZAHL) {
@@ -232,9 +229,9 @@ static int hex_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int dec_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!rechts)
-        return melde(reca.meldungen, kQuelle, 4202, " Operation dec ohne Rechtsargument\n");
+        return melde(reca.meldungen, kRecaQuelle, 4202, " Operation dec ohne Rechtsargument\n");
     Wert w;
-    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4203, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 4203, "\n");
     if (w.typ == BYTE) {
         if (w.byte >= '0' && w.byte <= '9') e->setze_izahl(w.byte - '0');
     } else if (w.typ == TEXT) {
@@ -271,10 +268,10 @@ static int dec_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int int_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(reca.meldungen, kQuelle, 4306, " 'int'-Operation ohne Rechtsargument\n");
+        return melde(reca.meldungen, kRecaQuelle, 4306, " 'int'-Operation ohne Rechtsargument\n");
     Wert w;
     if (reca.wert(rechts, &w))
-        return melde(reca.meldungen, kQuelle, 4309, " int8 Rechtsargument Fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 4309, " int8 Rechtsargument Fehler\n");
     switch (w.typ) {
         case IZAHL: e->setze_izahl(w.izahl); return 0;
         case RZAHL: {
@@ -292,30 +289,30 @@ static int int_(Reca& reca, Term* links, Term* rechts, Wert* e) {
             const int64_t vorher = e->izahl;
             const std::string_view s = w.sicht();
             size_t i = 0;
-            while (i < s.size() && leer(s[i])) ++i;
+            while (i < s.size() && ist_leerraum(s[i])) ++i;
             if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
             e->setze_izahl(i < s.size() && ziffer(s[i]) ? lies_basis(s, 10) : vorher);
             return 0;
         }
         default: break;
     }
-    return melde(reca.meldungen, kQuelle, 4321,
+    return melde(reca.meldungen, kRecaQuelle, 4321,
                  " int benoetigt einen rechtsoperanden typ izahl oder fzahl\n");
 }
 
 static int float_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(reca.meldungen, kQuelle, links ? 4328 : 4329,
+        return melde(reca.meldungen, kRecaQuelle, links ? 4328 : 4329,
                      " Operation float ohne Rechtsargument\n");
     Wert w;
-    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4326, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 4326, "\n");
     double x;
     if (als_double(w, &x)) {
         e->setze_fzahl(x);
     } else if (w.typ == TEXT) {
         e->setze_fzahl(std::strtod(w.txt().c_str(), nullptr));  // no number: 0
     } else {
-        return melde(reca.meldungen, kQuelle, 4334,
+        return melde(reca.meldungen, kRecaQuelle, 4334,
                      " int benoetigt einen rechtsoperanden typ izahl oder fzahl\n");
     }
     return 0;
@@ -323,10 +320,10 @@ static int float_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int float32(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(reca.meldungen, kQuelle, links ? 4341 : 4343,
+        return melde(reca.meldungen, kRecaQuelle, links ? 4341 : 4343,
                      " Operation float ohne Rechtsargument\n");
     Wert w;
-    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4339, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 4339, "\n");
     if (w.typ == FZAHL) {
         // Beyond the range of a float the value is an infinity (a plain cast would not say).
         const double x = w.fzahl;
@@ -342,7 +339,7 @@ static int float32(Reca& reca, Term* links, Term* rechts, Wert* e) {
         std::memcpy(&f, &bits, sizeof f);
         e->setze_fzahl(f);
     } else {
-        return melde(reca.meldungen, kQuelle, 4356,
+        return melde(reca.meldungen, kRecaQuelle, 4356,
                      " float benoetigt einen rechtsoperanden typ fzahl oder text\n");
     }
     return 0;
@@ -353,9 +350,9 @@ namespace {
 // zaehler and nenner: a part of a fraction (both report the zaehler message).
 int bruch_teil(Reca* r, Term* links, Term* rechts, Wert* e, bool oben, int nr) {
     Wert w;
-    if (rechts && r->wert(rechts, &w)) return melde(r->meldungen, kQuelle, nr, "\n");
+    if (rechts && r->wert(rechts, &w)) return melde(r->meldungen, kRecaQuelle, nr, "\n");
     if (links || w.typ != RZAHL)
-        return melde(r->meldungen, kQuelle, nr + 2, " Operation zaehler argument fehler\n");
+        return melde(r->meldungen, kRecaQuelle, nr + 2, " Operation zaehler argument fehler\n");
     e->setze_izahl(oben ? w.rzahl().zaehler : w.rzahl().nenner);
     return 0;
 }
@@ -372,11 +369,11 @@ static int nenner(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int utf8(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(reca.meldungen, kQuelle, 4382,
+        return melde(reca.meldungen, kRecaQuelle, 4382,
                      " utf bitte mit Recht- aber ohne Linkssargument aufrufen!\n");
     Wert w;
     if (reca.wert(rechts, &w))
-        return melde(reca.meldungen, kQuelle, 4385, " utf Rechtsargument Fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 4385, " utf Rechtsargument Fehler\n");
     if (w.typ == IZAHL) {
         const int32_t c = static_cast<int32_t>(static_cast<uint32_t>(w.izahl));
         char b[4];
@@ -407,7 +404,7 @@ static int utf8(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return 0;
     }
     if (w.typ != TEXT || w.txt().empty())
-        return melde(reca.meldungen, kQuelle, 4433,
+        return melde(reca.meldungen, kRecaQuelle, 4433,
                      " utf8 Rechtsargument int oder text mit len >=1 \n");
     const std::string_view s = w.sicht();
     const uint8_t b0 = static_cast<uint8_t>(s[0]);
@@ -423,7 +420,7 @@ static int utf8(Reca& reca, Term* links, Term* rechts, Wert* e) {
     }
     if (!gut) {
         const unsigned b1 = s.size() > 1 ? static_cast<uint8_t>(s[1]) : 0;
-        return melde(reca.meldungen, kQuelle, 4430,
+        return melde(reca.meldungen, kRecaQuelle, 4430,
                      " utf8 Rechtsargument ungueltiger utf8str" + std::to_string(s.size()) +
                          std::to_string(b0) + std::to_string(b1) + "\n");
     }
@@ -433,11 +430,11 @@ static int utf8(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int int8(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(reca.meldungen, kQuelle, 4439,
+        return melde(reca.meldungen, kRecaQuelle, 4439,
                      " int8 ohne Links- aber mit Rechtsargument aufrufen!\n");
     Wert w;
     if (reca.wert(rechts, &w))
-        return melde(reca.meldungen, kQuelle, 4442, " int8 Rechtsargument Fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 4442, " int8 Rechtsargument Fehler\n");
     if (w.typ == IZAHL)
         setze_bytes(e, static_cast<uint64_t>(w.izahl), 1);
     else if (w.typ == TEXT && w.txt().size() == 1)
@@ -445,7 +442,7 @@ static int int8(Reca& reca, Term* links, Term* rechts, Wert* e) {
     else if (w.typ == BYTE)
         e->setze_izahl(static_cast<int8_t>(w.byte));
     else
-        return melde(reca.meldungen, kQuelle, 4464,
+        return melde(reca.meldungen, kRecaQuelle, 4464,
                      " int8 Rechtsargument int oder text mit len 1 !\n");
     return 0;
 }
@@ -456,13 +453,13 @@ namespace {
 int ganzzahl_bytes(Reca* r, Term* links, Term* rechts, Wert* e, size_t n, int nr,
                    std::string_view typfehler) {
     if (links)
-        return melde(r->meldungen, kQuelle, nr + 2,
+        return melde(r->meldungen, kRecaQuelle, nr + 2,
                      " Operation int32 benoetigt kein Linksargument\n");
     if (!rechts)
-        return melde(r->meldungen, kQuelle, nr + 4,
+        return melde(r->meldungen, kRecaQuelle, nr + 4,
                      " Operation int32 benoetigt ein Rechtsargument\n");
     Wert w;
-    if (r->wert(rechts, &w)) return melde(r->meldungen, kQuelle, nr, "\n");
+    if (r->wert(rechts, &w)) return melde(r->meldungen, kRecaQuelle, nr, "\n");
     if (w.typ == IZAHL) {
         setze_bytes(e, static_cast<uint64_t>(w.izahl), n);
     } else if (w.typ == TEXT && w.txt().size() == n) {
@@ -470,7 +467,7 @@ int ganzzahl_bytes(Reca* r, Term* links, Term* rechts, Wert* e, size_t n, int nr
         e->setze_izahl(n == 2 ? int64_t{static_cast<int16_t>(x)}
                               : int64_t{static_cast<int32_t>(x)});
     } else {
-        return melde(r->meldungen, kQuelle, n == 2 ? 4486 : 4508, typfehler);
+        return melde(r->meldungen, kRecaQuelle, n == 2 ? 4486 : 4508, typfehler);
     }
     return 0;
 }
@@ -478,11 +475,11 @@ int ganzzahl_bytes(Reca* r, Term* links, Term* rechts, Wert* e, size_t n, int nr
 // swap16 and swap32: the bytes of a text of that length in reverse order.
 int tausche(Reca* r, Term* links, Term* rechts, Wert* e, size_t n, int nr,
             std::string_view operanden, std::string_view typfehler) {
-    if (links || !rechts) return melde(r->meldungen, kQuelle, nr + 2, operanden);
+    if (links || !rechts) return melde(r->meldungen, kRecaQuelle, nr + 2, operanden);
     Wert w;
-    if (r->wert(rechts, &w)) return melde(r->meldungen, kQuelle, nr, "\n");
+    if (r->wert(rechts, &w)) return melde(r->meldungen, kRecaQuelle, nr, "\n");
     if (w.typ != TEXT || w.txt().size() != n)
-        return melde(r->meldungen, kQuelle, n == 2 ? 4525 : 4544, typfehler);
+        return melde(r->meldungen, kRecaQuelle, n == 2 ? 4525 : 4544, typfehler);
     std::string s(w.sicht().rbegin(), w.sicht().rend());
     e->setze_text(s);
     return 0;
@@ -514,19 +511,20 @@ static int swap32_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int roem(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!rechts)
-        return melde(reca.meldungen, kQuelle, 4666, " Operation roem ohne Rechtsargument\n");
+        return melde(reca.meldungen, kRecaQuelle, 4666, " Operation roem ohne Rechtsargument\n");
     Wert w;
-    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4667, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 4667, "\n");
     if (w.typ == TEXT) {
         for (char c : w.sicht())
-            if (!roem_wert(c)) return melde(reca.meldungen, kQuelle, 4593, " roemtoint fehler\n");
+            if (!roem_wert(c))
+                return melde(reca.meldungen, kRecaQuelle, 4593, " roemtoint fehler\n");
         e->setze_izahl(static_cast<int32_t>(static_cast<uint32_t>(roem2int_up(w.sicht()))));
         return 0;
     }
     if (w.typ != IZAHL) return 0;
     std::string s;
     if (w.izahl < 1 || w.izahl > 3999)
-        melde(reca.meldungen, kQuelle, 4639, " Operation roem int >=4000 oder <=0 \n");
+        melde(reca.meldungen, kRecaQuelle, 4639, " Operation roem int >=4000 oder <=0 \n");
     else
         s = int2roem(w.izahl);
     const int64_t breite = breite_von(&reca, links, 65535);

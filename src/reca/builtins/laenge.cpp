@@ -15,10 +15,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = kRecaQuelle;
-
-bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &indizierung; }
-
 // The size of a vector variable, or -1 for another type.
 int64_t vektor_groesse(const Var& v) {
     switch (v.typ()) {
@@ -34,8 +30,8 @@ int64_t vektor_groesse(const Var& v) {
 }  // namespace
 
 static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(reca.meldungen, kQuelle, 2783, " len darf kein linksarg haben\n");
-    if (!rechts) return melde(reca.meldungen, kQuelle, 2785, " len muss ein rechtsarg haben\n");
+    if (links) return melde(reca.meldungen, kRecaQuelle, 2783, " len darf kein linksarg haben\n");
+    if (!rechts) return melde(reca.meldungen, kRecaQuelle, 2785, " len muss ein rechtsarg haben\n");
     if (rechts->typ == VARIABLE) {
         Var* v = reca.variable(rechts);
         if (!v) return 1;
@@ -62,20 +58,20 @@ static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (rechts->typ == OPERATOR) {
         Wert w;
         if (reca.wert(rechts, &w) || w.typ != TEXT)
-            return melde(reca.meldungen, kQuelle, 2892, " len bekommt kein textarg\n");
+            return melde(reca.meldungen, kRecaQuelle, 2892, " len bekommt kein textarg\n");
         e->setze_izahl(static_cast<int64_t>(w.txt().size()));
         return 0;
     }
     if (rechts->typ != TERMLIST)
-        return melde(reca.meldungen, kQuelle, 2894, " larg von indexierung kein vektor \n");
+        return melde(reca.meldungen, kRecaQuelle, 2894, " larg von indexierung kein vektor \n");
 
     // len(target, n): cut, fill or resize the target.
     std::vector<Term>& liste = *rechts->termlist();
     if (liste.size() != 2)
-        return melde(reca.meldungen, kQuelle, 2789, " len: termlistnarg muss 2 elt haben\n");
+        return melde(reca.meldungen, kRecaQuelle, 2789, " len: termlistnarg muss 2 elt haben\n");
     Wert nw;
     if (reca.wert(&liste[1], &nw) || nw.typ != IZAHL)
-        return melde(reca.meldungen, kQuelle, 2793, " len: 2. termlistnarg IZAHL sein\n");
+        return melde(reca.meldungen, kRecaQuelle, 2793, " len: 2. termlistnarg IZAHL sein\n");
     const int64_t n = nw.izahl;
     if (n < 0) return melde_zahl(reca.meldungen, 2791, " len: laenge < 0: ", n);
     const uint64_t un = static_cast<uint64_t>(n);
@@ -99,22 +95,23 @@ static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
     } else if (ist_element_ref(ziel)) {
         Wert i;
         if (reca.wert(ziel->rechts, &i))
-            return melde(reca.meldungen, kQuelle, 2800, " index fehler\n");
-        if (i.typ != IZAHL) return melde(reca.meldungen, kQuelle, 2802, " index keine ganzzahl \n");
+            return melde(reca.meldungen, kRecaQuelle, 2800, " index fehler\n");
+        if (i.typ != IZAHL)
+            return melde(reca.meldungen, kRecaQuelle, 2802, " index keine ganzzahl \n");
         if (!ziel->links || ziel->links->typ != VARIABLE)
-            return melde(reca.meldungen, kQuelle, 2804, " index keine ganzzahl \n");
+            return melde(reca.meldungen, kRecaQuelle, 2804, " index keine ganzzahl \n");
         Var* v = reca.variable(ziel->links);
         if (!v) return 1;
         if (v->typ() != VSVECTOR)
             return melde_zahl(reca.meldungen, 2814, " larg von indexierung kein vektor ", v->typ());
         SVektor& sv = *v->svector();
         if (i.izahl < 0 || static_cast<uint64_t>(i.izahl) >= sv.size())
-            return melde(reca.meldungen, kQuelle, 2816,
+            return melde(reca.meldungen, kRecaQuelle, 2816,
                          " indexfehler " + std::to_string(i.izahl) +
                              " >= " + std::to_string(sv.size()) + "\n");
         setze_groesse(&sv[static_cast<size_t>(i.izahl)], un, ' ');
     } else if (ziel->typ == OPERATOR) {
-        return melde(reca.meldungen, kQuelle, 2797, " len: 2. termlistnarg IZAHL sein\n");
+        return melde(reca.meldungen, kRecaQuelle, 2797, " len: 2. termlistnarg IZAHL sein\n");
     } else {
         return melde_zahl(reca.meldungen, 2819, " len: 1. termlistnarg muss VAR sein ", ziel->typ);
     }
@@ -148,9 +145,9 @@ struct Summe {
     int beginne(Reca& reca, Term* term, int nr_wert, int nr_typ) {
         Wert w;
         if (reca.wert(term, &w))
-            return melde(reca.meldungen, kQuelle, nr_wert, "summe operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, nr_wert, "summe operanden fehler\n");
         if (!summierbar(w.typ))
-            return melde(reca.meldungen, kQuelle, nr_typ, " nicht int bei summe \n");
+            return melde(reca.meldungen, kRecaQuelle, nr_typ, " nicht int bei summe \n");
         typ = w.typ;
         return 0;
     }
@@ -159,9 +156,9 @@ struct Summe {
     int addiere_term(Reca& reca, Term* term, int nr) {
         Wert w;
         if (reca.wert(term, &w))
-            return melde(reca.meldungen, kQuelle, nr, "summe operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, nr, "summe operanden fehler\n");
         if (!addiere(&reca, w))
-            return melde(reca.meldungen, kQuelle, nr + 1, "summe operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, nr + 1, "summe operanden fehler\n");
         return 0;
     }
     void ergebnis(Wert* e) const {
@@ -177,18 +174,19 @@ struct Summe {
 }  // namespace
 
 static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(reca.meldungen, kQuelle, 2998, " summe mit  links  operand!\n");
-    if (!rechts) return melde(reca.meldungen, kQuelle, 3000, " summe ohne rechts operand!\n");
+    if (links) return melde(reca.meldungen, kRecaQuelle, 2998, " summe mit  links  operand!\n");
+    if (!rechts) return melde(reca.meldungen, kRecaQuelle, 3000, " summe ohne rechts operand!\n");
 
     // Elements [von, von + anzahl) of an IVECTOR or FVECTOR variable.
     auto vektor_summe = [&](Var* v, int64_t von, int64_t anzahl, int nr) {
         const int64_t n = v->typ() == VIVECTOR ? static_cast<int64_t>(v->ivector()->size())
                           : v->typ() == VFVECTOR ? static_cast<int64_t>(v->fvector()->size())
                                                : -1;
-        if (n < 0) return melde(reca.meldungen, kQuelle, nr, " summe: vector int oder float! \n");
+        if (n < 0)
+            return melde(reca.meldungen, kRecaQuelle, nr, " summe: vector int oder float! \n");
         if (anzahl < 0) anzahl = n - von;
         if (von < 0 || anzahl < 0 || von > n || anzahl > n - von)
-            return melde(reca.meldungen, kQuelle, 3061,
+            return melde(reca.meldungen, kRecaQuelle, 3061,
                          " summe: bereich " + std::to_string(von) + " + " + std::to_string(anzahl) +
                              " ausserhalb des vektors der laenge " + std::to_string(n) + "\n");
         if (zaehle_schritte(reca, static_cast<uint64_t>(anzahl))) return 1;
@@ -209,10 +207,10 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return v ? vektor_summe(v, 0, -1, 3089) : 1;
     }
     if (rechts->typ != TERMLIST)
-        return melde(reca.meldungen, kQuelle, 3023, "summe operanden fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 3023, "summe operanden fehler\n");
     std::vector<Term>& liste = *rechts->termlist();
     if (liste.size() != 3)
-        return melde(reca.meldungen, kQuelle, 3007, " operanden fehler bei summe \n");
+        return melde(reca.meldungen, kRecaQuelle, 3007, " operanden fehler bei summe \n");
     Term* erstes = &liste[0];
     Term* term = &liste[2];
 
@@ -227,9 +225,9 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (bereich) {
         Wert von, anzahl;
         if (reca.wert(erstes, &von))
-            return melde(reca.meldungen, kQuelle, 3039, "summe operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 3039, "summe operanden fehler\n");
         if (reca.wert(&liste[1], &anzahl))
-            return melde(reca.meldungen, kQuelle, 3041, "summe operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 3041, "summe operanden fehler\n");
         reca.to_izahl(&von);
         reca.to_izahl(&anzahl);
         if (anzahl.izahl < 0)
@@ -243,7 +241,7 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
         if (!i) return 1;
         Wert n;
         if (reca.wert(&liste[1], &n))
-            return melde(reca.meldungen, kQuelle, 3106, "summe operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 3106, "summe operanden fehler\n");
         reca.to_izahl(&n);
         i->wert.setze_izahl(0);
         Summe s;
@@ -260,11 +258,11 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
     if (erstes->typ == OPERATOR) {  // summe(init, bedingung, term)
         if (!erstes->links || erstes->links->typ != VARIABLE)
-            return melde(reca.meldungen, kQuelle, 3163,
+            return melde(reca.meldungen, kRecaQuelle, 3163,
                          " summe: init muss eine variable setzen (i = ...)\n");
         Wert w;
         if (reca.wert(erstes, &w))
-            return melde(reca.meldungen, kQuelle, 3165, "summe operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 3165, "summe operanden fehler\n");
         Var* i = reca.variable(erstes->links);
         if (!i) return 1;
         Summe s;
@@ -274,19 +272,19 @@ static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
             if (reca.schritt()) return 1;
             Wert b;
             if (reca.wert(&liste[1], &b) || (b.typ != IZAHL && b.typ != BOOL))
-                return melde(reca.meldungen, kQuelle, nr, "summe operanden fehler\n");
+                return melde(reca.meldungen, kRecaQuelle, nr, "summe operanden fehler\n");
             if (b.izahl == 0) break;
             if (s.addiere_term(reca, term, nr + 2)) return 1;
             if (i->typ() != VIZAHL)
                 return melde(
-                    reca.meldungen, kQuelle, 3208,
+                    reca.meldungen, kRecaQuelle, 3208,
                     " summe: laufvariable " + std::string(reca.name_von(i)) + " ist keine izahl\n");
             reca.plus_mitpruef(i->wert.izahl, 1, &i->wert.izahl);
         }
         s.ergebnis(e);
         return 0;
     }
-    return melde(reca.meldungen, kQuelle, 3021, "summe operanden fehler\n");
+    return melde(reca.meldungen, kRecaQuelle, 3021, "summe operanden fehler\n");
 }
 
 // Lengths and sums.

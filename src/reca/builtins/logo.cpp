@@ -3,6 +3,7 @@
 // moves a pose vector (x, y, heading) along a track without drawing, also for "+=" and "-=".
 // And the signum `sign`.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "base/meldung.h"
@@ -14,9 +15,6 @@
 
 namespace zebo {
 namespace {
-
-constexpr std::string_view kQuelle = "src/reca";
-constexpr double kPi = 3.14159265358979323846;
 
 template <class T>
 int vorzeichen(T x) {
@@ -51,17 +49,17 @@ int lies_strich(Argleser& a, const Meldung& breite, const Meldung& farbe, Strich
 
 // sign: -1, 0 or 1 by the sign of a number.
 static int sign(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(reca.meldungen, kQuelle, 8401, " operanden fehler bei sign \n");
+    if (links) return melde(reca.meldungen, kRecaQuelle, 8401, " operanden fehler bei sign \n");
     Wert r;
     if (reca.wert(rechts, &r))
-        return melde(reca.meldungen, kQuelle, 8402, " sign auswertungsfehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 8402, " sign auswertungsfehler\n");
     switch (r.typ) {
         case IZAHL: e->setze_izahl(vorzeichen(r.izahl)); return 0;
         case FZAHL: e->setze_izahl(vorzeichen(r.fzahl)); return 0;
         case RZAHL:
             e->setze_izahl(vorzeichen(r.rzahl().zaehler) * vorzeichen(r.rzahl().nenner));
             return 0;
-        default: return melde(reca.meldungen, kQuelle, 8403, " sign argument fehler\n");
+        default: return melde(reca.meldungen, kRecaQuelle, 8403, " sign argument fehler\n");
     }
 }
 
@@ -143,8 +141,10 @@ static int logo_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const double w = var_zahl(reca.var[SLOT_LOGO_W]);
     // The centre lies at the radius to the left (phi > 0) or to the right of the heading. The
     // arc is written counter-clockwise, so a right turn runs from its end back to the turtle.
-    const double c = std::cos(w - kPi / 2) * radius, s = std::sin(w - kPi / 2) * radius;
-    const double ex = std::cos(w + phi - kPi / 2) * radius, ey = std::sin(w + phi - kPi / 2) * radius;
+    const double c = std::cos(w - std::numbers::pi / 2) * radius,
+                 s = std::sin(w - std::numbers::pi / 2) * radius;
+    const double ex = std::cos(w + phi - std::numbers::pi / 2) * radius,
+                 ey = std::sin(w + phi - std::numbers::pi / 2) * radius;
     double von_x, von_y, bis_x, bis_y, neu_x, neu_y;
     if (phi > 0) {
         von_x = x0;
@@ -157,8 +157,8 @@ static int logo_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
         bis_x = x0;
         bis_y = y0;
     }
-    bogen_pfad(t, m, von_x, von_y, radius, std::fabs(phi) > kPi, bis_x, bis_y, strich.breite(m),
-               strich.farbe);
+    bogen_pfad(t, m, von_x, von_y, radius, std::fabs(phi) > std::numbers::pi, bis_x, bis_y,
+               strich.breite(m), strich.farbe);
     setze_var_zahl(reca.var[SLOT_LOGO_X], neu_x);
     setze_var_zahl(reca.var[SLOT_LOGO_Y], neu_y);
     setze_var_zahl(reca.var[SLOT_LOGO_W], w + phi);
@@ -173,20 +173,20 @@ int gleisbau(Reca& reca, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kRechts = " gleisplus re_arg muss fzahl oder fvector sein\n";
     const bool zurueck = e->izahl == 3;  // "-="
     if (!links || reca.fehlt(rechts))
-        return melde(reca.meldungen, kQuelle, 8441, " gleisbau braucht li+re arg\n");
+        return melde(reca.meldungen, kRecaQuelle, 8441, " gleisbau braucht li+re arg\n");
     // Tracks are global variables only.
     if (links->typ != VARIABLE || links->lokal || links->izahl < 0 ||
         static_cast<size_t>(links->izahl) >= reca.var.size())
-        return melde(reca.meldungen, kQuelle, 8442, " gpleisbau li_arg keine Var\n");
+        return melde(reca.meldungen, kRecaQuelle, 8442, " gpleisbau li_arg keine Var\n");
     Argleser a(reca);
     if (a.lies(rechts, {8443, " gleisbau auswertungsfehler\n", W_TEXT})) return 1;
     const Wert& r = a.wert();
     double d = 0, radius = 0, phi = 0;
     const bool bogen = r.typ == FVECTOR || r.typ == TERMLIST;
-    if (!bogen && !als_zahl(r, &d)) return melde(reca.meldungen, kQuelle, 8444, kRechts);
+    if (!bogen && !als_zahl(r, &d)) return melde(reca.meldungen, kRecaQuelle, 8444, kRechts);
     // The pair is read whole before the pose is reached: its terms may change variables.
     if (const FVektor* f = r.fvector()) {
-        if (f->size() < 2) return melde(reca.meldungen, kQuelle, 8445, kRechts);
+        if (f->size() < 2) return melde(reca.meldungen, kRecaQuelle, 8445, kRechts);
         radius = (*f)[0];
         phi = (*f)[1];
     } else if (a.liste()) {
@@ -195,9 +195,10 @@ int gleisbau(Reca& reca, Term* links, Term* rechts, Wert* e) {
         if (a.zahl(&radius, paar) || a.zahl(&phi, paar)) return 1;
     }
     FVektor* pose = reca.var[static_cast<size_t>(links->izahl)].fvector();
-    if (!pose) return melde(reca.meldungen, kQuelle, 8447, " gleisbau linksarg kein FVECTOR\n");
+    if (!pose) return melde(reca.meldungen, kRecaQuelle, 8447, " gleisbau linksarg kein FVECTOR\n");
     if (pose->size() < 3)
-        return melde(reca.meldungen, kQuelle, 8448, " gleisbau linksarg hat keine 3 Elemente\n");
+        return melde(reca.meldungen, kRecaQuelle, 8448,
+                     " gleisbau linksarg hat keine 3 Elemente\n");
     if (zurueck) {
         d = -d;
         phi = -phi;
@@ -218,10 +219,10 @@ int gleisbau(Reca& reca, Term* links, Term* rechts, Wert* e) {
         py += radius * (std::cos(w + phi) - std::cos(w));
     }
     w += phi;
-    if (w > 2 * kPi)
-        w -= 2 * kPi;
+    if (w > 2 * std::numbers::pi)
+        w -= 2 * std::numbers::pi;
     else if (w < 0)
-        w += 2 * kPi;
+        w += 2 * std::numbers::pi;
     return 0;
 }
 

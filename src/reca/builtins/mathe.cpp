@@ -15,8 +15,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = kRecaQuelle;
-
 // C(n, k) for 0 <= k <= n by the product formula; each partial product C(n-k+i, i) is
 // exact in 128 bits and never larger than the result, so false (too large for 64 bits) comes
 // after at most 64 steps.
@@ -58,11 +56,11 @@ int binomial(Reca* reca, int64_t n, int64_t k, Wert* e) {
 
 static int trigon(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(reca.meldungen, kQuelle, 3617, " Operanden fehler bei trigon\n");
+        return melde(reca.meldungen, kRecaQuelle, 3617, " Operanden fehler bei trigon\n");
     Wert w;
     double x;
     if (reca.wert(rechts, &w) || !als_double(w, &x))
-        return melde(reca.meldungen, kQuelle, 3623, " Operanden fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 3623, " Operanden fehler\n");
     double r;
     switch (e->izahl) {
         case 0: r = std::sin(x); break;
@@ -85,10 +83,11 @@ static int trigon(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // pair: nr, a failed evaluation: nr + 1, nr + 2, another type: nr + 4).
 static int zwei_izahlen(Reca& reca, Term* links, Term* rechts, int nr, Wert* a, Wert* b) {
     static constexpr std::string_view kText = " operanden fehler bei bino \n";
-    if (!links || !rechts) return melde(reca.meldungen, kQuelle, nr, kText);
-    if (reca.wert(links, a)) return melde(reca.meldungen, kQuelle, nr + 1, "\n");
-    if (reca.wert(rechts, b)) return melde(reca.meldungen, kQuelle, nr + 2, "\n");
-    if (a->typ != IZAHL || b->typ != IZAHL) return melde(reca.meldungen, kQuelle, nr + 4, kText);
+    if (!links || !rechts) return melde(reca.meldungen, kRecaQuelle, nr, kText);
+    if (reca.wert(links, a)) return melde(reca.meldungen, kRecaQuelle, nr + 1, "\n");
+    if (reca.wert(rechts, b)) return melde(reca.meldungen, kRecaQuelle, nr + 2, "\n");
+    if (a->typ != IZAHL || b->typ != IZAHL)
+        return melde(reca.meldungen, kRecaQuelle, nr + 4, kText);
     return 0;
 }
 
@@ -108,26 +107,30 @@ static int biko(Reca& reca, Term* links, Term* rechts, Wert* e) {
     int nr_bereich;
     if (!links) {
         if (!liste || liste->size() != 2)
-            return melde(reca.meldungen, kQuelle, 3953, "biko operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 3953, "biko operanden fehler\n");
         if (reca.wert(const_cast<Term*>(&(*liste)[0]), &n))
-            return melde(reca.meldungen, kQuelle, 3938, "biko operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 3938, "biko operanden fehler\n");
         if (reca.wert(const_cast<Term*>(&(*liste)[1]), &k))
-            return melde(reca.meldungen, kQuelle, 3939, "biko operanden fehler\n");
-        if (n.typ != IZAHL) return melde(reca.meldungen, kQuelle, 3940, "biko operanden fehler\n");
-        if (k.typ != IZAHL) return melde(reca.meldungen, kQuelle, 3941, "biko operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 3939, "biko operanden fehler\n");
+        if (n.typ != IZAHL)
+            return melde(reca.meldungen, kRecaQuelle, 3940, "biko operanden fehler\n");
+        if (k.typ != IZAHL)
+            return melde(reca.meldungen, kRecaQuelle, 3941, "biko operanden fehler\n");
         nr_bereich = 3943;
     } else {
-        if (!rechts) return melde(reca.meldungen, kQuelle, 3953, "biko operanden fehler\n");
+        if (!rechts) return melde(reca.meldungen, kRecaQuelle, 3953, "biko operanden fehler\n");
         if (reca.wert(links, &n))
-            return melde(reca.meldungen, kQuelle, 3946, "biko operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 3946, "biko operanden fehler\n");
         if (reca.wert(rechts, &k))
-            return melde(reca.meldungen, kQuelle, 3947, "biko operanden fehler\n");
-        if (n.typ != IZAHL) return melde(reca.meldungen, kQuelle, 3948, "biko operanden fehler\n");
-        if (k.typ != IZAHL) return melde(reca.meldungen, kQuelle, 3949, "biko operanden fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 3947, "biko operanden fehler\n");
+        if (n.typ != IZAHL)
+            return melde(reca.meldungen, kRecaQuelle, 3948, "biko operanden fehler\n");
+        if (k.typ != IZAHL)
+            return melde(reca.meldungen, kRecaQuelle, 3949, "biko operanden fehler\n");
         nr_bereich = 3951;
     }
     if (n.izahl < 0 || k.izahl < 0 || n.izahl < k.izahl)
-        return melde(reca.meldungen, kQuelle, nr_bereich,
+        return melde(reca.meldungen, kRecaQuelle, nr_bereich,
                      "biko " + std::to_string(n.izahl) + " < " + std::to_string(k.izahl) + "\n");
     return binomial(&reca, n.izahl, k.izahl, e);
 }
@@ -142,12 +145,12 @@ static int ggt(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int korrel(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 3985, " operanden fehler bei korrel \n");
+        return melde(reca.meldungen, kRecaQuelle, 3985, " operanden fehler bei korrel \n");
     const Var* vx = links->typ == VARIABLE ? reca.variable(links) : nullptr;
     const Var* vy = rechts->typ == VARIABLE ? reca.variable(rechts) : nullptr;
     if (!vx || !vy || vx->typ() != VFVECTOR || vy->typ() != VFVECTOR ||
         vx->fvector()->size() != vy->fvector()->size())
-        return melde(reca.meldungen, kQuelle, 3994, " operanden fehler bei korrel \n");
+        return melde(reca.meldungen, kRecaQuelle, 3994, " operanden fehler bei korrel \n");
     const FVektor& x = *vx->fvector();
     const FVektor& y = *vy->fvector();
     if (zaehle_schritte(reca, 2 * x.size())) return 1;
@@ -171,10 +174,10 @@ static int korrel(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int srand_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links)
-        return melde(reca.meldungen, kQuelle, 4550,
+        return melde(reca.meldungen, kRecaQuelle, 4550,
                      " Operation srand ohne Linksargumente aufrufen! \n");
     Wert w;
-    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 4552, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 4552, "\n");
     zufall_zustand = w.typ == IZAHL ? static_cast<uint32_t>(static_cast<uint64_t>(w.izahl))
                                     : static_cast<uint32_t>(std::time(nullptr));
     e->setze_izahl(1);
@@ -184,8 +187,8 @@ static int srand_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // rand: r mod (high - low + 1) + low. An empty range (high - low + 1 = 0) gives low.
 static int rand_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert l, r;
-    if (reca.wert(links, &l)) return melde(reca.meldungen, kQuelle, 4560, "\n");
-    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kQuelle, 4561, "\n");
+    if (reca.wert(links, &l)) return melde(reca.meldungen, kRecaQuelle, 4560, "\n");
+    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kRecaQuelle, 4561, "\n");
     const int64_t tief = l.typ == IZAHL ? static_cast<int32_t>(static_cast<uint32_t>(l.izahl)) : 0;
     const int64_t hoch =
         r.typ == IZAHL ? static_cast<int32_t>(static_cast<uint32_t>(r.izahl)) : 32767;

@@ -15,7 +15,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
 const double kHalbton = std::pow(2.0, 0.08333333333333333);
 
 // Semitones of a note letter above c, or -1 for any other character.
@@ -145,9 +144,9 @@ void relativ(std::string_view text, Vektor<Ton>* noten) {
 // Both builtins check alike, compute the note list, and play it to the end before they return.
 static int melodie_spielen(Reca* r, Term* links, Term* rechts, bool relativ_lesen) {
     if (r->abgeschirmt(6501)) return 1;
-    if (links) return melde(r->meldungen, kQuelle, 6502, " ERR: melodie hat Linksargument!\n");
+    if (links) return melde(r->meldungen, kRecaQuelle, 6502, " ERR: melodie hat Linksargument!\n");
     if (!rechts)
-        return melde(r->meldungen, kQuelle, 6503, " melodie benoetigt rechtsargument\n");
+        return melde(r->meldungen, kRecaQuelle, 6503, " melodie benoetigt rechtsargument\n");
     Wert t;
     if (r->operand(rechts, &t, {TEXT}, 6504, " melodie benoetigt rechts text\n")) return 1;
     Vektor<Ton> noten;

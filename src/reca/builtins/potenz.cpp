@@ -15,8 +15,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = kRecaQuelle;
-
 bool ist_zahl(const Wert& w) { return w.typ == IZAHL || w.typ == RZAHL || w.typ == FZAHL; }
 
 // b^n for n >= 0, exact while it fits into 64 bits. Beyond that the overflow is reported like
@@ -31,7 +29,7 @@ int64_t ganze_potenz(Reca& reca, int64_t b, int64_t n) {
         if (k && !ueber) ueber = __builtin_mul_overflow(x, x, &x);
     }
     if (!ueber) return r;
-    *reca.meldungen << kQuelle << 3236 << " UEBERLAUF BEI HOCH " << b << " ** " << n << "\n";
+    *reca.meldungen << kRecaQuelle << 3236 << " UEBERLAUF BEI HOCH " << b << " ** " << n << "\n";
     return LLONG_MAX;
 }
 
@@ -52,7 +50,7 @@ bool exakte_wurzel(double t, int64_t q, bool wurzel32, int64_t* wurzel) {
 // "**", "^", hoch, tief.
 int hoch(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 3666, " operanden fehler bei hoch \n");
+        return melde(reca.meldungen, kRecaQuelle, 3666, " operanden fehler bei hoch \n");
     Wert b, x;
     (void)reca.wert(links, &b);  // a failed operand shows up as a wrong type
     (void)reca.wert(rechts, &x);
@@ -125,7 +123,7 @@ int hoch(Reca& reca, Term* links, Term* rechts, Wert* e) {
 static int pow_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     std::vector<Term>* liste = rechts && rechts->typ == TERMLIST ? rechts->termlist() : nullptr;
     if (links || !liste || liste->size() != 2)
-        return melde(reca.meldungen, kQuelle, 3644, " pow benoetigt rechtsargument\n");
+        return melde(reca.meldungen, kRecaQuelle, 3644, " pow benoetigt rechtsargument\n");
     double z[2];
     for (size_t i = 0; i < 2; ++i) {
         Wert w;
@@ -144,21 +142,23 @@ static int pow_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 static int potenz(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (!links && !rechts) return melde(reca.meldungen, kQuelle, 3803, " potenz ohne operanden \n");
+    if (!links && !rechts)
+        return melde(reca.meldungen, kRecaQuelle, 3803, " potenz ohne operanden \n");
     Wert b, x;
     double bd, xd = 2.0;
     (void)reca.wert(links ? links : rechts, &b);
-    if (!als_double(b, &bd)) return melde(reca.meldungen, kQuelle, 3812, "unzulaessiger typ\n");
+    if (!als_double(b, &bd)) return melde(reca.meldungen, kRecaQuelle, 3812, "unzulaessiger typ\n");
     if (links && rechts) {
         (void)reca.wert(rechts, &x);
-        if (!als_double(x, &xd)) return melde(reca.meldungen, kQuelle, 3816, "unzulaessiger typ\n");
+        if (!als_double(x, &xd))
+            return melde(reca.meldungen, kRecaQuelle, 3816, "unzulaessiger typ\n");
     }
     e->setze_fzahl(std::pow(bd, xd));
     return 0;
 }
 
 static int wurzel(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (!rechts) return melde(reca.meldungen, kQuelle, 3824, " operanden fehler bei hoch \n");
+    if (!rechts) return melde(reca.meldungen, kRecaQuelle, 3824, " operanden fehler bei hoch \n");
     Wert index, radikand;
     if (links)
         (void)reca.wert(links, &index);
@@ -166,9 +166,10 @@ static int wurzel(Reca& reca, Term* links, Term* rechts, Wert* e) {
         index.setze_izahl(2);
     (void)reca.wert(rechts, &radikand);
     double i, r;
-    if (!als_double(index, &i)) return melde(reca.meldungen, kQuelle, 3842, "unzulaessiger typ\n");
+    if (!als_double(index, &i))
+        return melde(reca.meldungen, kRecaQuelle, 3842, "unzulaessiger typ\n");
     if (!als_double(radikand, &r))
-        return melde(reca.meldungen, kQuelle, 3846, "unzulaessiger typ\n");
+        return melde(reca.meldungen, kRecaQuelle, 3846, "unzulaessiger typ\n");
     const double w = std::pow(r, 1.0 / i);
     if (index.typ == IZAHL && radikand.typ == IZAHL)
         e->setze_izahl(izahl_aus_double(w));  // the floating root, truncated
@@ -179,10 +180,10 @@ static int wurzel(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int log_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 3854, " operanden fehler bei mal \n");
+        return melde(reca.meldungen, kRecaQuelle, 3854, " operanden fehler bei mal \n");
     Wert b, x;
-    if (reca.wert(links, &b)) return melde(reca.meldungen, kQuelle, 3855, "\n");
-    if (reca.wert(rechts, &x)) return melde(reca.meldungen, kQuelle, 3856, "\n");
+    if (reca.wert(links, &b)) return melde(reca.meldungen, kRecaQuelle, 3855, "\n");
+    if (reca.wert(rechts, &x)) return melde(reca.meldungen, kRecaQuelle, 3856, "\n");
     double bd = 0, xd = 0;  // anything but a number counts as 0
     als_double(b, &bd);
     als_double(x, &xd);
@@ -195,33 +196,33 @@ static int mod_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     (void)reca.wert(links, &a);
     (void)reca.wert(rechts, &b);
     if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 3874, " operanden fehler bei mal \n");
+        return melde(reca.meldungen, kRecaQuelle, 3874, " operanden fehler bei mal \n");
     if (a.typ == IZAHL && b.typ == IZAHL) {
         if (b.izahl == 0) {
-            melde(reca.meldungen, kQuelle, 3880, " Division durch NULL\n");
+            melde(reca.meldungen, kRecaQuelle, 3880, " Division durch NULL\n");
             return 0;  // reported like a division; the operator succeeds with no value
         }
         e->setze_izahl(b.izahl == -1 ? 0 : a.izahl % b.izahl);
         return 0;
     }
     double x = 0, y = 0;
-    if (!als_double(a, &x)) return melde(reca.meldungen, kQuelle, 3885, "unzulaessiger typ\n");
-    if (!als_double(b, &y)) return melde(reca.meldungen, kQuelle, 3889, "unzulaessiger typ\n");
+    if (!als_double(a, &x)) return melde(reca.meldungen, kRecaQuelle, 3885, "unzulaessiger typ\n");
+    if (!als_double(b, &y)) return melde(reca.meldungen, kRecaQuelle, 3889, "unzulaessiger typ\n");
     e->setze_fzahl(std::fmod(x, y));
     return 0;
 }
 
 static int abs_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(reca.meldungen, kQuelle, 3897, " kein gueltiger absaufruf\n");
+        return melde(reca.meldungen, kRecaQuelle, 3897, " kein gueltiger absaufruf\n");
     Wert w;
-    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kQuelle, 3898, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 3898, "\n");
     if (w.typ == IZAHL)
         e->setze_izahl(w.izahl < 0 && w.izahl != LLONG_MIN ? -w.izahl : w.izahl);
     else if (w.typ == FZAHL)
         e->setze_fzahl(std::fabs(w.fzahl));
     else
-        return melde(reca.meldungen, kQuelle, 3913, "unzulaessiger typ\n");
+        return melde(reca.meldungen, kRecaQuelle, 3913, "unzulaessiger typ\n");
     return 0;
 }
 

@@ -10,13 +10,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = kRecaQuelle;
-
-std::string verbinde(std::initializer_list<std::string_view> teile) {
-    std::string s;
-    for (std::string_view t : teile) s.append(t.data(), t.size());
-    return s;
-}
 
 }  // namespace
 
@@ -36,7 +29,7 @@ int melde(Reca& reca, const Meldung& m, std::string_view extra) {
         case W_ARG_ZAHL: t = verbinde({" ", n, " arg fehler ", extra, "\n"}); break;
         case W_TYP_ARG: t = verbinde({" ", extra, " ", n, " arg fehler\n"}); break;
     }
-    return melde(reca.meldungen, kQuelle, m.nr, t);
+    return melde(reca.meldungen, kRecaQuelle, m.nr, t);
 }
 
 int melde(Reca& reca, const Meldung& m, int64_t extra) {

@@ -39,8 +39,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = kRecaQuelle;
-
 // A compiled pattern and, for a pattern without operators, its text.
 struct Muster {
     std::unique_ptr<RE2> re;
@@ -309,7 +307,7 @@ const Muster* kompiliert(Reca& reca, const Wert& muster) {
         if (!neu->re->ok()) {
             std::string text = " regulaerer ausdruck '";
             text.append(sicht).append("' fehlerhaft: ").append(neu->re->error()).append(1, '\n');
-            melde(reca.meldungen, kQuelle, 6800, text);
+            melde(reca.meldungen, kRecaQuelle, 6800, text);
             return nullptr;
         }
         pruefe_woertlich(sicht, neu.get());
@@ -375,7 +373,7 @@ int text_und_muster(Reca& reca, Term* links, Term* rechts, std::string_view name
     if (text->typ != TEXT || muster.typ != TEXT) {
         std::string t(1, ' ');
         t.append(name).append(": text und muster muessen texte sein\n");
-        return melde(reca.meldungen, kQuelle, nr + 1, t);
+        return melde(reca.meldungen, kRecaQuelle, nr + 1, t);
     }
     *re = kompiliert(reca, muster);
     return *re ? 0 : 1;
@@ -474,14 +472,15 @@ static int ersetze(Reca& reca, Term* links, Term* rechts, Wert* e) {
         a.naechstes(&ersatz, {6830, "ersetze", W_OPERANDEN}))
         return 1;
     if (ersatz.typ != TEXT)
-        return melde(reca.meldungen, kQuelle, 6832, " ersetze: die ersetzung muss ein text sein\n");
+        return melde(reca.meldungen, kRecaQuelle, 6832,
+                     " ersetze: die ersetzung muss ein text sein\n");
     const std::string_view r = ersatz.sicht();
     if (!m->geprueft || m->ersatz != r) {
         std::string fehler;
         if (!m->re->CheckRewriteString(re2::StringPiece(r.data(), r.size()), &fehler)) {
             std::string t = " ersetze: ersetzung '";
             t.append(r).append("' fehlerhaft: ").append(fehler).append(1, '\n');
-            return melde(reca.meldungen, kQuelle, 6833, t);
+            return melde(reca.meldungen, kRecaQuelle, 6833, t);
         }
         m->ersatz.assign(r.data(), r.size());
         if (m->woertlich) woertlicher_ersatz(r, m->text, &m->ersatz_woertlich);

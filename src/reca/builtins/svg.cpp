@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,6 @@
 
 namespace zebo {
 namespace {
-
-constexpr std::string_view kQuelle = "src/reca";
-constexpr double kPi = 3.14159265358979323846;
 
 std::string typ_code(const Wert& w) { return std::to_string(w.typ); }
 
@@ -94,7 +92,7 @@ static int svg_open(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // output. A file that cannot be written is reported; the program goes on without the drawing.
 int zeichnung_am_ende(Reca& reca) {
     if (!reca.zeichnung) return 0;
-    melde(reca.meldungen, kQuelle, 8115,
+    melde(reca.meldungen, kRecaQuelle, 8115,
           " svg_open ohne svg_close: die offene Zeichnung (" +
               std::to_string(reca.zeichnung->text.size()) + " Bytes) geht verloren\n");
     reca.zeichnung.reset();
@@ -114,7 +112,8 @@ static int svg_close(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (in_datei) {
         const std::string name(rechts->wert.sicht());
         if (!schreibe_datei(name, text)) {
-            melde(reca.meldungen, kQuelle, 8114, " svg_close ausgabedate fehler: " + name + "\n");
+            melde(reca.meldungen, kRecaQuelle, 8114,
+                  " svg_close ausgabedate fehler: " + name + "\n");
             reca.datei_verloren = true;
         }
     } else {
@@ -159,7 +158,7 @@ int gerade_pruefen(Reca& reca, Slots* k) {
     }
     // With a = b = 0 no point satisfies the equation (or every point does): no line.
     if (k->v[0] == 0 && k->v[1] == 0)
-        return melde(reca.meldungen, kQuelle, 8158, " svg_gerade fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 8158, " svg_gerade fehler\n");
     return 0;
 }
 void gerade(Text* t, const Masse& m, const Slots& k, const Stift& s) {
@@ -283,7 +282,7 @@ static int svg_polygon(Reca& reca, Term* links, Term* rechts, Wert* e) {
         } else if (s.option(x, SD | SF | FF)) {
             continue;
         } else {
-            return melde(reca.meldungen, kQuelle, 8178,
+            return melde(reca.meldungen, kRecaQuelle, 8178,
                          " svg_polygon arg fehler4 " + typ_code(x) + "\n");
         }
         punkte.push_back(px);
@@ -312,7 +311,7 @@ static int svg_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (a.lies(rechts, {8193})) return 1;
     if (!a.liste()) return melde(reca, {8194, "svg_bogen", W_TYP_ARG}, typ_code(a.wert()));
     Stift s;
-    double k[5] = {0, 0, 0, 0, kPi};  // x, y, r, a1, a2
+    double k[5] = {0, 0, 0, 0, std::numbers::pi};  // x, y, r, a1, a2
     int n = 0;
     Wert x;
     while (!a.ende()) {
@@ -345,9 +344,9 @@ static int svg_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const Masse m(reca);
     const double mx = k[0], my = k[1], radius = k[2];
     double a1 = k[3], a2 = k[4];
-    if (a1 < 0) a1 += 2 * kPi;
-    if (a2 < 0) a2 += 2 * kPi;
-    const bool gross = a2 > a1 && a2 - a1 > kPi;
+    if (a1 < 0) a1 += 2 * std::numbers::pi;
+    if (a2 < 0) a2 += 2 * std::numbers::pi;
+    const bool gross = a2 > a1 && a2 - a1 > std::numbers::pi;
     bogen_pfad(t, m, mx + std::cos(a1) * radius, my + std::sin(a1) * radius, radius, gross,
                mx + std::cos(a2) * radius, my + std::sin(a2) * radius, s.breite(m), s.sf);
     e->setze_izahl(0);
@@ -393,11 +392,11 @@ static int svg_kurve(Reca& reca, Term* links, Term* rechts, Wert* e) {
         if (reca.schritt()) return 1;
         for (Term& a : aufrufe) {
             a.termlist()->front().wert.setze_fzahl(t);
-            if (reca.wert(&a, &x)) return melde(reca.meldungen, kQuelle, 8219, "\n");
+            if (reca.wert(&a, &x)) return melde(reca.meldungen, kRecaQuelle, 8219, "\n");
             double d;
             if (!als_zahl(x, &d))
                 return melde(
-                    reca.meldungen, kQuelle, 8220,
+                    reca.meldungen, kRecaQuelle, 8220,
                     " svg_kurve: Funktion liefert keine Zahl, sondern typ " + typ_code(x) + "\n");
             punkte.push_back(d * zoom);
         }

@@ -16,9 +16,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = kRecaQuelle;
 
-std::string zahl(int64_t n) { return std::to_string(n); }
 
 }  // namespace
 
@@ -28,11 +26,11 @@ int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer, std:
     switch (index.typ) {
         case TEXT: *k = index.sicht(); return 0;
         case BYTE: puffer->assign(1, static_cast<char>(index.byte)); break;
-        case IZAHL: *puffer = zahl(index.izahl); break;
+        case IZAHL: *puffer = std::to_string(index.izahl); break;
         default:
-            return melde(reca.meldungen, kQuelle, 6700,
+            return melde(reca.meldungen, kRecaQuelle, 6700,
                          " schluessel einer tabelle muss text oder ganzzahl sein, nicht typ " +
-                             zahl(index.typ) + "\n");
+                             std::to_string(index.typ) + "\n");
     }
     *k = *puffer;
     return 0;
@@ -42,9 +40,9 @@ int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer, std:
 int tabelle_speichern(Reca& reca, TabelleObj* t, std::string_view k, Wert* w, int64_t sel) {
     if (sel == 0) {
         if (!tabellenwert(w->typ))
-            return melde(reca.meldungen, kQuelle, 6701,
-                         " eine tabelle nimmt zahlen und texte auf, nicht typ " + zahl(w->typ) +
-                             "\n");
+            return melde(reca.meldungen, kRecaQuelle, 6701,
+                         " eine tabelle nimmt zahlen und texte auf, nicht typ " +
+                             std::to_string(w->typ) + "\n");
         t->setze(k) = std::move(*w);
         return 0;
     }
@@ -57,7 +55,7 @@ int tabelle_speichern(Reca& reca, TabelleObj* t, std::string_view k, Wert* w, in
             return 0;
         }
     }
-    return melde(reca.meldungen, kQuelle, 6702,
+    return melde(reca.meldungen, kRecaQuelle, 6702,
                  " plusgleich in einer tabelle nur auf IZAHL, FZAHL oder RZAHL\n");
 }
 
@@ -67,7 +65,7 @@ int tabelle_incr(Reca& reca, TabelleObj* t, std::string_view k, int64_t sel, boo
     // With an IZAHL default a new key is set at once: one search instead of two.
     Wert* da = t->vorgabe.typ == IZAHL ? &t->setze(k) : t->finde(k);
     if (da ? da->typ != IZAHL : t->vorgabe.typ != IZAHL)
-        return melde(reca.meldungen, kQuelle, 6703, " ++/-- in einer tabelle nur auf IZAHL\n");
+        return melde(reca.meldungen, kRecaQuelle, 6703, " ++/-- in einer tabelle nur auf IZAHL\n");
     if (!da) da = &t->setze(k);
     const int64_t alt = da->izahl;
     if (sel == 0)
@@ -87,14 +85,14 @@ int tabelle_lesen(Reca&, TabelleObj* t, std::string_view k, Wert* e) {
 // tabelle x: a new table whose keys read as x until they are set.
 static int tabelle(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || Reca::fehlt(rechts))
-        return melde(reca.meldungen, kQuelle, 6710,
+        return melde(reca.meldungen, kRecaQuelle, 6710,
                      " tabelle braucht nur einen vorgabewert: tabelle 0 oder tabelle \"\"\n");
     Wert vorgabe;
-    if (reca.wert(rechts, &vorgabe)) return melde(reca.meldungen, kQuelle, 6711, "\n");
+    if (reca.wert(rechts, &vorgabe)) return melde(reca.meldungen, kRecaQuelle, 6711, "\n");
     if (!tabellenwert(vorgabe.typ))
-        return melde(reca.meldungen, kQuelle, 6712,
+        return melde(reca.meldungen, kRecaQuelle, 6712,
                      " vorgabe einer tabelle muss zahl oder text sein, nicht typ " +
-                         zahl(vorgabe.typ) + "\n");
+                         std::to_string(vorgabe.typ) + "\n");
     Wert neu;
     neues_objekt<TabelleObj>(&neu, TABELLE)->vorgabe = std::move(vorgabe);
     *e = std::move(neu);
@@ -118,8 +116,8 @@ static int tabelle_und_schluessel(Reca& reca, Term* links, Term* rechts, std::st
     }
     if (!(*t = tw->tabelle())) {
         std::string text(1, ' ');
-        text.append(name).append(": keine tabelle, sondern typ ").append(zahl(tw->typ));
-        return melde(reca.meldungen, kQuelle, nr + 1, text.append(1, '\n'));
+        text.append(name).append(": keine tabelle, sondern typ ").append(std::to_string(tw->typ));
+        return melde(reca.meldungen, kRecaQuelle, nr + 1, text.append(1, '\n'));
     }
     return tabellen_schluessel(reca, *kw, puffer, k);
 }
@@ -142,7 +140,7 @@ static int enthaelt(Reca& reca, Term* links, Term* rechts, Wert* e) {
 static int schluessel(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert tw;
     if (links || Reca::fehlt(rechts) || reca.wert(rechts, &tw) || !tw.tabelle())
-        return melde(reca.meldungen, kQuelle, 6715,
+        return melde(reca.meldungen, kRecaQuelle, 6715,
                      " schluessel braucht eine tabelle: schluessel t\n");
     const TabelleObj* t = tw.tabelle();
     if (zaehle_schritte(reca, t->anzahl())) return 1;

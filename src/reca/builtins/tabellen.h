@@ -39,6 +39,8 @@ bool ist_erweiterung(std::string_view name);
 // potenz.cpp) and the builtins the parser treats apart (indexing, scanf with its pattern).
 int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e);
 int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e);
+// Whether the term is an indexed element, v[i].
+inline bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &indizierung; }
 int incr(Reca& reca, Term* links, Term* rechts, Wert* e);
 int gleich(Reca& reca, Term* links, Term* rechts, Wert* e);
 int ungleich(Reca& reca, Term* links, Term* rechts, Wert* e);

@@ -14,7 +14,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
 constexpr std::string_view kNlOperanden = " operanden fehlen bei nldat_init \n";
 constexpr std::string_view kNachladen = " Operanden fehler bei nachladen \n";
 
@@ -28,7 +27,8 @@ struct NlObj final : Objekt {
 int oeffne_nl(Reca* r, std::string_view datei, std::string_view index, Wert* e, int nr) {
     Wert h;
     NlObj* o = neues_objekt<NlObj>(&h, NLOBJ);
-    if (o->nl.init(datei, index, r->meldungen)) return melde(r->meldungen, kQuelle, nr, "open fehler\n");
+    if (o->nl.init(datei, index, r->meldungen))
+        return melde(r->meldungen, kRecaQuelle, nr, "open fehler\n");
     *e = std::move(h);
     return 0;
 }
@@ -50,12 +50,13 @@ static int Nl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert liste;
     std::vector<Term>* l = rechts->termlist();
     if (rechts->typ == AUFRUF || rechts->typ == VARIABLE) {
-        if (reca.wert(rechts, &liste)) return melde(reca.meldungen, kQuelle, 6312, kNlOperanden);
+        if (reca.wert(rechts, &liste))
+            return melde(reca.meldungen, kRecaQuelle, 6312, kNlOperanden);
         l = liste.termlist();
     } else if (rechts->typ != TERMLIST) {
         l = nullptr;
     }
-    if (!l || l->size() != 2) return melde(reca.meldungen, kQuelle, 6313, kNlOperanden);
+    if (!l || l->size() != 2) return melde(reca.meldungen, kRecaQuelle, 6313, kNlOperanden);
     // The paths are meant as text literals: a variable stands for the empty path, an
     // expression is refused, anything else (a literal, a function call) gives its text.
     Wert pfad[2];
@@ -63,9 +64,9 @@ static int Nl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
         Term& el = (*l)[i];
         pfad[i].setze_text("");
         if (el.typ == VARIABLE) continue;
-        if (el.typ == OPERATOR) return melde(reca.meldungen, kQuelle, 6314, "\n");
+        if (el.typ == OPERATOR) return melde(reca.meldungen, kRecaQuelle, 6314, "\n");
         Wert w;
-        if (reca.wert(&el, &w)) return melde(reca.meldungen, kQuelle, 6315, "\n");
+        if (reca.wert(&el, &w)) return melde(reca.meldungen, kRecaQuelle, 6315, "\n");
         if (w.typ == TEXT) pfad[i] = std::move(w);
     }
     return oeffne_nl(&reca, pfad[0].sicht(), pfad[1].sicht(), e, 6316);
@@ -76,9 +77,9 @@ static int nachladen(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (rechts && rechts->typ == TERMLIST) {
         const std::vector<Term>* l = rechts->termlist();
         if (!l || l->size() != 2)
-            return melde(reca.meldungen, kQuelle, 6321,
+            return melde(reca.meldungen, kRecaQuelle, 6321,
                          " nachladen benoetigt arglist rechts operanden !!!\n");
-        return melde(reca.meldungen, kQuelle, 6322, kNachladen);
+        return melde(reca.meldungen, kRecaQuelle, 6322, kNachladen);
     }
     if (reca.operanden(links, rechts, BEIDE, 6323, " nachladen benoetigt zwei operanden !!!\n"))
         return 1;
@@ -89,7 +90,7 @@ static int nachladen(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (ta.typ() != VTEXT) ta.wert.setze_text("");
     Text& text = ta.text_schreibbar();
     if (h.handle<NlObj>()->nl.hole(schluessel.sicht(), &text) < 0)
-        return melde(reca.meldungen, kQuelle, 6326, " lesefehler bei nachladen\n");
+        return melde(reca.meldungen, kRecaQuelle, 6326, " lesefehler bei nachladen\n");
     e->setze_bool(!text.empty());
     return 0;
 }
@@ -97,11 +98,11 @@ static int nachladen(Reca& reca, Term* links, Term* rechts, Wert* e) {
 static int titel(Reca& reca, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kText = " operanden fehlen bei titel \n";
     if (links || !rechts || rechts->typ != VARIABLE)
-        return melde(reca.meldungen, kQuelle, 6330, kText);
+        return melde(reca.meldungen, kRecaQuelle, 6330, kText);
     Var* v = reca.variable(rechts);
     if (!v) return 1;
     SVektor* zeilen = v->svector();
-    if (!zeilen) return melde(reca.meldungen, kQuelle, 6331, kText);
+    if (!zeilen) return melde(reca.meldungen, kRecaQuelle, 6331, kText);
     zeilen->clear();
     Var& zeile = reca.var[SLOT_ZEILE];
     zeilen->push_back(zeile.typ() == VTEXT ? zeile.text() : Text());
@@ -111,12 +112,12 @@ static int titel(Reca& reca, Term* links, Term* rechts, Wert* e) {
     for (;;) {
         if (reca.eingabe_) {
             const int r = reca.eingabe_->zeile(&z);
-            if (r < 0) return melde_lesefehler(reca.meldungen, kQuelle, 6332);
+            if (r < 0) return melde_lesefehler(reca.meldungen, kRecaQuelle, 6332);
             if (r == 1) break;
         } else if (reca.ein_strom_) {
             if (!std::getline(*reca.ein_strom_, reca.puffer_)) {
                 if (reca.ein_strom_->bad())
-                    return melde(reca.meldungen, kQuelle, 6333, " lesefehler eingabe\n");
+                    return melde(reca.meldungen, kRecaQuelle, 6333, " lesefehler eingabe\n");
                 break;
             }
             if (!reca.puffer_.empty() && reca.puffer_.back() == '\r') reca.puffer_.pop_back();

@@ -14,14 +14,13 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
 
 }  // namespace
 
 static int geturl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6401)) return 1;
     if (!rechts)
-        return melde(reca.meldungen, kQuelle, 6402,
+        return melde(reca.meldungen, kRecaQuelle, 6402,
                      " geturl benoetigt 1 rechtes textargument !!!\n");
     Wert url;
     if (reca.operand(rechts, &url, {TEXT}, 6403, " geturl fehler\n")) return 1;
@@ -36,7 +35,7 @@ static int geturl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (geturl(url.sicht(), &antwort.text_schreibbar(), reca.meldungen)) {
         const std::string text = (v ? " geturl fehler '" : " geturl fehler'") +
                                  std::string(url.sicht()) + "'\n";
-        return melde(reca.meldungen, kQuelle, v ? 6405 : 6406, text);
+        return melde(reca.meldungen, kRecaQuelle, v ? 6405 : 6406, text);
     }
     return text_ablegen(v, std::move(antwort), e);
 }
@@ -47,7 +46,7 @@ static int ageturl(Reca& reca, Term* links, Term* rechts, Wert* e) {
         return 1;
     Text antwort;
     if (geturl(url.sicht(), &antwort, reca.meldungen))
-        return melde(reca.meldungen, kQuelle, 6413, " geturl fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 6413, " geturl fehler\n");
     Var* v = reca.benannte_variable(links, 6414, " operanden fehlen bei agetfile \n");
     if (!v) return 1;
     // One element per line, without its "\n" or "\r\n"; a lone "\r" stays; no empty element

@@ -14,7 +14,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
 constexpr std::string_view kInitFehler = " fehler beim veko init\n";
 
 // The kinship table of the variable an operand names, or null after the message.
@@ -22,7 +21,7 @@ Veko* tabelle(Reca* r, Term* t, int nr, std::string_view text) {
     Var* v = r->benannte_variable(t, nr, text);
     if (!v) return nullptr;
     if (v->typ() != VVEKOOBJ) {
-        melde(r->meldungen, kQuelle, nr, text);
+        melde(r->meldungen, kRecaQuelle, nr, text);
         return nullptr;
     }
     return v->wert.handle<Veko>();
@@ -33,7 +32,7 @@ Veko* tabelle(Reca* r, Term* t, int nr, std::string_view text) {
 static int VEko(Reca& reca, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFalsch = " operanden fehlen bei agetfile \n";
     if (reca.abgeschirmt(6210)) return 1;
-    if (!rechts) return melde(reca.meldungen, kQuelle, 6211, kFalsch);
+    if (!rechts) return melde(reca.meldungen, kRecaQuelle, 6211, kFalsch);
     Var* v = reca.benannte_variable(links, 6211, kFalsch);
     if (!v) return 1;
     Wert datei;
@@ -42,7 +41,7 @@ static int VEko(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Veko* t = neues_objekt<Veko>(&tab, VEKOOBJ);
     in_var(v, std::move(tab));
     if (t->init(datei.sicht(), reca.meldungen))
-        return melde(reca.meldungen, kQuelle, 6213, kInitFehler);
+        return melde(reca.meldungen, kRecaQuelle, 6213, kInitFehler);
     e->setze_izahl(t->anzahl());
     return 0;
 }
@@ -59,7 +58,7 @@ static int vkinit(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert neu_wert;
     Veko* neu = neues_objekt<Veko>(&neu_wert, VEKOOBJ);
     if (neu->init(datei.sicht(), reca.meldungen))
-        return melde(reca.meldungen, kQuelle, 6233, kInitFehler);
+        return melde(reca.meldungen, kRecaQuelle, 6233, kInitFehler);
     t->tausche(*neu);
     e->setze_izahl(t->anzahl());
     return 0;
@@ -72,22 +71,22 @@ static int veko(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert liste;
     const Wert* l = rechts ? &rechts->wert : nullptr;
     if (rechts && rechts->typ != TERMLIST) {
-        if (reca.wert(rechts, &liste)) return melde(reca.meldungen, kQuelle, 6221, kFalsch);
+        if (reca.wert(rechts, &liste)) return melde(reca.meldungen, kRecaQuelle, 6221, kFalsch);
         l = &liste;
     }
     if (!l || l->typ != TERMLIST || l->termlist()->size() != 2)
-        return melde(reca.meldungen, kQuelle, 6222, kFalsch);
+        return melde(reca.meldungen, kRecaQuelle, 6222, kFalsch);
     int64_t glied[2];
     Wert w;
     for (int k = 0; k < 2; ++k) {
         if (reca.wert(&(*l->termlist())[static_cast<size_t>(k)], &w))
-            return melde(reca.meldungen, kQuelle, 6223, kFalsch);
+            return melde(reca.meldungen, kRecaQuelle, 6223, kFalsch);
         if (w.typ == IZAHL) glied[k] = w.izahl;
         else if (w.typ == TEXT) glied[k] = t->nummer(w.sicht());
         else
-            return melde(reca.meldungen, kQuelle, 6224, kFalsch);
+            return melde(reca.meldungen, kRecaQuelle, 6224, kFalsch);
     }
-    if (!t->gueltig()) return melde(reca.meldungen, kQuelle, 6225, kFalsch);
+    if (!t->gueltig()) return melde(reca.meldungen, kRecaQuelle, 6225, kFalsch);
     bool exakt = true;
     const Bruch b = t->veko(glied[0], glied[1], &exakt);
     if (!exakt) {
@@ -96,7 +95,7 @@ static int veko(Reca& reca, Term* links, Term* rechts, Wert* e) {
         m += " , ";
         haenge_zahl_an(&m, glied[1]);
         m += "\n";
-        melde(reca.meldungen, kQuelle, 6226, m);
+        melde(reca.meldungen, kRecaQuelle, 6226, m);
     }
     e->setze_bruch(b);
     return 0;
@@ -105,7 +104,7 @@ static int veko(Reca& reca, Term* links, Term* rechts, Wert* e) {
 static int vkname(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Veko* t = tabelle(&reca, links, 6240, " operanden fehler bei vkname \n");
     if (!t) return 1;
-    if (!rechts) return melde(reca.meldungen, kQuelle, 6240, " operanden fehler bei vkname \n");
+    if (!rechts) return melde(reca.meldungen, kRecaQuelle, 6240, " operanden fehler bei vkname \n");
     Wert i;
     if (reca.operand(rechts, &i, {IZAHL}, 6241, " operanden fehlen bei vkname \n")) return 1;
     e->setze_text(t->name(i.izahl));

@@ -19,8 +19,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = kRecaQuelle;
-
 template <class O>
 void mache_vektor(Wert* w, uint32_t typ, uint64_t n) {
     Wert neu;
@@ -181,7 +179,7 @@ void neuer_vektor(Wert* w, uint32_t typ, uint64_t n) {
 static int Vector(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
     if (!links || links->typ != VARIABLE || reca.fehlt(rechts))
-        return melde(reca.meldungen, kQuelle, 6101, " Vector init err ( mit linksarg)\n");
+        return melde(reca.meldungen, kRecaQuelle, 6101, " Vector init err ( mit linksarg)\n");
     Wert r;
     if (reca.wert(rechts, &r) || (r.typ == IZAHL && r.izahl < 0))
         return melde_zahl(reca.meldungen, 6104, " Vector Fehler bei rechtsarg ", r.typ);
@@ -190,11 +188,12 @@ static int Vector(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (v->typ() != VNONE)
         return melde_zahl(reca.meldungen, 6108, " vector init: typwechsel nicht kodiert ", v->typ());
     if (r.typ != IZAHL && r.typ != TERMLIST)
-        return melde(reca.meldungen, kQuelle, 6110,
+        return melde(reca.meldungen, kRecaQuelle, 6110,
                      " vector init: nur izahl oder termlist zulaessig\n");
     std::vector<Term>* liste = r.termlist();
     if (sel < 0 || sel > 4)
-        return liste ? melde(reca.meldungen, kQuelle, 6112, " vector init: ungueltiger vectortyp\n")
+        return liste ? melde(reca.meldungen, kRecaQuelle, 6112,
+                             " vector init: ungueltiger vectortyp\n")
                      : 0;
     const uint64_t n = liste ? liste->size() : static_cast<uint64_t>(r.izahl);
     if (zaehle_schritte(reca, n)) return 1;
@@ -208,7 +207,7 @@ static int Vector(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert x;
     for (size_t k = 0; k < liste->size(); ++k) {
         if (reca.wert(&(*liste)[k], &x) || !speichere_element(&vektor, k, x))
-            return melde(reca.meldungen, kQuelle, 6120 + static_cast<int>(sel),
+            return melde(reca.meldungen, kRecaQuelle, 6120 + static_cast<int>(sel),
                          kElementFehler[sel]);
     }
     return 0;
@@ -216,27 +215,28 @@ static int Vector(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int Izahlptr(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !reca.fehlt(rechts))
-        return melde(reca.meldungen, kQuelle, 6130, " operanden fehler bei Izahlptr \n");
+        return melde(reca.meldungen, kRecaQuelle, 6130, " operanden fehler bei Izahlptr \n");
     neues_objekt<ZahlZelle>(e, IZAHLPTR);
     return 0;
 }
 
 static int Textptr(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !reca.fehlt(rechts))
-        return melde(reca.meldungen, kQuelle, 6132, " operanden fehler bei Textptr \n");
+        return melde(reca.meldungen, kRecaQuelle, 6132, " operanden fehler bei Textptr \n");
     neues_objekt<TextZelle>(e, TEXTPTR);
     return 0;
 }
 
 static int push_back_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!links || reca.fehlt(rechts))
-        return melde(reca.meldungen, kQuelle, 6140, " push_back ohne Argumente\n");
+        return melde(reca.meldungen, kRecaQuelle, 6140, " push_back ohne Argumente\n");
     Wert r;
     if (links->typ != VARIABLE || reca.wert(rechts, &r) || r.typ != TEXT)
-        return melde(reca.meldungen, kQuelle, 6142, " push_back fehler !!!\n");
+        return melde(reca.meldungen, kRecaQuelle, 6142, " push_back fehler !!!\n");
     Var* v = reca.variable(links);
     if (!v) return 1;
-    if (v->typ() != VSVECTOR) return melde(reca.meldungen, kQuelle, 6142, " push_back fehler !!!\n");
+    if (v->typ() != VSVECTOR)
+        return melde(reca.meldungen, kRecaQuelle, 6142, " push_back fehler !!!\n");
     v->svector()->emplace_back(r.txt());
     e->setze_izahl(0);
     return 0;
@@ -244,10 +244,11 @@ static int push_back_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 static int clear_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts || rechts->typ != VARIABLE)
-        return melde(reca.meldungen, kQuelle, 6146, " clear fehler !!!\n");
+        return melde(reca.meldungen, kRecaQuelle, 6146, " clear fehler !!!\n");
     Var* v = reca.variable(rechts);
     if (!v) return 1;
-    if (v->typ() != VSVECTOR) return melde(reca.meldungen, kQuelle, 6146, " clear fehler !!!\n");
+    if (v->typ() != VSVECTOR)
+        return melde(reca.meldungen, kRecaQuelle, 6146, " clear fehler !!!\n");
     v->svector()->clear();
     e->setze_izahl(0);
     return 0;
@@ -256,9 +257,10 @@ static int clear_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // String: the variable becomes a text of n bytes; what it held as text stays, the rest is NUL.
 static int String(Reca& reca, Term* links, Term* rechts, Wert*) {
     if (!links || reca.fehlt(rechts))
-        return melde(reca.meldungen, kQuelle, 6150, " String linkes oder rechtes Argument fehlt\n");
+        return melde(reca.meldungen, kRecaQuelle, 6150,
+                     " String linkes oder rechtes Argument fehlt\n");
     if (links->typ != VARIABLE)
-        return melde(reca.meldungen, kQuelle, 6152, " String linkes arg keine Var\n");
+        return melde(reca.meldungen, kRecaQuelle, 6152, " String linkes arg keine Var\n");
     Wert r;
     if (reca.wert(rechts, &r))
         return melde_zahl(reca.meldungen, 6154, " String Fehler bei rechtsarg ", r.typ);
@@ -286,7 +288,7 @@ bool lies_zeile(const Var& zeile, Wert* w) {
 }  // namespace
 
 static int substr_(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (reca.fehlt(rechts)) return melde(reca.meldungen, kQuelle, 6160, " substr fehler\n");
+    if (reca.fehlt(rechts)) return melde(reca.meldungen, kRecaQuelle, 6160, " substr fehler\n");
     Wert l, r;
     if (links ? reca.wert(links, &l) || l.typ != TEXT : !lies_zeile(reca.var[SLOT_ZEILE], &l))
         return melde_zahl(reca.meldungen, 6162, " find kein wert ", l.typ);
@@ -297,7 +299,7 @@ static int substr_(Reca& reca, Term* links, Term* rechts, Wert* e) {
         Wert a, b;
         if (liste->size() != 2 || reca.wert(&(*liste)[0], &a) || a.typ != IZAHL ||
             reca.wert(&(*liste)[1], &b) || b.typ != IZAHL)
-            return melde(reca.meldungen, kQuelle, 6166, " substr fehler !!!\n");
+            return melde(reca.meldungen, kRecaQuelle, 6166, " substr fehler !!!\n");
         anf = a.izahl;
         anzahl = b.izahl;
         if (anzahl < 0) return melde_zahl(reca.meldungen, 6168, " substr anzahl < 0: ", anzahl);
@@ -315,7 +317,7 @@ static int substr_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 static int find_(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    if (reca.fehlt(rechts)) return melde(reca.meldungen, kQuelle, 6174, " find fehler\n");
+    if (reca.fehlt(rechts)) return melde(reca.meldungen, kRecaQuelle, 6174, " find fehler\n");
     Wert l, r;
     if (links ? reca.wert(links, &l) || l.typ != TEXT : !lies_zeile(reca.var[SLOT_ZEILE], &l))
         return melde_zahl(reca.meldungen, 6176, " find kein wert ", l.typ);
@@ -326,7 +328,7 @@ static int find_(Reca& reca, Term* links, Term* rechts, Wert* e) {
         Wert b;
         if (liste->size() != 2 || reca.wert(&(*liste)[0], &nadel) || nadel.typ != TEXT ||
             reca.wert(&(*liste)[1], &b) || b.typ != IZAHL)
-            return melde(reca.meldungen, kQuelle, 6180, " find fehler !!!\n");
+            return melde(reca.meldungen, kRecaQuelle, 6180, " find fehler !!!\n");
         anf = b.izahl;
         if (anf < 0) return melde_zahl(reca.meldungen, 6182, " find start < 0: ", anf);
     } else if (r.typ == TEXT) {
@@ -374,10 +376,10 @@ static int erase_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     std::vector<Term>* liste = nullptr;
     if (reca.fehlt(rechts) || reca.wert(rechts, &r) || !(liste = r.termlist()) ||
         liste->size() != 2)
-        return melde(reca.meldungen, kQuelle, 6188, " erase arg fehler \n");
+        return melde(reca.meldungen, kRecaQuelle, 6188, " erase arg fehler \n");
     if (reca.wert(&(*liste)[0], &a) || a.typ != IZAHL || reca.wert(&(*liste)[1], &b) ||
         b.typ != IZAHL)
-        return melde(reca.meldungen, kQuelle, 6190, " erase arg fehler !!!\n");
+        return melde(reca.meldungen, kRecaQuelle, 6190, " erase arg fehler !!!\n");
     if (!(v = text_var(&reca, links, 6186, " linksarg fehler bei erase "))) return 1;
     const size_t n = v->text().size();
     if (a.izahl < 0 || static_cast<uint64_t>(a.izahl) > n)

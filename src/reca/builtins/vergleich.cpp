@@ -11,8 +11,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
-
 // Three-way results; UNGEORDNET for a comparison with NaN.
 constexpr int UNGEORDNET = 2;
 
@@ -135,7 +133,7 @@ const Wert* direkt(const Reca* r, const Term* t) {
 inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus, int nr) {
     *aus = &t->wert;
     if (!ist_knoten(t)) return 0;
-    if (r->wert(t, platz)) return melde(r->meldungen, kQuelle, nr, "\n");
+    if (r->wert(t, platz)) return melde(r->meldungen, kRecaQuelle, nr, "\n");
     *aus = platz;
     return 0;
 }
@@ -145,7 +143,7 @@ inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus, int nr) {
 int gleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
     e->typ = BOOL;
     if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 2430, " operanden fehlen bei gleich \n");
+        return melde(reca.meldungen, kRecaQuelle, 2430, " operanden fehlen bei gleich \n");
     Wert a, b;
     (void)reca.wert(links, &a);
     (void)reca.wert(rechts, &b);
@@ -171,7 +169,7 @@ int gleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
         else if (x->typ == RZAHL && y->typ == FZAHL)
             gl = static_cast<double>(einfach(x->rzahl())) == y->fzahl;
         else
-            return melde(reca.meldungen, kQuelle, 2454, " Operanden fehler bei gleich \n");
+            return melde(reca.meldungen, kRecaQuelle, 2454, " Operanden fehler bei gleich \n");
     }
     e->izahl = gl;
     return 0;
@@ -181,7 +179,7 @@ int gleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
 static int vergleiche(Reca& reca, Term* links, Term* rechts, const char* name, int nr_fehlt,
                       int nr_links, int nr_rechts, int nr_typ, int* cmp) {
     if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, nr_fehlt,
+        return melde(reca.meldungen, kRecaQuelle, nr_fehlt,
                      std::string(" operanden fehlen bei ") + name + " \n");
     // Two operands that evaluate to nothing new (literals, plain variables) are compared where
     // they stand: neither can change the other while it is read.
@@ -194,7 +192,7 @@ static int vergleiche(Reca& reca, Term* links, Term* rechts, const char* name, i
     if (ordne(*a, *b, cmp)) return 0;
     std::string text = std::string(" Operanden fehler bei ") + name + " ";
     if (nr_typ == 2510) text += std::to_string(a->typ) + " " + std::to_string(b->typ);
-    return melde(reca.meldungen, kQuelle, nr_typ, text + "\n");
+    return melde(reca.meldungen, kRecaQuelle, nr_typ, text + "\n");
 }
 
 namespace {
@@ -281,11 +279,11 @@ constexpr Logik kOder = {2623, 2624, 2626, 2629, 2631, " operanden fehler bei OD
 static int logik(Reca* r, const Logik& l, bool oder, Term* links, Term* rechts, Wert* e) {
     std::ostream* m = r->meldungen;
     e->typ = BOOL;
-    if (!links || !rechts) return melde(m, kQuelle, l.fehlt, l.text_fehlt);
+    if (!links || !rechts) return melde(m, kRecaQuelle, l.fehlt, l.text_fehlt);
     Wert la;
     const Wert* a;
     if (auswerten(r, links, &la, &a, l.links_wert)) return 1;
-    if (a->typ != BOOL && a->typ != IZAHL) return melde(m, kQuelle, l.links_typ, l.text_typ);
+    if (a->typ != BOOL && a->typ != IZAHL) return melde(m, kRecaQuelle, l.links_typ, l.text_typ);
     if (oder ? a->izahl != 0 : a->izahl == 0) {
         e->izahl = oder;
         return 0;
@@ -293,7 +291,7 @@ static int logik(Reca* r, const Logik& l, bool oder, Term* links, Term* rechts, 
     Wert ra;
     const Wert* b;
     if (auswerten(r, rechts, &ra, &b, l.rechts_wert)) return 1;
-    if (b->typ != BOOL && b->typ != IZAHL) return melde(m, kQuelle, l.rechts_typ, l.text_typ);
+    if (b->typ != BOOL && b->typ != IZAHL) return melde(m, kRecaQuelle, l.rechts_typ, l.text_typ);
     e->izahl = b->izahl != 0;
     return 0;
 }
@@ -308,12 +306,12 @@ int oder(Reca& reca, Term* links, Term* rechts, Wert* e) {
 int nicht(Reca& reca, Term* links, Term* rechts, Wert* e) {
     e->typ = BOOL;
     if (links || !rechts)
-        return melde(reca.meldungen, kQuelle, 2641,
+        return melde(reca.meldungen, kRecaQuelle, 2641,
                      " logisches NICHT benoetigt rechts_operanden !!!\n");
     Wert w;
     (void)reca.wert(rechts, &w);
     if (w.typ != BOOL && w.typ != IZAHL)
-        return melde(reca.meldungen, kQuelle, 2646, " Operanden fehler bei NICHT\n");
+        return melde(reca.meldungen, kRecaQuelle, 2646, " Operanden fehler bei NICHT\n");
     e->izahl = w.izahl == 0;
     return 0;
 }
@@ -321,14 +319,14 @@ int nicht(Reca& reca, Term* links, Term* rechts, Wert* e) {
 static int bl(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
     if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 4023, " operanden fehler bei bl \n");
+        return melde(reca.meldungen, kRecaQuelle, 4023, " operanden fehler bei bl \n");
     Wert la, ra;
     const Wert *a, *b;
     if (auswerten(&reca, links, &la, &a, 4024) || auswerten(&reca, rechts, &ra, &b, 4025)) return 1;
     if (a->typ != IZAHL || b->typ != IZAHL)
-        return melde(reca.meldungen, kQuelle, 4028, " operanden fehler bei bl \n");
+        return melde(reca.meldungen, kRecaQuelle, 4028, " operanden fehler bei bl \n");
     if (sel < 0 || sel > 15)
-        return melde(reca.meldungen, kQuelle, 4047, " operanden fehler bei bl \n");
+        return melde(reca.meldungen, kRecaQuelle, 4047, " operanden fehler bei bl \n");
     // Result bit = bit number (p ? 0 : 2) + (q ? 0 : 1) of the selector.
     const uint64_t p = static_cast<uint64_t>(a->izahl);
     const uint64_t q = static_cast<uint64_t>(b->izahl);
@@ -345,12 +343,12 @@ static int bl(Reca& reca, Term* links, Term* rechts, Wert* e) {
 static int not_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     e->typ = IZAHL;
     if (links || !rechts)
-        return melde(reca.meldungen, kQuelle, 4056, " operanden fehler bei not \n");
+        return melde(reca.meldungen, kRecaQuelle, 4056, " operanden fehler bei not \n");
     Wert ra;
     const Wert* b;
     if (auswerten(&reca, rechts, &ra, &b, 4057)) return 1;
     if (b->typ != IZAHL)
-        return melde(reca.meldungen, kQuelle, 4059, " operanden fehler bei not \n");
+        return melde(reca.meldungen, kRecaQuelle, 4059, " operanden fehler bei not \n");
     e->izahl = ~b->izahl;
     return 0;
 }

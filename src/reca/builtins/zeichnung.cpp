@@ -8,26 +8,20 @@
 #include <string>
 
 #include "base/meldung.h"
+#include "reca/builtins/gemeinsam.h"
 #include "reca/werte.h"
 
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
 
 }  // namespace
 
 Text* offene_zeichnung(Reca& r, int nr, std::string_view name) {
     if (r.zeichnung) return &r.zeichnung->text;
-    melde(r.meldungen, kQuelle, nr,
+    melde(r.meldungen, kRecaQuelle, nr,
           verbinde({" ", name, " fehler: keine Zeichnung offen (zuerst svg_open)\n"}));
     return nullptr;
-}
-
-std::string verbinde(std::initializer_list<std::string_view> teile) {
-    std::string s;
-    for (std::string_view t : teile) s.append(t.data(), t.size());
-    return s;
 }
 
 bool als_zahl(const Wert& w, double* d) { return als_endliche_zahl(w, d); }

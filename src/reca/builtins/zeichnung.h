@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -60,9 +59,6 @@ struct Zeichnung {
 // The text of the open drawing, or null after the message "<name> fehler: keine Zeichnung
 // offen" when no svg_open came before.
 Text* offene_zeichnung(Reca& r, int nr, std::string_view name);
-
-// A message text of several pieces.
-std::string verbinde(std::initializer_list<std::string_view> teile);
 
 // IZAHL, FZAHL and RZAHL as a double; false for any other type.
 bool als_zahl(const Wert& w, double* d);

@@ -10,7 +10,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
 
 }  // namespace
 

@@ -12,11 +12,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
-
 std::string zahl(int64_t n) { return std::to_string(n); }
-
-bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &indizierung; }
 
 }  // namespace
 
@@ -40,13 +36,13 @@ static int weise_aus_zu(Reca& reca, const Wert& w) {
                 continue;
             }
             if (r || x.typ == TEXTPTR || !skalar_text(x, &reca.puffer_))
-                return melde(reca.meldungen, kQuelle, 2113,
+                return melde(reca.meldungen, kRecaQuelle, 2113,
                              "typ " + zahl(x.typ) + " nicht unterstuezt\n");
         }
         return reca.ausgeben(reca.puffer_);
     }
     if (!wert_text(w, &reca.puffer_))
-        return melde(reca.meldungen, kQuelle, 2119, " fehler bei typ " + zahl(w.typ) + "\n");
+        return melde(reca.meldungen, kRecaQuelle, 2119, " fehler bei typ " + zahl(w.typ) + "\n");
     return reca.ausgeben(reca.puffer_);
 }
 
@@ -57,33 +53,33 @@ static int weise_meld_zu(Reca& reca, const Wert& w) {
         for (Term& el : *w.termlist()) {
             text.clear();
             if (reca.wert(&el, &x) || x.typ == TEXTPTR || !skalar_text(x, &text))
-                return melde(reca.meldungen, kQuelle, 2160,
+                return melde(reca.meldungen, kRecaQuelle, 2160,
                              "typ " + zahl(x.typ) + " nicht unterstuezt\n");
             *reca.meldungen << text;
         }
         return 0;
     }
-    if (!wert_text(w, &text)) return melde(reca.meldungen, kQuelle, 2167, " fehler bei typ\n");
+    if (!wert_text(w, &text)) return melde(reca.meldungen, kRecaQuelle, 2167, " fehler bei typ\n");
     *reca.meldungen << text;
     return 0;
 }
 
 static int weise_pos_zu(Reca& reca, const Wert& w) {
     if (!kZahlen.hat(w.typ))
-        return melde(reca.meldungen, kQuelle, 2175, " POS braucht eine Zahl\n");
+        return melde(reca.meldungen, kRecaQuelle, 2175, " POS braucht eine Zahl\n");
     Wert t = w;
     reca.to_izahl(&t);
     Var& pos = *reca.globale_[SLOT_POS];
     pos.wert.setze_izahl(t.izahl);
     if (!reca.ein || !reca.eingabe_)
-        return melde(reca.meldungen, kQuelle, 2176, " zuweisung fseek fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 2176, " zuweisung fseek fehler\n");
     if (!reca.eingabe_->positioniere(t.izahl))
-        return melde(reca.meldungen, kQuelle, 2178, " zuweisung fseek fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 2178, " zuweisung fseek fehler\n");
     Wert neu;
     neu.setze_text("");
     int r = reca.eingabe_->zeile(&neu.text_schreibbar());
-    if (r < 0) return melde_lesefehler(reca.meldungen, kQuelle, 2180);
-    if (r == 1) return melde(reca.meldungen, kQuelle, 2182, " pos auf dateiende\n");
+    if (r < 0) return melde_lesefehler(reca.meldungen, kRecaQuelle, 2180);
+    if (r == 1) return melde(reca.meldungen, kRecaQuelle, 2182, " pos auf dateiende\n");
     Var& zeile = *reca.globale_[SLOT_ZEILE];
     zeile.wert = std::move(neu);
     return 0;
@@ -126,14 +122,14 @@ static Var* tabellen_var(Reca& reca, const Term* links) {
 int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
     if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 1988, "Zuweisung benoetigt 2 Operanden\n");
+        return melde(reca.meldungen, kRecaQuelle, 1988, "Zuweisung benoetigt 2 Operanden\n");
     // A list written out ("$ = f[n - 1], "\n""): the literal list as it stands.
     if (sel == 0 && rechts->typ == TERMLIST && links->typ == VARIABLE && !links->lokal &&
         links->izahl == SLOT_AUS)
         return weise_aus_zu(reca, rechts->wert);
     Wert w;
     if (reca.wert(rechts, &w))
-        return melde(reca.meldungen, kQuelle, 1991, " zuweisungslieferant fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 1991, " zuweisungslieferant fehler\n");
     // An integer into an integer variable that is none of the special ones: directly.
     if (w.typ == IZAHL && links->typ == VARIABLE &&
         (links->lokal ||
@@ -171,7 +167,7 @@ int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
     }
     if (ist_element_ref(links)) return element_speichern(reca, links, &w, sel);
     if (links->typ != VARIABLE) {
-        return melde(reca.meldungen, kQuelle, 2072,
+        return melde(reca.meldungen, kRecaQuelle, 2072,
                      " Linksoperand von Zuweisung ist keine Variable " + zahl(links->typ) + "\n");
     }
     if (!links->lokal) {
@@ -186,16 +182,16 @@ int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (!v) return 1;
     if (v->ist_vektor()) {
         return melde(
-            reca.meldungen, kQuelle, 2203,
+            reca.meldungen, kRecaQuelle, 2203,
             " var " + std::string(reca.name_von(v)) + " vor erneutem Allokieren loeschen \n");
     }
     if (sel == 2 || sel == 3) {
         if (!verrechne(reca, &v->wert, &w, sel))
-            return melde(reca.meldungen, kQuelle, 2242, " plusgleich nur mit I- oder FZAHL \n");
+            return melde(reca.meldungen, kRecaQuelle, 2242, " plusgleich nur mit I- oder FZAHL \n");
     } else {
         const uint32_t typ = w.typ;
         if (!in_var(v, std::move(w)))
-            return melde(reca.meldungen, kQuelle, 2223, " fehler " + zahl(typ) + "\n");
+            return melde(reca.meldungen, kRecaQuelle, 2223, " fehler " + zahl(typ) + "\n");
     }
     e->setze_izahl(0);
     return 0;
@@ -215,7 +211,7 @@ static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
     std::string_view sicht;
     bool gesehen;
     if (wert_oder_sicht(reca, ziel->rechts, &index, &sicht, &gesehen))
-        return melde(reca.meldungen, kQuelle, 2004, " index fehler\n");
+        return melde(reca.meldungen, kRecaQuelle, 2004, " index fehler\n");
     if (Var* t = tabellen_var(reca, ziel->links)) {
         std::string puffer;
         std::string_view k;
@@ -226,16 +222,18 @@ static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
     if (index.typ == BYTE)
         index.setze_izahl(index.byte);
     else if (index.typ != IZAHL)
-        return melde(reca.meldungen, kQuelle, 2008, " index keine ganzzahl \n");
+        return melde(reca.meldungen, kRecaQuelle, 2008, " index keine ganzzahl \n");
     const int64_t i = index.izahl;
     if (!ziel->links || ziel->links->typ != VARIABLE)
-        return melde(reca.meldungen, kQuelle, 2068, "larg von indi muss var sein\n");
+        return melde(reca.meldungen, kRecaQuelle, 2068, "larg von indi muss var sein\n");
     Var* v = reca.variable(ziel->links);
     if (!v) return 1;
-    if (i < 0) return melde(reca.meldungen, kQuelle, 2010, " negativer index " + zahl(i) + "\n");
+    if (i < 0)
+        return melde(reca.meldungen, kRecaQuelle, 2010, " negativer index " + zahl(i) + "\n");
     const size_t k = static_cast<size_t>(i);
     auto zu_gross = [&](int nr) {
-        return melde(reca.meldungen, kQuelle, nr, std::string(1, ' ') + zahl(i) + " index>len \n");
+        return melde(reca.meldungen, kRecaQuelle, nr,
+                     std::string(1, ' ') + zahl(i) + " index>len \n");
     };
     auto zeichen = [&](char* c) {
         if (w->typ == BYTE)
@@ -250,25 +248,25 @@ static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
         case VTEXT: {
             const size_t n = v->text().size();
             if (k >= n)
-                return melde(reca.meldungen, kQuelle, 2018,
+                return melde(reca.meldungen, kRecaQuelle, 2018,
                              " index " + zahl(i) + " ausserhalb des textes der laenge " +
                                  zahl(static_cast<int64_t>(n)) + "\n");
             char c;
             if (w->typ == IZAHL)
                 c = static_cast<char>(static_cast<uint64_t>(w->izahl) & 0xFF);
             else if (!zeichen(&c))
-                return melde(reca.meldungen, kQuelle, 2020, " falscher lieferantentyp \n");
+                return melde(reca.meldungen, kRecaQuelle, 2020, " falscher lieferantentyp \n");
             v->text_schreibbar()[k] = c;
             return 0;
         }
         case VTEXTPTR: {
             TextZelle* zelle = v->textptr();
             if (k >= zelle->lesen().size())
-                return melde(reca.meldungen, kQuelle, 2023,
+                return melde(reca.meldungen, kRecaQuelle, 2023,
                              " index " + zahl(i) + " ausserhalb des referenzierten textes\n");
             char c;
             if (!zeichen(&c))
-                return melde(reca.meldungen, kQuelle, 2025, " falscher lieferantentyp \n");
+                return melde(reca.meldungen, kRecaQuelle, 2025, " falscher lieferantentyp \n");
             zelle->schreiben()[k] = c;
             return 0;
         }
@@ -294,7 +292,7 @@ static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
         case VFVECTOR: {
             size_t n = v->fvector()->size();
             if (k >= n)
-                return melde(reca.meldungen, kQuelle, 2045,
+                return melde(reca.meldungen, kRecaQuelle, 2045,
                              " index fehler " + std::string(reca.name_von(v)) + " Var " +
                                  zahl(static_cast<int64_t>(n)) + " <= " + zahl(i) + "\n");
             double x = reca.to_fzahl(w)->fzahl;
@@ -304,20 +302,20 @@ static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
         }
         case VRVECTOR: {
             if (k >= v->rvector()->size()) return zu_gross(2054);
-            if (sel != 0) return melde(reca.meldungen, kQuelle, 2059, "noch nicht kodiert\n");
+            if (sel != 0) return melde(reca.meldungen, kRecaQuelle, 2059, "noch nicht kodiert\n");
             (*v->rvector())[k] = reca.to_rzahl(w)->rzahl();
             return 0;
         }
         case VSVECTOR: {
             if (k >= v->svector()->size()) return zu_gross(2062);
             if (w->typ != TEXT)
-                return melde(reca.meldungen, kQuelle, 2064, " falscher lieferantentyp \n");
+                return melde(reca.meldungen, kRecaQuelle, 2064, " falscher lieferantentyp \n");
             (*v->svector())[k] = w->txt();
             return 0;
         }
         default: break;
     }
-    return melde(reca.meldungen, kQuelle, 2066,
+    return melde(reca.meldungen, kRecaQuelle, 2066,
                  " larg von indexierung kein vektor " + zahl(v->typ()) + "\n");
 }
 
@@ -326,7 +324,7 @@ static int element_speichern(Reca& reca, Term* ziel, Wert* w, int64_t sel) {
 static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string_view* sicht,
                      bool* gesehen) {
     if (!links || !rechts)
-        return melde(reca.meldungen, kQuelle, 2253,
+        return melde(reca.meldungen, kRecaQuelle, 2253,
                      "indizierung benoetigt linken und rechten operanden\n");
     // A text vector in a variable, when a view is asked for and the index is made of integers
     // only ("v[n - 1]"), which is read without evaluating: the element is read where it
@@ -343,11 +341,11 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
     }
     Wert l, r;
     if (reca.wert(links, &l))
-        return melde(reca.meldungen, kQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
+        return melde(reca.meldungen, kRecaQuelle, 2256, " larg kein wert " + zahl(l.typ) + "\n");
     std::string_view rsicht;
     bool rgesehen;
     if (wert_oder_sicht(reca, rechts, &r, &rsicht, &rgesehen))
-        return melde(reca.meldungen, kQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
+        return melde(reca.meldungen, kRecaQuelle, 2258, " rarg kein wert " + zahl(r.typ) + "\n");
     if (TabelleObj* t = l.tabelle()) {
         std::string puffer;
         std::string_view k;
@@ -356,26 +354,27 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
     }
     if (rgesehen) r.setze_text(rsicht);
     if (r.typ != IZAHL)
-        return melde(reca.meldungen, kQuelle, 2260, " rarg kein wert " + zahl(r.typ) + "\n");
+        return melde(reca.meldungen, kRecaQuelle, 2260, " rarg kein wert " + zahl(r.typ) + "\n");
     const int64_t i = r.izahl;
-    if (i < 0) return melde(reca.meldungen, kQuelle, 2270, " negativer index " + zahl(i) + "\n");
+    if (i < 0)
+        return melde(reca.meldungen, kRecaQuelle, 2270, " negativer index " + zahl(i) + "\n");
     const size_t k = static_cast<size_t>(i);
     auto zu_gross = [&](int nr, size_t n) {
-        return melde(reca.meldungen, kQuelle, nr,
+        return melde(reca.meldungen, kRecaQuelle, nr,
                      " indexfehler " + zahl(i) + " >= " + zahl(static_cast<int64_t>(n)) + "\n");
     };
     switch (l.typ) {
         case TEXT: {
             const Text& t = l.txt();
             if (k >= t.size())
-                return melde(reca.meldungen, kQuelle, 2261,
+                return melde(reca.meldungen, kRecaQuelle, 2261,
                              " indexfehler " + zahl(i) + " " + std::string(l.sicht()) + "\n");
             e->setze_byte(static_cast<uint8_t>(t[k]));
             return 0;
         }
         case TEXTPTR: {
             const Text& t = l.textptr()->lesen();
-            if (k >= t.size()) return melde(reca.meldungen, kQuelle, 2262, " indexfehler2\n");
+            if (k >= t.size()) return melde(reca.meldungen, kRecaQuelle, 2262, " indexfehler2\n");
             e->setze_byte(static_cast<uint8_t>(t[k]));
             return 0;
         }
@@ -420,11 +419,12 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
                     default: break;
                 }
             }
-            return melde(reca.meldungen, kQuelle, 2287, " larg kein wert " + zahl(TERMLIST) + "\n");
+            return melde(reca.meldungen, kRecaQuelle, 2287,
+                         " larg kein wert " + zahl(TERMLIST) + "\n");
         }
         default: break;
     }
-    return melde(reca.meldungen, kQuelle, 2269, " larg keine variable " + zahl(l.typ) + "\n");
+    return melde(reca.meldungen, kRecaQuelle, 2269, " larg keine variable " + zahl(l.typ) + "\n");
 }
 
 int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e) {
@@ -447,7 +447,7 @@ int wert_oder_sicht(Reca& reca, Term* t, Wert* w, std::string_view* sicht, bool*
 int incr(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t sel = e->izahl;
     if ((links == nullptr) == (rechts == nullptr))
-        return melde(reca.meldungen, kQuelle, 2713,
+        return melde(reca.meldungen, kRecaQuelle, 2713,
                      " ++/-- operator benoetigt links oder rechtsargument\n");
     const bool postfix = links != nullptr;
     Term* op = postfix ? links : rechts;
@@ -459,7 +459,7 @@ int incr(Reca& reca, Term* links, Term* rechts, Wert* e) {
             std::string text(1, ' ');
             text += reca.name_von(v);
             text += " ist keine izahl\n";
-            return melde(reca.meldungen, kQuelle, 2729, text);
+            return melde(reca.meldungen, kRecaQuelle, 2729, text);
         }
         ziel = &v->wert.izahl;
     } else if (ist_element_ref(op)) {
@@ -476,21 +476,21 @@ int incr(Reca& reca, Term* links, Term* rechts, Wert* e) {
             }
         }
         if (index.typ != IZAHL)
-            return melde(reca.meldungen, kQuelle, 2747,
+            return melde(reca.meldungen, kRecaQuelle, 2747,
                          " zuweisung fehler bei indizierter variablen\n");
         if (!op->links || op->links->typ != VARIABLE)
-            return melde(reca.meldungen, kQuelle, 2774, " fehler\n");
+            return melde(reca.meldungen, kRecaQuelle, 2774, " fehler\n");
         Var* v = reca.variable(op->links);
         if (!v) return 1;
-        if (v->typ() != VIVECTOR) return melde(reca.meldungen, kQuelle, 2772, " fehler\n");
+        if (v->typ() != VIVECTOR) return melde(reca.meldungen, kRecaQuelle, 2772, " fehler\n");
         const int64_t i = index.izahl;
         const int64_t n = static_cast<int64_t>(v->ivector()->size());
         if (i < 0 || i >= n)
-            return melde(reca.meldungen, kQuelle, 2760,
+            return melde(reca.meldungen, kRecaQuelle, 2760,
                          " arrayindex " + zahl(i) + " <0 oder >= max " + zahl(n) + "\n");
         ziel = &(*v->ivector())[static_cast<size_t>(i)];
     } else {
-        return melde(reca.meldungen, kQuelle, 2776,
+        return melde(reca.meldungen, kRecaQuelle, 2776,
                      " operand von ++/-- muss variable sein " + zahl(op->typ) + "\n");
     }
     const int64_t alt = *ziel;

@@ -27,7 +27,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/geturl";
+constexpr std::string_view kGeturlQuelle = "src/geturl";
 
 // The OpenSSL functions the fetch calls, from libssl and libcrypto loaded at the first fetch.
 struct Tls {
@@ -136,16 +136,15 @@ int verbinde(int fd, const addrinfo* a, int ms) {
 }
 
 int zeit_um(std::ostream* err, int nr, std::string_view host, const Abruf& a) {
-    return melde(err, kQuelle, nr,
+    return melde(err, kGeturlQuelle, nr,
                  " keine Antwort von " + std::string(host) + " in " +
                      std::to_string((a.zeitlimit_ms + 999) / 1000) + " Sekunden\n");
 }
 
 int gesamtzeit_um(std::ostream* err, std::string_view host, const Abruf& a) {
-    return melde(err, kQuelle, 12,
+    return melde(err, kGeturlQuelle, 12,
                  " abruf von " + std::string(host) + " nach " +
-                     std::to_string((a.gesamtlimit_ms + 999) / 1000) +
-                     " Sekunden abgebrochen\n");
+                     std::to_string((a.gesamtlimit_ms + 999) / 1000) + " Sekunden abgebrochen\n");
 }
 
 // The time a fetch may still take, and how long the next wait for the socket may be: the
@@ -220,7 +219,7 @@ int tls_fehler(const Tls& t, std::ostream* err, int nr, SSL* ssl, int r, Zeit ze
     t.ERR_clear_error();
     std::string text = " ";
     text.append(was).append(" ").append(host).append(": ").append(grund).append("\n");
-    return melde(err, kQuelle, nr, text);
+    return melde(err, kGeturlQuelle, nr, text);
 }
 
 bool gleich_ohne_fall(std::string_view a, std::string_view b) {
@@ -316,15 +315,14 @@ int geturl(std::string_view url, Text* antwort, std::ostream* err, const Abruf& 
     const std::string site(strich == std::string_view::npos ? std::string_view() : url.substr(strich + 1));
     std::fprintf(stderr, "host: %s\nsite: %s\n", host.c_str(), site.c_str());
     if (!sauber(host) || !sauber(site))
-        return melde(err, kQuelle, 1,
+        return melde(err, kGeturlQuelle, 1,
                      " host und site duerfen keine leerzeichen, zeilenenden oder steuerzeichen "
                      "enthalten\n");
     std::string grund;
     const Tls* t = tls(&grund);
     if (!t)
-        return melde(err, kQuelle, 13,
-                     " TLS-Bibliothek (libssl.so.3, libcrypto.so.3) nicht ladbar: " + grund +
-                         "\n");
+        return melde(err, kGeturlQuelle, 13,
+                     " TLS-Bibliothek (libssl.so.3, libcrypto.so.3) nicht ladbar: " + grund + "\n");
     const Frist frist(abruf);
     std::string anfrage = "GET /";
     anfrage.append(site).append(" HTTP/1.1\nHost: ").append(host).append("\nconnection: close\n\n");
@@ -379,7 +377,7 @@ int geturl(std::string_view url, Text* antwort, std::ostream* err, const Abruf& 
     if (!ssl) {
         std::fputs("Error SSL_new(ctx)\n", stderr);
         t->ERR_clear_error();
-        return melde(err, kQuelle, 3, " TLS nicht verfuegbar\n");
+        return melde(err, kGeturlQuelle, 3, " TLS nicht verfuegbar\n");
     }
     in6_addr ip;
     const bool ist_ip = ::inet_pton(AF_INET, host.c_str(), &ip) == 1 ||
@@ -396,7 +394,7 @@ int geturl(std::string_view url, Text* antwort, std::ostream* err, const Abruf& 
     if (!ok || t->SSL_set_fd(ssl.get(), sockel.fd) != 1) {
         std::fputs("Error SSL_new(ctx)\n", stderr);
         t->ERR_clear_error();
-        return melde(err, kQuelle, 4, " TLS nicht verfuegbar\n");
+        return melde(err, kGeturlQuelle, 4, " TLS nicht verfuegbar\n");
     }
     Zeit zeit = Zeit::REICHT;
     SSL* const s = ssl.get();
@@ -406,7 +404,7 @@ int geturl(std::string_view url, Text* antwort, std::ostream* err, const Abruf& 
         const long pruefung = t->SSL_get_verify_result(ssl.get());
         if (pruefung != X509_V_OK) {
             t->ERR_clear_error();
-            return melde(err, kQuelle, 5,
+            return melde(err, kGeturlQuelle, 5,
                          " zertifikat von " + host + " nicht anerkannt: " +
                              t->X509_verify_cert_error_string(pruefung) + "\n");
         }
@@ -444,9 +442,10 @@ int geturl(std::string_view url, Text* antwort, std::ostream* err, const Abruf& 
         }
     } catch (const BudgetErschoepft&) {
         Text().swap(neu);
-        return melde(err, kQuelle, 9,
+        return melde(err, kGeturlQuelle, 9,
                      " antwort von " + host + " passt nicht in das Speicherbudget von " +
-                         speicher_budget_text() + "; mehr erlaubt die Umgebungsvariable ZEBO_MEM\n");
+                         speicher_budget_text() +
+                         "; mehr erlaubt die Umgebungsvariable ZEBO_MEM\n");
     }
     t->ERR_clear_error();
     // Where the response gives its length, less than that is a failure; where it does not,
@@ -454,9 +453,9 @@ int geturl(std::string_view url, Text* antwort, std::ostream* err, const Abruf& 
     if (antwort_ende(std::string_view(neu.data(), neu.size())) == AntwortEnde::UNVOLLSTAENDIG) {
         Text().swap(neu);
         if (abgeschlossen)
-            return melde(err, kQuelle, 10,
+            return melde(err, kGeturlQuelle, 10,
                          " antwort von " + host + " unvollstaendig: kuerzer als angekuendigt\n");
-        return melde(err, kQuelle, 11,
+        return melde(err, kGeturlQuelle, 11,
                      " verbindung zu " + host +
                          " ohne TLS-Abschluss beendet, bevor die antwort vollstaendig war\n");
     }

@@ -11,7 +11,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/nl";
+constexpr std::string_view kNlQuelle = "src/nl";
 
 // The number at the start of an index line, read as atoi reads: blanks, a sign, digits up to
 // the first other character; a run beyond 64 bits stops at the limit.
@@ -37,18 +37,18 @@ Nl::~Nl() {
 int Nl::init(std::string_view datei, std::string_view index, std::ostream* err) {
     const std::string dname(datei), iname(index);
     if (datei.find('\0') == std::string_view::npos) datei_ = std::fopen(dname.c_str(), "rb");
-    if (!datei_) return melde(err, kQuelle, 101, "open fehler ." + dname + ".\n");
+    if (!datei_) return melde(err, kNlQuelle, 101, "open fehler ." + dname + ".\n");
     // The title reader keeps a window of its own; a stream buffer below it would only add a
     // copy and a second read after every jump to a record.
     std::setvbuf(datei_, nullptr, _IONBF, 0);
     tit_ = std::make_unique<Tit>(datei_, err);
     FILE* f = index.find('\0') == std::string_view::npos ? std::fopen(iname.c_str(), "rb") : nullptr;
-    if (!f) return melde(err, kQuelle, 102, iname + "open fehler\n");
+    if (!f) return melde(err, kNlQuelle, 102, iname + "open fehler\n");
     try {
         const int r = lies_ganze_datei(f, &index_);
         std::fclose(f);
         f = nullptr;
-        if (r < 0) return melde(err, kQuelle, 104, iname + "lesefehler\n");
+        if (r < 0) return melde(err, kNlQuelle, 104, iname + "lesefehler\n");
         const char* p = index_.data();
         const char* ende = p + index_.size();
         eintraege_.reserve(static_cast<size_t>(std::count(p, ende, '\n')));
@@ -67,7 +67,7 @@ int Nl::init(std::string_view datei, std::string_view index, std::ostream* err) 
         if (f) std::fclose(f);
         Text().swap(index_);
         Vektor<Eintrag>().swap(eintraege_);
-        return melde(err, kQuelle, 103,
+        return melde(err, kNlQuelle, 103,
                      iname + " Restlicher Hauptspeicher langt nicht fuer ganze Datei " +
                          std::to_string(groesse) + " (Andere Anwendungen bitte schliessen)\n");
     }

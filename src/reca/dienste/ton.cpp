@@ -17,7 +17,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
+constexpr std::string_view kTonQuelle = "src/reca";
 constexpr double kLautstaerke = 0.4 * 32767;
 constexpr int kRampe = kAbtastrate / 200;  // 5 ms of rise and fall
 constexpr uint64_t kWavKopf = 44;
@@ -185,7 +185,7 @@ int Tonausgabe::spiele(const Ton* toene, size_t anzahl, std::ostream* meldungen)
     std::string grund;
     const Alsa* a = alsa(&grund);
     if (!a)
-        return melde(meldungen, kQuelle, 6513,
+        return melde(meldungen, kTonQuelle, 6513,
                      std::string(" melodie: ALSA-Bibliothek ") + kAlsaBibliothek +
                          " nicht ladbar: " + grund + "\n");
     Geraet g(*a, "default");
@@ -205,15 +205,15 @@ int Tonausgabe::spiele(const Ton* toene, size_t anzahl, std::ostream* meldungen)
 int Tonausgabe::wav_anhaengen(const std::vector<int16_t>& proben, std::ostream* meldungen) {
     const uint64_t neu = proben.size() * 2;
     if (daten_ + neu > UINT32_MAX - 36)
-        return melde(meldungen, kQuelle, 6511,
+        return melde(meldungen, kTonQuelle, 6511,
                      " melodie: die WAV-Datei " + datei_ + " wuerde groesser als 4 GiB\n");
     FILE* f = std::fopen(datei_.c_str(), angelegt_ ? "r+b" : "wb");
     auto fehler = [&](FILE* offen) {
         int e = errno;
         if (offen) std::fclose(offen);
-        return melde(meldungen, kQuelle, 6512,
-                     " melodie: WAV-Datei " + datei_ + " nicht schreibbar: " + std::strerror(e) +
-                         "\n");
+        return melde(
+            meldungen, kTonQuelle, 6512,
+            " melodie: WAV-Datei " + datei_ + " nicht schreibbar: " + std::strerror(e) + "\n");
     };
     if (!f) return fehler(nullptr);
     angelegt_ = true;

@@ -18,7 +18,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/reca";
+constexpr std::string_view kVekoQuelle = "src/reca";
 using Dyade = Veko::Dyade;
 constexpr int32_t kMaxExponent = 120;  // z / 2^e with e up to here stays within 128 bits
 constexpr int32_t kExakteGenerationen = 60;
@@ -118,7 +118,7 @@ int Veko::init(std::string_view datei, std::ostream* err) {
     const std::string pfad(datei);
     FILE* f = std::fopen(pfad.c_str(), "rb");
     if (!f)
-        return melde(err, kQuelle, 6201,
+        return melde(err, kVekoQuelle, 6201,
                      " veko: stammbaum " + pfad + " nicht lesbar: " + std::strerror(errno) + "\n");
     daten_.clear();
     for (;;) {
@@ -132,7 +132,7 @@ int Veko::init(std::string_view datei, std::ostream* err) {
     const int e = errno;
     std::fclose(f);
     if (lesefehler)
-        return melde(err, kQuelle, 6202,
+        return melde(err, kVekoQuelle, 6202,
                      " veko: stammbaum " + pfad + " nicht lesbar: " + std::strerror(e) + "\n");
 
     // One member per line: name, father, mother separated by tabs; a line feed (and a carriage
@@ -163,7 +163,7 @@ int Veko::init(std::string_view datei, std::ostream* err) {
         a = ende + 1;
     }
     if (glieder_.size() > INT32_MAX)
-        return melde(err, kQuelle, 6203, " veko: stammbaum " + pfad + " hat zu viele zeilen\n");
+        return melde(err, kVekoQuelle, 6203, " veko: stammbaum " + pfad + " hat zu viele zeilen\n");
     nach_name_.resize(glieder_.size());
     for (size_t k = 0; k < nach_name_.size(); ++k) nach_name_[k] = static_cast<int32_t>(k);
     std::stable_sort(nach_name_.begin(), nach_name_.end(),
@@ -227,7 +227,7 @@ int Veko::generationen(std::ostream* err) {
             for (int32_t p : {g.vater, g.mutter}) {
                 if (p < 0) continue;
                 if (zustand[static_cast<size_t>(p)] == 1)
-                    return melde(err, kQuelle, 6204,
+                    return melde(err, kVekoQuelle, 6204,
                                  " veko: stammbaum mit zyklus: " + std::string(name(p)) +
                                      " ist sein eigener vorfahr\n");
                 if (zustand[static_cast<size_t>(p)] == 0) stapel_.push_back(p);

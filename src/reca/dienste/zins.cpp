@@ -11,7 +11,7 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kQuelle = "src/zins";
+constexpr std::string_view kZinsQuelle = "src/zins";
 
 // A number read like atof from the start of s (blanks, sign, digits, exponent); 0 if none.
 double zahl(std::string_view s) {
@@ -29,7 +29,7 @@ int Zins::get_zeit(std::string_view text, double* jahre, std::ostream* err) cons
     if (erster != std::string_view::npos && text.find('.', erster + 1) != std::string_view::npos) {
         int64_t tag = 0;
         if (kal2int(text, &tag, "", err)) {
-            if (err) *err << "fehler " << kQuelle << 31 << "\n";
+            if (err) *err << "fehler " << kZinsQuelle << 31 << "\n";
             return 1;
         }
         *jahre = static_cast<double>(tag) / kTageProJahr;
@@ -52,7 +52,7 @@ int Zins::init(std::string_view text, std::ostream* err) {
         if (vz == std::string_view::npos) continue;  // no sign: no payment (empty pieces too)
         Zahlung z;
         if (get_zeit(stueck.substr(0, vz), &z.zeit, err)) {
-            if (err) *err << "fehler " << kQuelle << 58 << "\n";
+            if (err) *err << "fehler " << kZinsQuelle << 58 << "\n";
             return 1;
         }
         std::string_view rest = stueck.substr(vz + 1);
