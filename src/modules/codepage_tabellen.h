@@ -145,11 +145,21 @@ constexpr bool ist_permutation(const ByteTabelle& t) {
     return true;
 }
 
-// No two bytes of a code page may share a character, or decoding could not be unique.
+// No two bytes of a code page may share a character, or decoding could not be unique. The
+// characters are compared as numbers (length and bytes in one word): the compiler evaluates
+// that several times faster than comparing them as texts.
+constexpr uint32_t als_wort(const Utf8& u) {
+    uint32_t w = u.laenge;
+    for (int i = 0; i < 3; ++i)
+        w = w << 8 | (i < u.laenge ? static_cast<unsigned char>(u.bytes[i]) : 0u);
+    return w;
+}
 constexpr bool eindeutig(const CodeTabelle& t) {
+    uint32_t w[256] = {};
+    for (int a = 1; a < 256; ++a) w[a] = als_wort(t[a]);
     for (int a = 1; a < 256; ++a)
         for (int b = a + 1; b < 256; ++b)
-            if (t[a].text() == t[b].text()) return false;
+            if (w[a] == w[b]) return false;
     return true;
 }
 

@@ -91,6 +91,20 @@ TEST(Codepage, Dos2winBehaeltDieZeichenUndFuelltDieLueckenNachTabelle) {
     }
 }
 
+// The compile-time check that no two bytes share a character, on tables that break it: two
+// characters alike, or alike but in their last byte or their length.
+TEST(Codepage, EindeutigkeitsPruefungFindetDoppelteZeichen) {
+    EXPECT_TRUE(codepage_detail::eindeutig(win_tab));
+    CodeTabelle t = win_tab;
+    t[0x81] = t[0xE4];
+    EXPECT_FALSE(codepage_detail::eindeutig(t));
+    t[0x81] = codepage_detail::kodiere(0x20AD);  // like 0x20AC (win 0x80) but in the last byte
+    EXPECT_TRUE(codepage_detail::eindeutig(t));
+    t[0x81] = t[0x80];
+    t[0x81].laenge = 2;  // the first two bytes of 0x80's three
+    EXPECT_TRUE(codepage_detail::eindeutig(t));
+}
+
 TEST(Codepage, RundreisenUeberAlleBytes) {
     const std::string alle = alle_bytes();
     struct Paar {
