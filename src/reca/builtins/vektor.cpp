@@ -3,9 +3,13 @@
 // current line "&"), and the integer and text cells that IZAHLPTR and TEXTPTR refer to.
 //
 // Vectors are made and grown only here (neuer_vektor, setze_vektor_groesse): the compiler
-// of this build takes their growing for a use after free, which it is not.
+// of this build takes their growing for a use after free, which it is not. The warning stays off
+// to the end of this file only, also where the file is compiled in one unit with others.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpragmas"
 #pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 #include <string>
 #include <string_view>
 
@@ -456,3 +460,7 @@ const Builtin kVektor[] = {
 std::span<const Builtin> builtins_vektor() { return kVektor; }
 
 }  // namespace zebo
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

@@ -107,7 +107,7 @@ int lies_element(Reca& reca, Term* links, Term* rechts, const Elementform& f, Sl
     if (a.nur_rechts(links, rechts, f.seiten) || a.lies(rechts, {f.seiten.nr + 1})) return 1;
     const Wert& r = a.wert();
     if (!a.liste()) {
-        if (f.variable == Elementform::KEINE || rechts->typ != VARIABLE || r.typ != FVECTOR)
+        if (f.variable == Elementform::OHNE || rechts->typ != VARIABLE || r.typ != FVECTOR)
             return melde(reca, f.keine_liste);
         const size_t n = r.fvector()->size(), soll = static_cast<size_t>(f.max_zahlen);
         if (f.variable == Elementform::GENAU ? n != soll : n < soll)

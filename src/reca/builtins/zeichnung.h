@@ -153,7 +153,7 @@ struct Elementform {
     // The pen options it takes (StiftOption).
     unsigned optionen = 0;
     // An FVECTOR variable in place of the list: exactly or at least max_zahlen elements.
-    enum { KEINE, GENAU, MINDESTENS } variable = KEINE;
+    enum { OHNE, GENAU, MINDESTENS } variable = OHNE;
     Meldung variable_groesse = {};
     // The slots that are lengths (bit i for slot i): a negative one is refused as `zuviel`.
     unsigned laengen = 0;
