@@ -17,10 +17,11 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_DIR   ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/zebo-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_ZIELE ?=
-PAKETE     := g++ cmake make ninja-build libgtest-dev libssl-dev openssl groff-base man-db python3 dpkg-dev \
-              libasound2-dev libre2-dev librsvg2-bin libxml2-utils
+PAKETE     := g++ cmake make ninja-build libgtest-dev libssl-dev openssl groff-base man-db \
+              python3 dpkg-dev libasound2-dev libre2-dev librsvg2-bin libxml2-utils
 # Only `make fuzz` needs these.
-FUZZ_PAKETE := clang libclang-rt-dev cmake make ninja-build libssl-dev libasound2-dev libre2-dev python3
+FUZZ_PAKETE := clang libclang-rt-dev cmake make ninja-build libssl-dev libasound2-dev libre2-dev \
+               python3
 
 # A fresh build folder is made for Ninja where it is installed: unlike make, it compiles a
 # layer's files while the layers below it are still being linked. A folder that exists keeps
@@ -44,7 +45,8 @@ deps deps-fuzz:
 # The user's build: no tests, no warnings as errors. Configured on every call, so a build
 # folder left by an older set-up gets these settings too.
 konfiguriere: deps
-	@cmake $(call generator,$(BUILD)) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZEBO_DEVELOPER=OFF -DZEBO_TESTS=OFF >/dev/null
+	@cmake $(call generator,$(BUILD)) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DZEBO_DEVELOPER=OFF -DZEBO_TESTS=OFF >/dev/null
 
 build: konfiguriere
 	cmake --build $(BUILD) -j $(JOBS)
@@ -79,8 +81,8 @@ test-plain: deps
 test-san: deps
 	$(TEST_KONFIGURATION)
 	cmake --build $(TEST_BUILD) -j $(JOBS) --target unit_objekte cli_tests
-	cmake $(call generator,$(SAN_BUILD)) -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-	  -DZEBO_DEVELOPER=ON -DZEBO_TESTS=ON -DZEBO_SANITIZE=address,undefined \
+	cmake $(call generator,$(SAN_BUILD)) -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZEBO_DEVELOPER=ON -DZEBO_TESTS=ON -DZEBO_SANITIZE=address,undefined \
 	  -DZEBO_TESTPROGRAMME=$(abspath $(TEST_BUILD))
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE einmal
@@ -92,8 +94,8 @@ bench: konfiguriere
 	sh bench/run.sh $(BUILD)
 
 fuzz: deps-fuzz
-	cmake $(call generator,$(FUZZ_BUILD)) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
-	  -DZEBO_FUZZ=ON -DZEBO_TESTS=OFF -DZEBO_DEVELOPER=OFF
+	cmake $(call generator,$(FUZZ_BUILD)) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=Release -DZEBO_FUZZ=ON -DZEBO_TESTS=OFF -DZEBO_DEVELOPER=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_ziele
 	sh fuzz/laufen.sh $(FUZZ_BUILD) "$(FUZZ_DIR)" $(FUZZ_SECONDS) "$(FUZZ_ZIELE)"
 
