@@ -11,8 +11,15 @@ namespace zebo {
 using Zeichenklasse = std::array<bool, 256>;
 
 // Byte tests of the C locale, without the locale lookup of <cctype>.
+inline bool ist_buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
 inline bool ist_leerraum(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// A name is an ASCII letter followed by letters, digits and "_": just past the letters, digits
+// and underscores that start at p.
+inline const char* name_ende(const char* p) {
+    while (ist_buchstabe(*p) || ist_ziffer(*p) || *p == '_') ++p;
+    return p;
+}
 
 // What the three pattern languages read alike: the class runs from a quote to the same quote; a
 // '-' right after the opening quote makes it the complement; x-y adds every byte from x to y; an

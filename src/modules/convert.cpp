@@ -32,8 +32,6 @@ constexpr int64_t kMaxLaenge = 999999999;  // field widths and lengths: at most 
 constexpr KlassenRegeln kConvertKlassenRegeln{KlassenRegeln::Grenze::ein_byte,
                                               KlassenRegeln::StrichAmEnde::fehler, false};
 
-bool buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ziffer(char c) { return c >= '0' && c <= '9'; }
 bool quote(char c) { return c == '\'' || c == '"'; }
 
 // The characters that end an unquoted text (a comma and a carriage return do not).
@@ -51,7 +49,7 @@ bool text_ende(char c) {
 bool lies_zahl(const char** cursor, int32_t* wert) {
     const char* p = *cursor;
     int64_t v = 0;
-    while (ziffer(*p)) {
+    while (ist_ziffer(*p)) {
         v = v * 10 + (*p++ - '0');
         if (v > kMaxLaenge) return false;
     }
@@ -61,8 +59,7 @@ bool lies_zahl(const char** cursor, int32_t* wert) {
 }
 
 std::string lies_name(const char** cursor) {
-    const char* p = *cursor;
-    while (buchstabe(*p) || ziffer(*p) || *p == '_') ++p;
+    const char* p = name_ende(*cursor);
     std::string name(*cursor, p);
     *cursor = p;
     return name;
@@ -362,9 +359,9 @@ int Convert::get_klammer(const char** cursor, Mus* m) {
             ++p;
         } else if (c == ']') {
             break;
-        } else if (buchstabe(c)) {
+        } else if (ist_buchstabe(c)) {
             m->var = var_index(lies_name(&p), true);
-        } else if (ziffer(c)) {
+        } else if (ist_ziffer(c)) {
             if (!lies_zahl(&p, &m->laenge))
                 return melde(meldungen, kConvertQuelle, 679, " laenge zu gross\n");
         } else if (quote(c)) {
@@ -449,10 +446,10 @@ int Convert::get_ersatz(const char** cursor, std::vector<Mus>* ersatz) {
                     break;
                 } else if (d == '\0') {
                     return melde(meldungen, kConvertQuelle, 255, " fehler\n");
-                } else if (buchstabe(d)) {
+                } else if (ist_buchstabe(d)) {
                     m.var = var_index(lies_name(&p), false);
                     if (m.var < 0) return melde(meldungen, kConvertQuelle, 280, " fehler\n");
-                } else if (ziffer(d) || (d == '-' && ziffer(p[1]))) {
+                } else if (ist_ziffer(d) || (d == '-' && ist_ziffer(p[1]))) {
                     bool minus = d == '-';
                     if (minus) ++p;
                     if (!lies_zahl(&p, &m.laenge))

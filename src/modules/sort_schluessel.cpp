@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kMaxLen = 100000;           // one field's part of the key
 constexpr int64_t kMaxSchluessel = 1000000;   // the whole key
 
-bool ist_buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char gross(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The number at the start of a text as atoi reads it (blanks, a sign, digits), its magnitude

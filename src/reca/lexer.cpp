@@ -114,11 +114,11 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
             tok->izahl = doppelt ? SLOT_MELD : SLOT_AUS;
             tok->text = doppelt ? "$$" : "$";
             *cursor = p + (doppelt ? 2 : 1);
-        } else if (ziffer(p[1])) {
+        } else if (ist_ziffer(p[1])) {
             tok->izahl = p[1] - '0';
             tok->text.assign(p, 2);
             *cursor = p + 2;
-        } else if (buchstabe(p[1])) {
+        } else if (ist_buchstabe(p[1])) {
             tok->typ = TOK_REF;
             tok->prio = 13;
             tok->text.assign(1, '&');
@@ -130,7 +130,7 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
         }
         return 0;
     }
-    if (ziffer(c)) {
+    if (ist_ziffer(c)) {
         if (get_zahl(cursor, tok)) return melde(r_.meldungen, kRecaQuelle, 1380, " fehler\n");
         tok->prio = 16;
         return 0;
@@ -142,7 +142,7 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
         tok->prio = 16;
         return 0;
     }
-    if (!buchstabe(c)) {
+    if (!ist_buchstabe(c)) {
         return melde(r_.meldungen, kRecaQuelle, 1715,
                      std::string(" ungueltiges zeichen '") + p + "'\n");
     }
@@ -246,7 +246,7 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
     std::string s;
     bool punkt = false, exponent = false;
     for (;; ++p) {
-        if (ziffer(*p))
+        if (ist_ziffer(*p))
             s.push_back(*p);
         else if (*p == '_')
             continue;
@@ -262,13 +262,13 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
     if (*p == 'e' || *p == 'E') {
         const char* q = p + 1;
         if (*q == '+' || *q == '-') ++q;
-        if (!ziffer(*q))
+        if (!ist_ziffer(*q))
             return melde(r_.meldungen, kRecaQuelle, 1826,
                          std::string("Fehler in Zahl ") + start + "\n");
         exponent = true;
         s.push_back('e');
         s.append(p + 1, static_cast<size_t>(q - p - 1));
-        for (p = q; ziffer(*p) || *p == '_'; ++p)
+        for (p = q; ist_ziffer(*p) || *p == '_'; ++p)
             if (*p != '_') s.push_back(*p);
     }
     tok->text.assign(start, static_cast<size_t>(p - start));

@@ -137,7 +137,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
     if (ist_wort(tok, "function")) {
         const char* p = *cursor;
         ueberspringe(&p);
-        if (!buchstabe(*p) && *p != '_')
+        if (!ist_buchstabe(*p) && *p != '_')
             return melde(r_.meldungen, kRecaQuelle, 824, " fehler bei function\n");
         const char* e = name_ende(p);
         std::string name(p, static_cast<size_t>(e - p));
@@ -163,7 +163,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
                 ++p;
                 break;
             }
-            if (!buchstabe(*p) && !ziffer(*p) && *p != '_') {
+            if (!ist_buchstabe(*p) && !ist_ziffer(*p) && *p != '_') {
                 return melde(r_.meldungen, kRecaQuelle, 875,
                              " fehler in der Parameterliste von function " + name + "\n");
             }

@@ -95,14 +95,14 @@ int Parser::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) 
                 m.menge = &menge;
                 continue;
             }
-            if (ziffer(c)) {
+            if (ist_ziffer(c)) {
                 Tok t;
                 if (get_zahl(&p, &t) || t.typ != TOK_IZAHL || t.izahl > INT32_MAX)
                     return melde(r_.meldungen, kRecaQuelle, 5167, " fehler\n");
                 m.breite = static_cast<int32_t>(t.izahl);
                 continue;
             }
-            if (buchstabe(c)) {
+            if (ist_buchstabe(c)) {
                 const char* e = name_ende(p);
                 std::string name(p, static_cast<size_t>(e - p));
                 p = e;

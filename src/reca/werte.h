@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/bruch.h"
+#include "base/zeichenklasse.h"
 #include "reca/reca.h"
 
 namespace zebo {
@@ -28,15 +29,6 @@ void haenge_bruch_an(std::string* z, const Bruch& b);
 bool skalar_text(const Wert& w, std::string* z);
 // The scalars and the five vectors; false for any other type (TERMLIST included).
 bool wert_text(const Wert& w, std::string* z);
-
-// Characters of names: a name is an ASCII letter followed by letters, digits and "_".
-inline bool buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool ziffer(char c) { return c >= '0' && c <= '9'; }
-// Just past the letters, digits and underscores that start at p.
-inline const char* name_ende(const char* p) {
-    while (buchstabe(*p) || ziffer(*p) || *p == '_') ++p;
-    return p;
-}
 
 // Skips blanks and comments like weisse_zeichen; an unterminated block comment stops the
 // skipping right before its "/*" (whose characters are then read as operators).

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/meldung.h"
+#include "base/zeichenklasse.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 
@@ -30,13 +31,11 @@ int jetzt(Reca* r, const Term* links, const Term* rechts, Wert* e) {
     return 0;
 }
 
-bool leer(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // A decimal integer from s[i]: blanks, a sign, digits, up to the first non-digit. No digits
 // give 0; a run beyond the 64-bit range stops at the nearest limit. *minus tells whether a
 // "-" was read, so that "-0" keeps its sign.
 int64_t lies_ganzzahl(std::string_view s, size_t i, bool* minus) {
-    while (i < s.size() && leer(s[i])) ++i;
+    while (i < s.size() && ist_leerraum(s[i])) ++i;
     *minus = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) *minus = s[i++] == '-';
     int64_t v = 0;

@@ -291,7 +291,7 @@ static int int_(Reca& reca, Term* links, Term* rechts, Wert* e) {
             size_t i = 0;
             while (i < s.size() && ist_leerraum(s[i])) ++i;
             if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-            e->setze_izahl(i < s.size() && ziffer(s[i]) ? lies_basis(s, 10) : vorher);
+            e->setze_izahl(i < s.size() && ist_ziffer(s[i]) ? lies_basis(s, 10) : vorher);
             return 0;
         }
         default: break;
