@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
@@ -44,6 +45,16 @@ const Builtin* finde_builtin(std::string_view name) {
     }();
     auto it = kIndex.find(name);
     return it == kIndex.end() ? nullptr : it->second;
+}
+
+const std::vector<const Builtin*>& alle_builtins() {
+    static const std::vector<const Builtin*> kAlle = [] {
+        std::vector<const Builtin*> v;
+        for (Tabelle t : kThemen)
+            for (const Builtin& b : t()) v.push_back(&b);
+        return v;
+    }();
+    return kAlle;
 }
 
 bool ist_erweiterung(std::string_view name) {

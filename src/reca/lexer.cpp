@@ -6,10 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/namen.h"
 #include "reca/parser.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
@@ -38,8 +42,8 @@ const Symbol kSymbole[] = {
 };
 // clang-format on
 
-constexpr const char* kWorte[] = {"prolog",   "epilog", "function", "break", "return",
-                                  "continue", "for",    "if",       "else",  "include"};
+constexpr std::string_view kWorte[] = {"prolog",   "epilog", "function", "break", "return",
+                                       "continue", "for",    "if",       "else",  "include"};
 
 struct Konstante {
     const char* name;
@@ -61,7 +65,25 @@ const Spezial kSpezial[] = {{"TA", SLOT_TA},          {"ZNR", SLOT_ZNR}, {"POS",
                             {"TAG", SLOT_TAG},        {"UHR", SLOT_UHR}, {"CPUZEIT", SLOT_CPUZEIT},
                             {"RECSIZE", SLOT_RECSIZE}};
 
+// The names of the tables above, for the list of all names (reca/namen.h).
+template <typename Zeile, size_t N, typename Feld>
+std::vector<std::string_view> namen_von(const Zeile (&tabelle)[N], Feld feld) {
+    std::vector<std::string_view> v;
+    for (const Zeile& z : tabelle) v.emplace_back(z.*feld);
+    return v;
+}
+
 }  // namespace
+
+std::span<const std::string_view> reca_schluesselworte() { return kWorte; }
+std::span<const std::string_view> reca_konstanten() {
+    static const std::vector<std::string_view> kNamen = namen_von(kKonstanten, &Konstante::name);
+    return kNamen;
+}
+std::span<const std::string_view> reca_symbole() {
+    static const std::vector<std::string_view> kNamen = namen_von(kSymbole, &Symbol::zeichen);
+    return kNamen;
+}
 
 int Parser::get_tok(const char** cursor, Tok* tok) {
     ueberspringe(cursor);  // an open block comment is read as "/" and "*"
@@ -162,7 +184,7 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
                          " Operator schon als Var verwendet:" + name + ".\n");
         return 0;
     }
-    for (const char* w : kWorte) {
+    for (std::string_view w : kWorte) {
         if (name == w) {
             tok->typ = TOK_WORT;
             return 0;

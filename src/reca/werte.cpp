@@ -8,9 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "base/escapes.h"
 #include "base/meldung.h"
+#include "reca/namen.h"
 #include "reca/reca.h"
 
 namespace zebo {
@@ -39,6 +43,15 @@ constexpr Vordef kVordefiniert[] = {
 // clang-format on
 
 }  // namespace
+
+std::span<const std::string_view> reca_vordefinierte() {
+    static const std::vector<std::string_view> kNamen = [] {
+        std::vector<std::string_view> v;
+        for (const Vordef& d : kVordefiniert) v.emplace_back(d.name);
+        return v;
+    }();
+    return kNamen;
+}
 
 Reca::Reca() {
     for (const Vordef& v : kVordefiniert) {

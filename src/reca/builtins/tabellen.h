@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "reca/reca.h"
 
@@ -32,6 +33,8 @@ std::span<const Builtin> builtins_logo();
 std::span<const Builtin> builtins_tabelle();
 std::span<const Builtin> builtins_felder();
 std::span<const Builtin> builtins_regex();
+// Every row of every theme table, in the order of the themes.
+const std::vector<const Builtin*>& alle_builtins();
 // Whether a name is one of the extension's builtins (a program may not use it as a variable).
 bool ist_erweiterung(std::string_view name);
 
