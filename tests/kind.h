@@ -9,6 +9,7 @@
 // open), so that no other end of a pipe stays open in it.
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -79,6 +80,24 @@ inline pid_t starte_kind(const Kind& k) {
     if (k.wecker > 0) ::alarm(k.wecker);
     ::execve(argv[0], argv.data(), env.data());
     ::_exit(123);
+}
+
+// Whether the process `pid` holds a temporary file beside an output in the folder `dir` open:
+// an unnamed one (its link reads "/dir/#inode (deleted)") or one named ".~zebo.XXXXXX".
+inline bool haelt_temporaere(pid_t pid, const std::string& dir) {
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    DIR* d = ::opendir(fds.c_str());
+    if (!d) return false;
+    bool gefunden = false;
+    char ziel[4096];
+    while (const dirent* e = gefunden ? nullptr : ::readdir(d)) {
+        const ssize_t n = ::readlink((fds + "/" + e->d_name).c_str(), ziel, sizeof ziel);
+        const std::string_view z(ziel, n > 0 ? static_cast<size_t>(n) : 0);
+        gefunden = z.starts_with(dir + "/") && z.find('/', dir.size() + 1) == z.npos &&
+                   (z.ends_with(" (deleted)") || z.find("/.~zebo.") != z.npos);
+    }
+    ::closedir(d);
+    return gefunden;
 }
 
 }  // namespace zebo_test

@@ -1,10 +1,11 @@
 // Temporary files: O_TMPFILE where the file system has it, else mkstemp and an unlink at once,
-// with the three ending signals held back in between so that no name can be left behind; and
-// the named temporaries beside an output, which a signal handler removes.
+// with the three ending signals held back in between so that no name can be left behind; the
+// temporaries beside an output, unnamed until linkat gives them a name, or named and removed
+// by a signal handler.
 #include "base/temporaer.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,30 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace zebo {
 namespace {
 
 constexpr int kSignale[] = {SIGINT, SIGTERM, SIGHUP};
-
-// Holds the ending signals back for the life of the object, so that the handler never sees a
-// file half made or half registered.
-class Signalsperre {
-public:
-    Signalsperre() {
-        sigset_t halten;
-        sigemptyset(&halten);
-        for (int s : kSignale) sigaddset(&halten, s);
-        ::pthread_sigmask(SIG_BLOCK, &halten, &vorher_);
-    }
-    ~Signalsperre() { ::pthread_sigmask(SIG_SETMASK, &vorher_, nullptr); }
-    Signalsperre(const Signalsperre&) = delete;
-    Signalsperre& operator=(const Signalsperre&) = delete;
-
-private:
-    sigset_t vorher_;
-};
 
 // The names the handler removes: fixed slots, as the handler may neither allocate nor lock.
 // A run has one named temporary file at a time; a second slot spares a test harness surprises.
@@ -68,7 +52,57 @@ extern "C" void bei_signal(int signal) {
     ::raise(signal);
 }
 
+// An unnamed file in `ordner`: -1 with errno EOPNOTSUPP where the file system (or the kernel)
+// has none.
+int unbenannte_datei(const std::string& ordner, int flags) {
+    int fd = ::open(ordner.c_str(), O_TMPFILE | flags | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EISDIR || errno == EINVAL)) errno = EOPNOTSUPP;
+    return fd;
+}
+
+// Six letters for a temporary name, from the kernel's random source or, without it, the clock.
+std::string zufallsendung() {
+    static constexpr char kZeichen[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char z[6];
+    if (::getrandom(z, sizeof z, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof z)) {
+        struct timespec t {};
+        ::clock_gettime(CLOCK_MONOTONIC, &t);
+        unsigned long x =
+            static_cast<unsigned long>(t.tv_nsec) ^ (static_cast<unsigned long>(::getpid()) << 20);
+        for (unsigned char& c : z) c = static_cast<unsigned char>(x >>= 5);
+    }
+    std::string s;
+    for (unsigned char c : z) s += kZeichen[c % (sizeof kZeichen - 1)];
+    return s;
+}
+
+// Links the open file `fd` under a new name ".~zebo.XXXXXX" in `ordner`: through /proc, which
+// any user may, or by the descriptor itself, which needs a privilege.
+bool verlinke(int fd, const std::string& ordner, std::string* name) {
+    const std::string quelle = "/proc/self/fd/" + std::to_string(fd);
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const std::string n = ordner + ".~zebo." + zufallsendung();
+        if (::linkat(AT_FDCWD, quelle.c_str(), AT_FDCWD, n.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+            (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, n.c_str(), AT_EMPTY_PATH) == 0)) {
+            *name = n;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
 }  // namespace
+
+Signalsperre::Signalsperre() {
+    sigset_t halten;
+    sigemptyset(&halten);
+    for (int s : kSignale) sigaddset(&halten, s);
+    ::pthread_sigmask(SIG_BLOCK, &halten, &vorher_);
+}
+
+Signalsperre::~Signalsperre() { ::pthread_sigmask(SIG_SETMASK, &vorher_, nullptr); }
 
 std::string temp_ordner() {
     const char* dir = std::getenv("TMPDIR");
@@ -77,8 +111,8 @@ std::string temp_ordner() {
 
 int anonyme_temp_datei() {
     std::string ordner = temp_ordner();
-    int fd = ::open(ordner.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+    int fd = unbenannte_datei(ordner, O_RDWR);
+    if (fd >= 0 || errno != EOPNOTSUPP) return fd;
     std::string muster = ordner + "/zebo-XXXXXX";
     Signalsperre sperre;
     fd = ::mkostemp(muster.data(), O_CLOEXEC);
@@ -106,10 +140,17 @@ std::string ordner_von(const std::string& ziel) {
 }
 
 int temp_datei_neben(const std::string& ziel, std::string* name) {
-    size_t schnitt = ziel.rfind('/');
-    std::string muster =
-        (schnitt == std::string::npos ? std::string() : ziel.substr(0, schnitt + 1)) +
-        ".~zebo.XXXXXX";
+    const std::string ordner = ordner_von(ziel);
+    // Unnamed only where it can be named at the end: linkat reaches it through /proc.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        int fd = unbenannte_datei(ordner, O_RDWR);
+        if (fd >= 0) {
+            name->clear();
+            return fd;
+        }
+        if (errno != EOPNOTSUPP) return -1;
+    }
+    std::string muster = ordner + ".~zebo.XXXXXX";
     Signalsperre sperre;
     int fd = ::mkostemp(muster.data(), O_CLOEXEC);
     if (fd < 0) return -1;
@@ -123,6 +164,19 @@ int temp_datei_neben(const std::string& ziel, std::string* name) {
     return fd;
 }
 
+bool temp_datei_benennen(int fd, const std::string& ordner, std::string* name) {
+    Signalsperre sperre;
+    std::string n;
+    if (!verlinke(fd, ordner, &n)) return false;
+    if (!merke(n)) {
+        ::unlink(n.c_str());
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    *name = n;
+    return true;
+}
+
 bool temp_datei_einsetzen(const std::string& name, const std::string& ziel) {
     Signalsperre sperre;
     bool ok = std::rename(name.c_str(), ziel.c_str()) == 0;
@@ -133,7 +187,13 @@ bool temp_datei_einsetzen(const std::string& name, const std::string& ziel) {
     return ok;
 }
 
+void temp_datei_behalten(const std::string& name) {
+    Signalsperre sperre;
+    vergiss(name);
+}
+
 void temp_datei_entfernen(const std::string& name) {
+    if (name.empty()) return;
     Signalsperre sperre;
     ::unlink(name.c_str());
     vergiss(name);

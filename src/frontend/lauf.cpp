@@ -18,6 +18,7 @@
 #include "base/abbruch.h"
 #include "base/speicher.h"
 #include "base/temporaer.h"
+#include "base/zieldatei.h"
 #include "frontend/hilfe.h"
 #include "frontend/kommandozeile.h"
 #include "frontend/meldungspuffer.h"
@@ -76,53 +77,6 @@ FILE* spule(FILE* ein, std::ostream& m) {
     return t;
 }
 
-// The permission bits a new output gets from "wb": 0666 less the umask.
-mode_t neue_datei_modus() {
-    mode_t maske = ::umask(0);
-    ::umask(maske);
-    return 0666 & ~maske;
-}
-
-// Temporary output beside the file it will replace, created uniquely so that no existing file
-// is ever overwritten; it carries that file's permission bits (and, where allowed, its owner),
-// or those of a new file. For appending it starts as a copy of that file. Null after a
-// failure (errno set).
-FILE* temporaere_ausgabe(const std::string& ziel, bool anhaengen, std::string* temp_name) {
-    std::string name;
-    int fd = temp_datei_neben(ziel, &name);
-    if (fd < 0) return nullptr;
-    struct stat st;
-    if (::stat(ziel.c_str(), &st) == 0) {
-        (void)::fchmod(fd, st.st_mode & 07777);
-        (void)!::fchown(fd, st.st_uid, st.st_gid);  // another owner's file: the run's own
-    } else {
-        (void)::fchmod(fd, neue_datei_modus());
-    }
-    FILE* f = ::fdopen(fd, "w+b");
-    bool ok = f != nullptr;
-    if (ok && anhaengen) {
-        FILE* alt = std::fopen(ziel.c_str(), "rb");
-        if (alt) {
-            static char block[65536];
-            size_t n;
-            while (ok && (n = std::fread(block, 1, sizeof block, alt)) > 0)
-                ok = std::fwrite(block, 1, n, f) == n;
-            ok = ok && !std::ferror(alt);
-            std::fclose(alt);
-        }
-    }
-    if (!ok) {
-        int e = errno;
-        if (f) std::fclose(f);
-        else ::close(fd);
-        temp_datei_entfernen(name);
-        errno = e;
-        return nullptr;
-    }
-    *temp_name = name;
-    return f;
-}
-
 // An output appended to directly: its length before the run, to cut it back to after a
 // failure. Only regular files are cut.
 struct Anhang {
@@ -153,6 +107,14 @@ int lauf(const Aufruf& r) {
                wahl.ziel);
         return 1;
     }
+    if (wahl.art == Zielart::GELESEN) {
+        fehler(wahl.strom == 1 ? "587 die standardausgabe ist die eingabedatei %s: ein lauf "
+                                 "kann sie nicht zugleich lesen und schreiben\n"
+                               : "588 die standardfehlerausgabe ist die eingabedatei %s: ein "
+                                 "lauf kann sie nicht zugleich lesen und schreiben\n",
+               wahl.ziel);
+        return 1;
+    }
     const bool ersetzen = wahl.art == Zielart::ERSETZEN;
 
     Meldungspuffer puffer;
@@ -179,20 +141,23 @@ int lauf(const Aufruf& r) {
         }
         std::setvbuf(a.ein_datei, nullptr, _IOFBF, kPuffer);
     }
-    std::string temp_name;
+    Zieldatei ziel;
     Anhang anhang;
     if (r.aus->empty()) {
         a.aus_datei = stdout;
+    } else if (wahl.art == Zielart::STROM) {
+        a.aus_datei = wahl.strom == 1 ? stdout : stderr;
     } else if (ersetzen) {
-        a.aus_datei = temporaere_ausgabe(wahl.ziel, r.anhaengen, &temp_name);
-        if (!a.aus_datei) {
+        if (ziel.oeffne_ersetzend(wahl.ziel, wahl.name, r.anhaengen)) {
+            a.aus_datei = ziel.strom();
+        } else {
             // Without its folder the output could not be opened either; a folder that is there
             // but takes no new file is named, as the output itself might still be writable.
             int e = errno;
             fehler("584 open fehler ausgabedatei %s \n",
-                   e == ENOENT || e == ENOTDIR
+                   e == ENOENT || e == ENOTDIR || ziel.ordner().empty()
                        ? *r.aus
-                       : *r.aus + ": keine temporaere datei im ordner " + ordner_von(wahl.ziel) +
+                       : *r.aus + ": keine temporaere datei im ordner " + ziel.ordner() +
                              " anlegbar: " + std::strerror(e));
             if (a.ein_datei && a.ein_datei != stdin) std::fclose(a.ein_datei);
             return 1;
@@ -206,6 +171,7 @@ int lauf(const Aufruf& r) {
         }
         if (r.anhaengen) anhang.merke(a.aus_datei);
     }
+    const bool standardstrom = a.aus_datei == stdout || a.aus_datei == stderr;
     std::setvbuf(a.aus_datei, nullptr, _IOFBF, kPuffer);
     if (!r.aus->empty()) a.aus_name = ersetzen ? wahl.ziel : *r.aus;
 
@@ -221,7 +187,9 @@ int lauf(const Aufruf& r) {
     if (status == 0) {
         FILE* original = a.ein_datei;
         if (gespult) a.ein_datei = gespult;
-        Statuszeile statuszeile(gespult ? nullptr : original, r.modul->name);
+        // No status line between the lines of an output that goes to standard error.
+        Statuszeile statuszeile(gespult || a.aus_datei == stderr ? nullptr : original,
+                                r.modul->name);
         try {
             status = r.modul->eintritt(&a);
         } catch (const std::bad_alloc&) {
@@ -240,11 +208,12 @@ int lauf(const Aufruf& r) {
     bewache_ausgabe(nullptr);
 
     // Closing: the output's close is its last write and is checked like any other.
-    // The standard streams stay open for main; they are flushed and checked here.
+    // The standard streams stay open for main; they are flushed and checked here; a result
+    // that replaces a file is checked here and put in place below.
     if (a.ein_datei && a.ein_datei != stdin) std::fclose(a.ein_datei);
     if (a.aus_datei) {
         bool ok = !std::ferror(a.aus_datei);
-        if (a.aus_datei == stdout) ok = std::fflush(stdout) == 0 && ok;
+        if (standardstrom || ersetzen) ok = std::fflush(a.aus_datei) == 0 && ok;
         else ok = std::fclose(a.aus_datei) == 0 && ok;
         if (!ok) {
             const std::string& name = r.aus->empty() ? "stdout" : ersetzen ? wahl.name : *r.aus;
@@ -258,17 +227,17 @@ int lauf(const Aufruf& r) {
         meldungen << kKonsolenQuelle << "595 datei " << *r.aus
                   << " auf ihre alte laenge gekuerzt (modul fehlgeschlagen)\n";
     if (ersetzen) {
+        std::string grund;
         if (status != 0) {
-            temp_datei_entfernen(temp_name);
+            ziel.verwirf();
             struct stat st;
             meldungen << kKonsolenQuelle << "594 datei " << wahl.name
                       << (::stat(wahl.ziel.c_str(), &st) == 0 ? " bleibt unveraendert"
                                                               : " nicht angelegt")
                       << " (modul fehlgeschlagen)\n";
-        } else if (!temp_datei_einsetzen(temp_name, wahl.ziel)) {
-            std::fprintf(stderr, "fehler beim rename von '%s' nach %s\n", temp_name.c_str(),
-                         wahl.name.c_str());
-            return 1;
+        } else if (!ziel.setze_ein(&grund)) {
+            meldungen << kKonsolenQuelle << "597 " << grund << "\n";
+            status = 1;
         }
     }
 

@@ -1,47 +1,40 @@
-// The one place that decides how a run writes its output: through a temporary file, directly,
-// or not at all.
+// The one place that decides how a run writes its output: through a temporary file, through a
+// standard stream, directly, or not at all.
 #include "frontend/zielwahl.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
+#include "base/zieldatei.h"
 
 namespace zebo {
 namespace {
 
-// The name with every symbolic link resolved; the name itself when it cannot be resolved (it
-// does not exist yet). A link to a file not yet there resolves to that file, which the result
-// then creates, so that the link stays a link.
-std::string aufgeloest(const std::string& name) {
-    std::string n = name;
-    for (int tiefe = 0; tiefe < 40; ++tiefe) {
-        if (char* p = ::realpath(n.c_str(), nullptr)) {
-            std::string r = p;
-            std::free(p);
-            return r;
-        }
-        struct stat st;
-        char ziel[PATH_MAX];
-        ssize_t k;
-        if (::lstat(n.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) ||
-            (k = ::readlink(n.c_str(), ziel, sizeof ziel)) <= 0 ||
-            static_cast<size_t>(k) >= sizeof ziel)
-            return n;
-        std::string z(ziel, static_cast<size_t>(k));
-        size_t schnitt = n.rfind('/');
-        n = z[0] == '/' || schnitt == std::string::npos ? z : n.substr(0, schnitt + 1) + z;
-    }
-    return n;
+bool gleich(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The output is the file `leser` under the same name or another (a link of either kind).
+// The file `leser` names (standard input for an empty name) is the file `aus` names, under the
+// same name or another (a link of either kind).
 bool selbe_datei(const std::string& leser, const std::string& aus) {
-    if (leser == aus) return true;
+    if (!leser.empty() && leser == aus) return true;
     struct stat sl, sa;
-    return ::stat(leser.c_str(), &sl) == 0 && ::stat(aus.c_str(), &sa) == 0 &&
-           sl.st_dev == sa.st_dev && sl.st_ino == sa.st_ino;
+    return (leser.empty() ? ::fstat(0, &sl) : ::stat(leser.c_str(), &sl)) == 0 &&
+           ::stat(aus.c_str(), &sa) == 0 && gleich(sl, sa);
+}
+
+// The regular file read by the run that the standard stream `fd` writes: writing it while
+// reading it would read the run's own output, or overwrite what is still to be read. Empty
+// when there is none.
+std::string gelesen_vom_strom(const std::string* ein, const std::string* zwei, int fd) {
+    struct stat s, l;
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) return {};
+    for (const std::string* leser : {ein, zwei}) {
+        if (!leser) continue;
+        if ((leser->empty() ? ::fstat(0, &l) : ::stat(leser->c_str(), &l)) == 0 && gleich(s, l))
+            return leser->empty() ? "stdin" : *leser;
+    }
+    return {};
 }
 
 }  // namespace
@@ -49,7 +42,6 @@ bool selbe_datei(const std::string& leser, const std::string& aus) {
 Zielwahl waehle_ziel(const std::string* ein, const std::string& aus, const std::string* zwei,
                      bool anhaengen) {
     Zielwahl w;
-    if (aus.empty()) return w;
     const bool ein_datei = ein && !ein->empty();
     // An output named "~TMP" asks for the input to be replaced.
     if (aus == "~TMP" && ein_datei) {
@@ -58,7 +50,15 @@ Zielwahl waehle_ziel(const std::string* ein, const std::string& aus, const std::
         w.name = *ein;
         return w;
     }
-    bool gelesen = (ein_datei && selbe_datei(*ein, aus)) || (zwei && selbe_datei(*zwei, aus));
+    // Standard output or standard error under any name is written through the stream the
+    // shell opened: replacing its file would cut off whatever the shell writes after the run.
+    if (const int s = aus.empty() ? 1 : standardstrom(aus)) {
+        w.strom = s;
+        w.ziel = gelesen_vom_strom(ein, zwei, s);
+        w.art = !w.ziel.empty() ? Zielart::GELESEN : aus.empty() ? Zielart::NORMAL : Zielart::STROM;
+        return w;
+    }
+    bool gelesen = (ein && selbe_datei(*ein, aus)) || (zwei && selbe_datei(*zwei, aus));
     // Appending to a file that is not read writes it directly (cut back after a failure); so is
     // a file that may not be written, which then fails to open as it would have.
     if (!gelesen && (anhaengen || (::access(aus.c_str(), F_OK) == 0 &&
