@@ -24,6 +24,7 @@
 #include "base/meldung.h"
 #include "base/speicher.h"
 #include "base/temporaer.h"
+#include "base/zieldatei.h"
 #include "modules/module.h"
 #include "modules/sort_fenster.h"
 #include "modules/sort_im_speicher.h"
@@ -156,9 +157,11 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
 // The shared part of both modules once the keys are parsed: sort, write, report.
 int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
     std::ostream* m = a->meldungen;
+    // The key file, like the output, gets its content only after a run that succeeded.
+    Zieldatei kontroll_datei;
     FILE* kontrolle = nullptr;
     if (!s.sortkontrolle_fn.empty()) {
-        // Opening the key file truncates it: it must be neither the input nor the output.
+        // The key file replaces its file: it must be neither the input nor the output.
         struct stat k, x;
         if (::stat(s.sortkontrolle_fn.c_str(), &k) == 0) {
             for (FILE* f : {a->ein_datei, a->aus_datei}) {
@@ -169,7 +172,7 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
                 }
             }
         }
-        kontrolle = std::fopen(s.sortkontrolle_fn.c_str(), "wb");
+        if (kontroll_datei.oeffne(s.sortkontrolle_fn)) kontrolle = kontroll_datei.strom();
         if (!kontrolle) {
             *m << kSortQuelle << 232 << " sortkontrolle-datei " << s.sortkontrolle_fn
                << " nicht anlegbar: " << std::strerror(errno) << "\n";
@@ -187,10 +190,10 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
         aus_ok = aus.leere();
         if (kontroll_aus) kontrolle_ok = kontroll_aus->leere();
     }
-    if (kontrolle && std::fclose(kontrolle) != 0) kontrolle_ok = false;
     if (status != 0) return status;
     if (!aus_ok) return melde_schreibfehler(m, kSortQuelle, nr_lesen + 1);
-    if (!kontrolle_ok) {
+    std::string grund;
+    if (!kontrolle_ok || !kontroll_datei.setze_ein(&grund)) {
         *m << kSortQuelle << 233 << " schreibfehler sortkontrolle-datei " << s.sortkontrolle_fn
            << "\n";
         return 1;

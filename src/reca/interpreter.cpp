@@ -570,44 +570,31 @@ const Var* globaler_text(const std::deque<Var>& var, std::string_view name) {
     return nullptr;
 }
 
-bool gleiche_datei(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 }  // namespace
 
-// Opening AUS empties its file: it must not be the input that the run reads, whether that
-// is the input given to the run or the one EIN names.
-// EIN naming the file the output goes to would read what this run replaces.
-bool Reca::ein_ist_ausgabe(const std::string& ein_name, const std::string& aus_name) {
-    struct stat ein_st {
-    }, aus_st{};
-    if (aus_name.empty() || ::stat(ein_name.c_str(), &ein_st) != 0 ||
-        ::stat(aus_name.c_str(), &aus_st) != 0 || !gleiche_datei(ein_st, aus_st) ||
-        !S_ISREG(ein_st.st_mode))
+// An output that replaces its file is written into a file of its own until the end, so the
+// input may be that file (the run then works in place). One written directly must not be the
+// regular file the run reads: the run would read what it writes. That is the output appended
+// to or a standard stream, when EIN names it, or AUS naming a standard stream that is the
+// input.
+bool Reca::liest_seine_ausgabe() {
+    struct stat e {};
+    struct stat a {};
+    if (!ein || !aus || ::fstat(::fileno(ein), &e) != 0 || ::fstat(::fileno(aus), &a) != 0 ||
+        e.st_dev != a.st_dev || e.st_ino != a.st_ino || !S_ISREG(e.st_mode))
         return false;
-    melde(meldungen, kRecaQuelle, 293,
-          " EIN nennt die Ausgabedatei " + ein_name + ", die dieser Lauf ersetzt: abgelehnt\n");
-    return true;
-}
-
-bool Reca::aus_ist_eingabe() {
-    const Var* aus_var = globaler_text(var, "AUS");
-    if (!aus_var) return false;
-    const std::string aus_name(aus_var->wert.sicht());
-    struct stat ziel {}, quelle {};
-    if (::stat(aus_name.c_str(), &ziel) != 0) return false;  // a new file
-    bool gleich = false;
-    if (const Var* ein_var = globaler_text(var, "EIN")) {
-        const std::string ein_name(ein_var->wert.sicht());
-        gleich = ::stat(ein_name.c_str(), &quelle) == 0 && gleiche_datei(ziel, quelle);
-    } else if (ein) {
-        gleich = ::fstat(::fileno(ein), &quelle) == 0 && gleiche_datei(ziel, quelle);
+    const Var* ein_var = globaler_text(var, "EIN");
+    if (eigene_aus_.weg() == Weg::STROM || !ein_var) {
+        const Var* aus_var = globaler_text(var, "AUS");
+        melde(meldungen, kRecaQuelle, 291,
+              " AUS nennt die Eingabedatei " +
+                  std::string(aus_var ? aus_var->wert.sicht() : std::string_view()) +
+                  ", in die dieser Lauf dann unmittelbar schriebe: abgelehnt\n");
+    } else {
+        melde(meldungen, kRecaQuelle, 293,
+              " EIN nennt die Ausgabedatei " + std::string(ein_var->wert.sicht()) +
+                  ", in die dieser Lauf unmittelbar schreibt: abgelehnt\n");
     }
-    if (!gleich || !S_ISREG(ziel.st_mode)) return false;
-    melde(meldungen, kRecaQuelle, 291,
-          " AUS nennt die Eingabedatei " + aus_name +
-              ", die beim Oeffnen geleert wuerde: abgelehnt\n");
     return true;
 }
 
@@ -644,12 +631,10 @@ int Reca::lauf(Argumente* a) {
     if (prolog) {
         fluss = work_anw(prolog);
         if (fluss == Fluss::fehler) return melde(meldungen, kRecaQuelle, 280, " fehler\n");
-        if (aus_ist_eingabe()) return 1;
         for (const Var& v : var) {
             if ((v.name == "EIN" || v.name == "AUS") && abgeschirmt(292)) return 1;
             if (v.name == "EIN") {
                 std::string name = v.typ() == VTEXT ? std::string(v.wert.sicht()) : std::string();
-                if (ein_ist_ausgabe(name, a->aus_name)) return 1;
                 FILE* f = std::fopen(name.c_str(), "rb");
                 if (!f) {
                     std::fputs("eingabedatei fehler\n", stdout);
@@ -660,20 +645,20 @@ int Reca::lauf(Argumente* a) {
                 eingabe_ = std::make_unique<Eingabe>(ein);
             } else if (v.name == "AUS") {
                 std::string name = v.typ() == VTEXT ? std::string(v.wert.sicht()) : std::string();
-                FILE* f = std::fopen(name.c_str(), "wb");
-                if (!f) {
+                // The run's own output stays the one output of that file.
+                if (!a->aus_name.empty() && aufgeloest(name) == aufgeloest(a->aus_name)) continue;
+                // What went to the run's output so far stays there.
+                if (ausgabe_ && !ausgabe_->leere())
+                    return melde_schreibfehler(meldungen, kRecaQuelle, 290);
+                if (!eigene_aus_.oeffne(name)) {
                     std::fputs("ausgabedatei fehler\n", stdout);
                     return 1;
                 }
-                if (ausgabe_ && !ausgabe_->leere()) {
-                    std::fclose(f);
-                    return melde_schreibfehler(meldungen, kRecaQuelle, 290);
-                }
-                if (eigene_aus_) std::fclose(eigene_aus_);
-                eigene_aus_ = aus = f;
+                aus = eigene_aus_.strom();
                 ausgabe_ = std::make_unique<Ausgabe>(aus);
             }
         }
+        if (liest_seine_ausgabe()) return 1;
     }
     if (eingabe_ || ein_strom_) {
         if (zeilen_schleife(fluss)) return 1;
@@ -738,9 +723,17 @@ int Reca::berechne(Argumente* a) {
     if (datei_verloren && r == 0) r = 1;
     if (ausgabe_ && !ausgabe_->leere()) r = melde_schreibfehler(meldungen, kRecaQuelle, 380);
     ausgabe_.reset();
-    if (eigene_aus_ && std::fclose(eigene_aus_) != 0 && r == 0)
-        r = melde_schreibfehler(meldungen, kRecaQuelle, 381);
-    eigene_aus_ = nullptr;
+    // The prolog's AUS is put in place only after a run that succeeded, as the run's own output.
+    std::string grund;
+    if (r != 0 && eigene_aus_.ersetzt()) {
+        melde(meldungen, kRecaQuelle, 381,
+              " AUS-Datei " + eigene_aus_.name() +
+                  (eigene_aus_.war_da() ? " bleibt unveraendert" : " nicht angelegt") +
+                  " (Lauf fehlgeschlagen)\n");
+    } else if (r == 0 && !eigene_aus_.setze_ein(&grund)) {
+        r = melde(meldungen, kRecaQuelle, 382, " AUS: " + grund + "\n");
+    }
+    eigene_aus_.verwirf();
     if (eigene_ein_) std::fclose(eigene_ein_);
     eigene_ein_ = nullptr;
     globale_.clear();

@@ -20,6 +20,7 @@
 #include "base/ausgabe.h"
 #include "base/bruch.h"
 #include "base/rohpuffer.h"
+#include "base/zieldatei.h"
 #include "base/zeilen.h"
 #include "reca/wert.h"
 
@@ -510,8 +511,7 @@ private:
     int lies_satz(int* ende);
     int zeilen_schleife(Fluss prolog_fluss);
     int lauf(Argumente* a);
-    bool aus_ist_eingabe();
-    bool ein_ist_ausgabe(const std::string& ein_name, const std::string& aus_name);
+    bool liest_seine_ausgabe();
     void setze_stapel_limit();
     int dialog();
     int budget_erschoepft();
@@ -557,7 +557,7 @@ private:
     Var* slot_ende_ = nullptr;
     std::unique_ptr<Ausgabe> ausgabe_;
     FILE* eigene_ein_ = nullptr;
-    FILE* eigene_aus_ = nullptr;
+    Zieldatei eigene_aus_;  // the prolog's AUS
     int tiefe_ = 0;
     uintptr_t stapel_limit_ = 0;  // the lowest stack address the evaluation may reach
     bool zu_tief_ = false;

@@ -480,6 +480,38 @@ int mit_strom_datei(const fs::path& dir, const std::vector<std::string>& args,
     return st >= 0 && WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
+// A reca program's outputs that name standard output are written through it, in the order the
+// program wrote them, between what the shell wrote before and after the run.
+TEST(Strom, RecaSchreibtDurchDenStrom) {
+    char muster[] = "/tmp/zebo-strom-XXXXXX";
+    ASSERT_NE(::mkdtemp(muster), nullptr);
+    const fs::path dir = muster;
+    std::ofstream(dir / "e.txt") << "a\nb\n";
+    struct Fall {
+        const char* aus;  // the run's output
+        const char* programm;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"o.txt", "ss=prolog AUS = \"/dev/stdout\"; $ = &;", "kopf\na\nb\nfuss\n"},
+        {"o.txt", "ss=prolog AUS = \"/proc/self/fd/1\"; $ = &;", "kopf\na\nb\nfuss\n"},
+        {"stdout", "ss=prolog { $ = \"vor\\n\"; \"mitte\\n\" putfile \"/dev/stdout\"; } $ = &;",
+         "kopf\nvor\nmitte\na\nb\nfuss\n"},
+        {"stdout", "ss=prolog { $ = \"vor\\n\"; svg_open(1, 1, 0, 0); svg_close \"/dev/fd/1\"; } ;",
+         "kopf\nvor\n<svg width='3.7' height='3.7' xmlns='http://www.w3.org/2000/svg'>\n"
+         "</svg>\nfuss\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.programm);
+        fs::remove(dir / "strom.txt");
+        std::string meldungen;
+        EXPECT_EQ(mit_strom_datei(dir, {"reca", "e.txt", f.aus, f.programm}, &meldungen), 0)
+            << meldungen;
+        EXPECT_EQ(inhalt(dir / "strom.txt"), f.erwartet);
+    }
+    fs::remove_all(dir);
+}
+
 // Standard output on the file the run reads, under its own name or another, is refused before
 // anything is written: the run would read what it writes (appended) or overwrite what it has
 // still to read. The file stays as it was, with what the shell wrote.

@@ -19,6 +19,7 @@
 
 #include "base/abbruch.h"
 #include "base/meldung.h"
+#include "base/zieldatei.h"
 #include "reca/builtins/ablage.h"
 #include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
@@ -131,9 +132,12 @@ static int putfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert ziel;
     if (reca.operand(rechts, &ziel, {TEXT}, 6003, " operanden fehlen bei putfile1 \n")) return 1;
     std::string pfad;
-    FILE* f = als_pfad(ziel.sicht(), &pfad) ? std::fopen(pfad.c_str(), "wb") : nullptr;
-    if (!f) return melde(reca.meldungen, kRecaQuelle, 6004, " openfehler bei putfile \n");
-    // The file is open (and empty) from here on, whatever the left operand turns out to be.
+    Zieldatei datei;
+    if (!als_pfad(ziel.sicht(), &pfad) || !datei.oeffne(pfad))
+        return melde(reca.meldungen, kRecaQuelle, 6004, " openfehler bei putfile \n");
+    // The file gets the content only when all of it is written: a left operand that fails, or
+    // a full disk, leaves it as it was.
+    FILE* f = datei.strom();
     Wert inhalt;
     const SVektor* zeilen = nullptr;
     int fehler = 0;
@@ -156,22 +160,26 @@ static int putfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
     } else {
         fehler = melde(reca.meldungen, kRecaQuelle, 6007, " operanden fehlen bei putfile \n");
     }
-    bool ok = true;
-    if (!fehler && zeilen) {
+    if (fehler) return 1;
+    // A standard stream gets the content after what the program wrote to it so far.
+    bool ok = datei.weg() != Weg::STROM || !reca.ausgabe() || reca.ausgabe()->leere();
+    if (ok && zeilen) {
         for (const Text& z : *zeilen)
             if (!(ok = schreibe(f, {z.data(), z.size()}))) break;
-    } else if (!fehler) {
+    } else if (ok) {
         ok = schreibe(f, inhalt.sicht());
     }
-    // A full disk often shows only when the stream's buffer is handed over at the close.
+    // A full disk often shows only when the stream's buffer is handed over.
     ok = ok && std::fflush(f) == 0;
-    const int grund = errno;
-    const bool zu = std::fclose(f) == 0;
-    if (fehler) return 1;
-    if (!ok || !zu) {
-        if (!ok) errno = grund;
+    std::string grund;
+    if (!ok) {
+        const int grund_nr = errno;
+        datei.verwirf();
+        errno = grund_nr;
         return melde_errno(reca.meldungen, 6008, " schreibfehler bei putfile ", pfad);
     }
+    if (!datei.setze_ein(&grund))
+        return melde(reca.meldungen, kRecaQuelle, 6009, " putfile: " + grund + "\n");
     e->setze_izahl(0);
     return 0;
 }

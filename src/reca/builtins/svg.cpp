@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/meldung.h"
+#include "base/zieldatei.h"
 #include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/builtins/zeichnung.h"
@@ -37,14 +38,16 @@ SvgText polylinie(Text* t, const Masse& m, const Stift& s) {
     return w;
 }
 
-// Writes a drawing to a file, checked to the close. False when it cannot be opened or written
-// whole (a full disk, a size limit).
-bool schreibe_datei(const std::string& name, std::string_view text) {
-    if (name.find('\0') != std::string::npos) return false;
-    FILE* f = std::fopen(name.c_str(), "wb");
-    if (!f) return false;
-    const bool ganz = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ganz;
+// Writes a drawing to a file, as any named output: the file gets it whole or stays as it was.
+// False when it cannot be opened or written whole (a full disk, a size limit).
+bool schreibe_datei(Reca& reca, const std::string& name, std::string_view text) {
+    Zieldatei datei;
+    if (!datei.oeffne(name)) return false;
+    // A standard stream gets the drawing after what the program wrote to it so far.
+    if (datei.weg() == Weg::STROM && reca.ausgabe() && !reca.ausgabe()->leere()) return false;
+    std::string grund;
+    return std::fwrite(text.data(), 1, text.size(), datei.strom()) == text.size() &&
+           datei.setze_ein(&grund);
 }
 
 }  // namespace
@@ -111,7 +114,7 @@ static int svg_close(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const std::string_view text(z->text.data(), z->text.size());
     if (in_datei) {
         const std::string name(rechts->wert.sicht());
-        if (!schreibe_datei(name, text)) {
+        if (!schreibe_datei(reca, name, text)) {
             melde(reca.meldungen, kRecaQuelle, 8114,
                   " svg_close ausgabedate fehler: " + name + "\n");
             reca.datei_verloren = true;
