@@ -185,7 +185,9 @@ std::string handbuch() {
          ".TP\n.B 0\nDas Modul war erfolgreich, oder eine Hilfe oder die Version wurde gezeigt.\n"
          ".TP\n.B 1\nEin Fehler der Kommandozeile, eine Datei, die sich nicht oeffnen oder "
          "schreiben liess, oder ein Fehler des Moduls; die Meldung steht auf der "
-         "Standardfehlerausgabe.\n"
+         "Standardfehlerausgabe. Ein gescheiterter Lauf laesst eine benannte Ausgabedatei, wie "
+         "sie war (eine neue wird nicht angelegt, aus+= auf die alte Laenge gekuerzt), und auf "
+         "der Standardausgabe, Geraeten und Pipes, was bis zum Fehler geschrieben war.\n"
          ".TP\n.B 2\\(en255\nDer Status, mit dem ein Modul endete.\n";
 
     o << ".SH EXAMPLES\n";

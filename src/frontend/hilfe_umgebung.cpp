@@ -31,7 +31,12 @@ constexpr Umgebungsvariable kUmgebung[] = {
     {"SSL_CERT_DIR",
      "Ein Ordner mit vertrauten Zertifikaten fuer geturl und ageturl, wie bei SSL_CERT_FILE."},
     {"TMPDIR",
-     "Ordner fuer die temporaeren Dateien von wortsta; ohne die Variable /tmp."},
+     "Ordner fuer die temporaeren Dateien; ohne die Variable /tmp. Sie haben dort keinen Namen "
+     "und verschwinden mit dem Lauf, wie immer er endet: die Laeufe von recsort und titsort, "
+     "wenn die Eingabe das Speicherbudget uebersteigt; eine Pipe, die ein Modul zweimal liest "
+     "(addsub) oder von ihrem Ende her (hexdump); die Wortlisten von wortsta; das ganze "
+     "Ergebnis, das eine Ausgabedatei in einem Ordner ueberschreibt, in dem der Benutzer keine "
+     "Datei anlegen darf. Die temporaere Datei einer anderen Ausgabedatei liegt neben ihr."},
 };
 
 }  // namespace

@@ -34,5 +34,13 @@ done
 for v in ZEBO_MEM ZEBO_BEEP ZEBO_PROGRESS; do
     grep -qE "^       $v( |\$)" <<<"$umgebung" || { echo "ENVIRONMENT nennt $v nicht"; fehler=1; }
 done
+# TMPDIR names every module that writes temporary files there; EXIT STATUS says what a failed
+# run leaves.
+tmpdir=$(sed -n '/^       TMPDIR/,/^EXIT STATUS$/p' <<<"$text")
+for m in addsub recsort titsort hexdump wortsta; do
+    grep -qw "$m" <<<"$tmpdir" || { echo "TMPDIR nennt $m nicht"; fehler=1; }
+done
+grep -qE "Ein +gescheiterter +Lauf" <<<"$text" ||
+    { echo "EXIT STATUS sagt nicht, was ein gescheiterter Lauf hinterlaesst"; fehler=1; }
 [ "$fehler" = 0 ] && echo "Handbuchseite in Ordnung"
 exit "$fehler"
