@@ -212,19 +212,26 @@ bool Zieldatei::setze_ein(std::string* fehler) {
         return false;
     }
     if (weg_ == Weg::UEBERSCHREIBEN) return ueberschreibe(fehler);
-    // A new file gets its name only now, complete; the close is its last write.
-    ok = !temp_name_.empty() || temp_datei_benennen(::fileno(f_), temp_ordner_, &temp_name_);
+    // The close is the result's last write. A copy of the descriptor keeps an unnamed file until
+    // it gets its name, only now, complete, and gives it to the target at once.
+    const int fd = ::fcntl(::fileno(f_), F_DUPFD_CLOEXEC, 0);
+    ok = fd >= 0;
     e = errno;
     if (ok) {
         ok = std::fclose(f_) == 0;
         e = errno;
         f_ = nullptr;
     }
+    if (ok && temp_name_.empty()) {
+        ok = temp_datei_benennen(fd, temp_ordner_, &temp_name_);
+        e = errno;
+    }
     if (ok) {
         ok = temp_datei_einsetzen(temp_name_, ziel_);
         e = errno;
         temp_name_.clear();
     }
+    if (fd >= 0) ::close(fd);
     if (!ok)
         *fehler = "datei " + name_ + (war_da_ ? " nicht ersetzt: " : " nicht angelegt: ") +
                   fehlertext(e) + (war_da_ ? "; sie bleibt unveraendert" : "");

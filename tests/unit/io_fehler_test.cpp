@@ -26,6 +26,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -160,6 +161,11 @@ const Fall kFaelle[] = {
     {"Ordner als Eingabe",    "ordner",         "aus.txt",   false, Soll::FEHLER,       Zufluss::KEINER},
     {"leere Eingabe",         "leer.txt",       "aus.txt",   false, Soll::KEIN_ABSTURZ, Zufluss::KEINER},
     {"Zeile ueber dem Budget", "stdin",         "/dev/null", false, Soll::IM_BUDGET,    Zufluss::LANGE_ZEILE},
+};
+
+// The output path, in a suite of its own (so that ctest runs it beside the faults).
+const Fall kWege[] = {
+    {"Normalfall",            "ein.txt",        "aus.txt",   false, Soll::ERFOLG,       Zufluss::KEINER},
     {"Name der Standardausgabe", "ein.txt",   "/dev/stdout", false, Soll::ERFOLG,     Zufluss::KEINER, Lage::STROM},
     {"Name der Standardfehlerausgabe", "ein.txt", "/dev/stderr", false, Soll::ERFOLG, Zufluss::KEINER, Lage::STROM},
     {"zweiter Name",          "ein.txt",        "aus.txt",   false, Soll::ERFOLG,       Zufluss::KEINER, Lage::ZWEITER_NAME},
@@ -167,10 +173,9 @@ const Fall kFaelle[] = {
     {"Sticky-Ordner",         "ein.txt",        "sticky/aus.txt", false, Soll::ERFOLG,  Zufluss::KEINER, Lage::STICKY},
     {"SIGKILL",               "stdin",          "aus.txt",   false, Soll::GETOETET,     Zufluss::ENDLOS},
 };
+// clang-format on
 
 bool als_anderer(const Fall& f) { return f.lage == Lage::FREMDE_GRUPPE || f.lage == Lage::STICKY; }
-
-// clang-format on
 
 class IoFehler : public ::testing::Test {
 protected:
@@ -326,8 +331,9 @@ protected:
                             WEXITED | WNOHANG | WNOWAIT) == 0 &&
                    ende.si_pid == 0)
                 std::this_thread::yield();
+            // A run that has put its output in place meanwhile ends as it will.
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            ::kill(kind_pid, SIGKILL);
+            if (zebo_test::haelt_temporaere(kind_pid, arbeit.string())) ::kill(kind_pid, SIGKILL);
         }
         const pid_t fertig = kind_pid < 0 ? -1 : ::wait4(kind_pid, &st, 0, &ru);
         if (schreiber.joinable()) schreiber.join();
@@ -354,25 +360,25 @@ protected:
         return e;
     }
 
+    static void pruefe(std::span<const Fall> faelle);
+
     static inline fs::path dir_;
 };
 
-TEST_F(IoFehler, JedesModulMeldetJedenFehler) {
-    if (::geteuid() != 0)
-        std::cout << "IoFehler: die Faelle mit einem zweiten Benutzer (Datei der Gruppe, "
-                     "Sticky-Ordner) brauchen root und werden uebersprungen\n";
+// Runs every module of the module table through the cases; the first case is the normal run.
+void IoFehler::pruefe(std::span<const Fall> faelle) {
     for (const zebo::Modul& modul : zebo::modul_tabelle()) {
         auto zeile = kAufruf.find(modul.name);
         ASSERT_NE(zeile, kAufruf.end())
             << "Modul " << modul.name << " fehlt in kAufruf: wie wird es aufgerufen?";
-        Ergebnis normal;  // the first row's
-        for (const Fall& f : kFaelle) {
+        Ergebnis normal;  // the first case's
+        for (const Fall& f : faelle) {
             if (als_anderer(f) && ::geteuid() != 0) continue;
             const std::string was = std::string(modul.name) + ", " + f.name + ": ";
             std::vector<std::string> args{std::string(modul.name), f.eingabe, f.ausgabe};
             args.insert(args.end(), zeile->second.begin(), zeile->second.end());
             const Ergebnis e = starte(args, f);
-            if (&f == &kFaelle[0]) normal = e;
+            if (&f == &faelle[0]) normal = e;
             EXPECT_EQ(e.meldungen.find("Sanitizer"), std::string::npos) << was << e.meldungen;
             EXPECT_EQ(e.meldungen.find("runtime error"), std::string::npos) << was << e.meldungen;
             if (f.soll == Soll::GETOETET) {
@@ -426,6 +432,17 @@ TEST_F(IoFehler, JedesModulMeldetJedenFehler) {
             EXPECT_EQ(e.reste, std::vector<std::string>()) << was;
         }
     }
+}
+
+TEST_F(IoFehler, JedesModulMeldetJedenFehler) { pruefe(kFaelle); }
+
+class Ausgabeweg : public IoFehler {};
+
+TEST_F(Ausgabeweg, JedesModulSchreibtSeineAusgabeWohin) {
+    if (::geteuid() != 0)
+        std::cout << "Ausgabeweg: die Faelle mit einem zweiten Benutzer (Datei der Gruppe, "
+                     "Sticky-Ordner) brauchen root und werden uebersprungen\n";
+    pruefe(kWege);
 }
 
 }  // namespace
