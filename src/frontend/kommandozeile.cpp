@@ -2,6 +2,7 @@
 #include "frontend/kommandozeile.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,9 +59,35 @@ int arg_doppelt(FILE* kanal, bool tag_vorn, std::string_view alt, std::string_vi
 // is refused like a buffer that cannot be allocated.
 constexpr size_t kSteuerdateiGrenze = size_t{64} << 20;
 
+// Where a NUL byte stands in a control file, counted from 1, for the message.
+struct NulStelle {
+    uint64_t byte = 0, zeile = 1, spalte = 0;
+    uint64_t zeilenanfang = 0;  // offset of the first byte of the line
+};
+
+// Looks for a NUL byte in the next n bytes of a file, of which `gelesen` came before; counts
+// the line feeds before it into *s. True when one is found (*s then tells where).
+bool finde_nul(const char* block, size_t n, uint64_t gelesen, NulStelle* s) {
+    const void* nul = std::memchr(block, '\0', n);
+    const size_t bis = nul ? static_cast<size_t>(static_cast<const char*>(nul) - block) : n;
+    const char* const ende = block + bis;
+    for (const char* p = block;
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p))));
+         ++p) {
+        ++s->zeile;
+        s->zeilenanfang = gelesen + static_cast<uint64_t>(p - block) + 1;
+    }
+    if (!nul) return false;
+    s->byte = gelesen + bis + 1;
+    s->spalte = s->byte - s->zeilenanfang;
+    return true;
+}
+
 // Reads a control file whole, as text: a carriage return before a line feed is dropped, so a
-// file written with CR LF line ends means what the same file with LF means. 0, or 1 after the
-// message.
+// file written with CR LF line ends means what the same file with LF means. A NUL byte is
+// refused: every module reads its control text as text up to the first NUL, so the rest would
+// be lost unseen (a file saved as UTF-16 has one in every other byte); each control language
+// writes the byte itself as \00. 0, or 1 after the message.
 int lies_steuerdatei(const char* name, std::string* text) {
     FILE* f = std::fopen(name, "rb");
     if (!f) {
@@ -73,7 +100,23 @@ int lies_steuerdatei(const char* name, std::string* text) {
     size_t n;
     bool zu_gross = false;
     bool cr = false;  // the previous block ended in a carriage return, not yet written
+    uint64_t gelesen = 0;
+    NulStelle nul;
     while (!zu_gross && (n = std::fread(block, 1, sizeof block, f)) > 0) {
+        if (finde_nul(block, n, gelesen, &nul)) {
+            std::fclose(f);
+            text->clear();
+            std::fprintf(stderr,
+                         "%.*s450 steuerdatei %s enthaelt ein NUL-Byte an position %llu (zeile "
+                         "%llu, spalte %llu); eine steuerung ist text: das byte 0 schreibt man "
+                         "\\00, eine UTF-16-datei speichert man als UTF-8\n",
+                         static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data(), name,
+                         static_cast<unsigned long long>(nul.byte),
+                         static_cast<unsigned long long>(nul.zeile),
+                         static_cast<unsigned long long>(nul.spalte));
+            return 1;
+        }
+        gelesen += n;
         // The runs between carriage returns are appended whole.
         const char* p = block;
         const char* const ende = block + n;

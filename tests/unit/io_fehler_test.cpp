@@ -445,4 +445,62 @@ TEST_F(Ausgabeweg, JedesModulSchreibtSeineAusgabeWohin) {
     pruefe(kWege);
 }
 
+// Control files over every module: the module's own control text read from a file works as
+// it does inline; the same text with a NUL byte inside, or saved as UTF-16, is refused before
+// the module runs, naming the byte's position, and the old output stays. No module's language
+// takes the raw byte (each writes it as \00), so no module reads such a file.
+struct SteuerFall {
+    const char* name;
+    std::string (*inhalt)(const std::string& text);  // the file from the module's control text
+    bool erfolg;
+    const char* position;  // where the message puts the first NUL byte
+};
+
+// clang-format off
+const SteuerFall kSteuerFaelle[] = {
+    {"Steuerdatei",                [](const std::string& t) { return t + "\r\n"; },  true,  ""},
+    {"NUL in der Steuerdatei",     [](const std::string& t) {
+         return "\n" + t + std::string(1, '\0') + t; },                             false, "(zeile 2,"},
+    {"Steuerdatei in UTF-16",      [](const std::string& t) {
+         std::string u("\xff\xfe", 2);
+         for (char c : t) u += std::string{c, '\0'};
+         return u; },                                                               false, "position 4 "},
+};
+// clang-format on
+
+TEST_F(IoFehler, JedesModulLiestSeineSteuerdateiGanz) {
+    const Fall lauf = {"Steuerdatei", "ein.txt", "aus.txt", false, Soll::KEIN_ABSTURZ,
+                       Zufluss::KEINER};
+    for (const zebo::Modul& modul : zebo::modul_tabelle()) {
+        auto zeile = kAufruf.find(modul.name);
+        ASSERT_NE(zeile, kAufruf.end()) << "Modul " << modul.name << " fehlt in kAufruf";
+        for (const SteuerFall& f : kSteuerFaelle) {
+            const std::string was = std::string(modul.name) + ", " + f.name + ": ";
+            std::vector<std::string> args{std::string(modul.name), lauf.eingabe, lauf.ausgabe};
+            std::string text = "x";  // a module without a control language ignores it
+            for (const std::string& a : zeile->second) {
+                if (a.starts_with("ss="))
+                    text = a.substr(3);
+                else
+                    args.push_back(a);
+            }
+            const fs::path datei = dir_ / "steuer.txt";
+            std::ofstream(datei, std::ios::binary) << f.inhalt(text);
+            args.push_back("sf=" + datei.string());
+            const Ergebnis e = starte(args, lauf);
+            ASSERT_TRUE(e.beendet) << was << "Signal " << e.signal << "\n" << e.meldungen;
+            if (f.erfolg) {
+                EXPECT_EQ(e.status, 0) << was << e.meldungen;
+                EXPECT_FALSE(e.alt_geblieben) << was << "alte Ausgabe nicht ersetzt";
+                continue;
+            }
+            EXPECT_EQ(e.status, 1) << was << e.meldungen;
+            EXPECT_NE(e.meldungen.find("NUL-Byte an position"), std::string::npos)
+                << was << e.meldungen;
+            EXPECT_NE(e.meldungen.find(f.position), std::string::npos) << was << e.meldungen;
+            EXPECT_TRUE(e.alt_geblieben) << was << "alte Ausgabe verloren";
+        }
+    }
+}
+
 }  // namespace
