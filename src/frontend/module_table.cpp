@@ -24,7 +24,7 @@ constexpr Modul kModule[] = {
     {"reccon",  RECCON,  reccon,           help_reccon,   Help_reccon,   KEINE_FLAGS},
     {"muscon",  MUSCON,  muscon,           help_muscon,   Help_muscon,   KEINE_FLAGS},
     {"charcon", CHARCON, charcon,          help_charcon,  Help_charcon,  KEINE_FLAGS},
-    {"addsub",  ADDSUB,  addsub,           help_addsub,   Help_addsub,   LIEST_ZWEIMAL},
+    {"addsub",  ADDSUB,  addsub,           help_addsub,   Help_addsub,   KEINE_FLAGS},
     {"charsta", CHARSTA, charsta,          help_charsta,  Help_charsta,  KEINE_FLAGS},
     {"utfsta",  UTFSTA,  utfsta,           help_utfsta,   Help_utfsta,   KEINE_FLAGS},
     {"recsta",  RECSTA,  recsta,           help_recsta,   Help_recsta,   KEINE_FLAGS},

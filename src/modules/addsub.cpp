@@ -1,7 +1,9 @@
 // addsub: the parameter language ("subanf=3;addend='x y'") and the copy between the cuts.
 #include "modules/addsub.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +15,8 @@
 #include "base/abbruch.h"
 #include "base/escapes.h"
 #include "base/meldung.h"
+#include "base/speicher.h"
+#include "base/temporaer.h"
 #include "modules/module.h"
 
 namespace zebo {
@@ -20,8 +24,8 @@ namespace {
 
 constexpr std::string_view kAddsubQuelle = "src\\addsub";
 constexpr size_t kAddsubBlock = size_t{1} << 20;
-// Up to this many bytes cut off the end are held back while the input streams through.
-constexpr size_t kHaltenMax = size_t{16} << 20;
+// Up to this many bytes cut off the end are held back in memory (within the budget).
+constexpr uint64_t kHaltenMax = uint64_t{64} << 20;
 
 bool beginnt(const char* p, std::string_view wort) {
     return std::strncmp(p, wort.data(), wort.size()) == 0;
@@ -123,18 +127,117 @@ int Addsub::init(const char* steuerung) {
     }
 }
 
+Rueckhalt::~Rueckhalt() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int Rueckhalt::nimm(const char* p, size_t n, FILE* aus) {
+    auto schreibe = [aus](const char* q, size_t k) { return std::fwrite(q, 1, k, aus) == k; };
+    // What falls out: the oldest held bytes first, then the oldest of the new ones.
+    uint64_t raus = fuellung_ + n > h_ ? fuellung_ + n - h_ : 0;
+    while (raus > 0 && fuellung_ > 0) {
+        size_t k = static_cast<size_t>(std::min({raus, fuellung_, h_ - anfang_}));
+        const char* q;
+        if (fd_ < 0) {
+            q = speicher_.data() + anfang_;
+        } else {
+            block_.resize(kAddsubBlock);
+            k = std::min(k, block_.size());
+            const ssize_t r = ::pread(fd_, block_.data(), k, static_cast<off_t>(anfang_));
+            if (r != static_cast<ssize_t>(k)) {
+                if (r >= 0) errno = EIO;  // the file lost what was written to it
+                return 2;
+            }
+            q = block_.data();
+        }
+        if (!schreibe(q, k)) return 1;
+        anfang_ = anfang_ + k == h_ ? 0 : anfang_ + k;
+        fuellung_ -= k;
+        raus -= k;
+    }
+    if (raus > 0) {
+        if (!schreibe(p, static_cast<size_t>(raus))) return 1;
+        p += raus;
+        n -= static_cast<size_t>(raus);
+    }
+    // The rest is held; it fits, as no more than h bytes are left.
+    while (n > 0) {
+        const uint64_t ende =
+            anfang_ + fuellung_ < h_ ? anfang_ + fuellung_ : anfang_ + fuellung_ - h_;
+        const size_t k = static_cast<size_t>(std::min<uint64_t>(n, h_ - ende));
+        if (fd_ < 0) {
+            // Memory grows with the bytes held; until it is h long they stand unwrapped.
+            if (speicher_.size() < ende + k)
+                speicher_.resize(static_cast<size_t>(
+                    std::min<uint64_t>(h_, std::max<uint64_t>(ende + k, 2 * speicher_.size()))));
+            std::memcpy(speicher_.data() + ende, p, k);
+        } else if (const ssize_t r = ::pwrite(fd_, p, k, static_cast<off_t>(ende));
+                   r != static_cast<ssize_t>(k)) {
+            if (r >= 0) errno = ENOSPC;
+            return 2;
+        }
+        fuellung_ += k;
+        p += k;
+        n -= k;
+    }
+    return 0;
+}
+
+bool Addsub::anfang(FILE* aus) {
+    if (anfang_geschrieben_) return true;
+    anfang_geschrieben_ = true;
+    return !addanf || addanf->empty() ||
+           std::fwrite(addanf->data(), 1, addanf->size(), aus) == addanf->size();
+}
+
+int Addsub::kopiere_gezaehlt(FILE* ein, FILE* aus, int64_t* laenge) {
+    std::vector<char> puffer(kAddsubBlock);
+    const off_t start = ::ftello(ein);
+    int64_t rest = 0;
+    size_t n;
+    while (!ausgabe_verloren() && (n = std::fread(puffer.data(), 1, puffer.size(), ein)) > 0)
+        rest += static_cast<int64_t>(n);
+    if (std::ferror(ein) || start < 0) return melde_lesefehler(meldungen, kAddsubQuelle, 56);
+    if (ausgabe_verloren()) return 1;  // the run frame says why
+    if (rest < subend) return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
+    if (::fseeko(ein, start, SEEK_SET) != 0) return melde_lesefehler(meldungen, kAddsubQuelle, 46);
+    if (!anfang(aus)) return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
+    for (int64_t offen = rest - subend; offen > 0;) {
+        size_t gewollt = offen < static_cast<int64_t>(puffer.size()) ? static_cast<size_t>(offen)
+                                                                     : puffer.size();
+        n = std::fread(puffer.data(), 1, gewollt, ein);
+        if (n < gewollt) {
+            if (std::ferror(ein)) return melde_lesefehler(meldungen, kAddsubQuelle, 56);
+            // The file shrank while it was copied: the count would be a lie.
+            return melde(meldungen, kAddsubQuelle, 58, " eingabedatei vorzeitig zu ende\n");
+        }
+        if (std::fwrite(puffer.data(), 1, n, aus) != n)
+            return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
+        offen -= static_cast<int64_t>(n);
+        *laenge += static_cast<int64_t>(n);
+    }
+    return 0;
+}
+
 int Addsub::work(Argumente* a) {
     meldungen = a->meldungen;
+    anfang_geschrieben_ = false;
     if (init(a->steuerung) != 0) return melde(meldungen, kAddsubQuelle, 42, " Fehler \n");
     FILE* ein = a->ein_datei;
     if (!ein) return melde(meldungen, kAddsubQuelle, 44, " keine Eingabedatei angegeben\n");
+    FILE* aus = a->aus_datei;
 
-    // The size a file reports is not trusted (files under /proc report 0 and have content):
-    // the input is read to its end, and the last subend bytes are held back until it ends.
+    // The input is read once, as it comes, and its bytes go out as soon as they are known not
+    // to be among the last subend: a pipe streams through. The size a file reports is not
+    // trusted (files under /proc report 0 and have content); the input is read to its end.
     int64_t schnitt = 0;
     if (__builtin_add_overflow(subanf, subend, &schnitt))
         return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
-    if (subanf > 0) {  // the bytes to leave out must exist
+    struct stat st;
+    const bool datei =
+        ::fstat(::fileno(ein), &st) == 0 && S_ISREG(st.st_mode) && ::ftello(ein) >= 0;
+    uint64_t ueberspringen = static_cast<uint64_t>(subanf);
+    if (subanf > 0 && datei) {  // a file is positioned, and the bytes to leave out must exist
         if (::fseeko(ein, static_cast<off_t>(subanf - 1), SEEK_SET) != 0) {
             // Beyond what any file can hold: those bytes are not there.
             if (errno == EINVAL) return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
@@ -144,66 +247,55 @@ int Addsub::work(Argumente* a) {
             if (std::ferror(ein)) return melde_lesefehler(meldungen, kAddsubQuelle, 46);
             return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
         }
+        ueberspringen = 0;
     }
-    FILE* aus = a->aus_datei;
-    auto schreibe = [aus](const void* p, size_t n) {
-        return n == 0 || std::fwrite(p, 1, n, aus) == n;
-    };
-    const bool halten = subend <= static_cast<int64_t>(kHaltenMax);
-    const size_t h = halten ? static_cast<size_t>(subend) : 0;
-    std::vector<char> puffer(h + std::max(kAddsubBlock, h));
+    // Held back in memory up to half the budget; beyond, a file is read twice, and the bytes
+    // of a stream are held in a temporary file.
+    const uint64_t im_speicher = std::min<uint64_t>(kHaltenMax, speicher_budget() / 2);
+    const uint64_t h = static_cast<uint64_t>(subend);
     int64_t laenge = 0;
-    bool anfang_geschrieben = false;
-    auto anfang = [&] {
-        if (anfang_geschrieben) return true;
-        anfang_geschrieben = true;
-        return !addanf || schreibe(addanf->data(), addanf->size());
-    };
-    if (halten) {
-        size_t drin = 0;
-        while (!ausgabe_verloren()) {
-            size_t n = std::fread(puffer.data() + drin, 1, puffer.size() - drin, ein);
-            if (n == 0) break;
-            drin += n;
-            if (drin <= h) continue;
-            const size_t raus = drin - h;
-            if (!anfang() || !schreibe(puffer.data(), raus))
+    if (h > im_speicher && datei) {
+        if (int r = kopiere_gezaehlt(ein, aus, &laenge)) return r;
+    } else {
+        const int fd = h > im_speicher ? anonyme_temp_datei() : -1;
+        if (h > im_speicher && fd < 0) {
+            *meldungen << kAddsubQuelle << 64 << " temporaere datei fuer die letzten " << h
+                       << " bytes im ordner " << temp_ordner()
+                       << " nicht anlegbar: " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        Rueckhalt halt(h, fd);
+        std::vector<char> block(kAddsubBlock);
+        uint64_t genommen = 0;
+        size_t n;
+        while (!ausgabe_verloren() && (n = std::fread(block.data(), 1, block.size(), ein)) > 0) {
+            const char* p = block.data();
+            const size_t weg = static_cast<size_t>(std::min<uint64_t>(ueberspringen, n));
+            ueberspringen -= weg;
+            p += weg;
+            n -= weg;
+            if (n == 0) continue;
+            if (halt.gehalten() + n > h && !anfang(aus))
                 return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
-            std::memmove(puffer.data(), puffer.data() + raus, h);
-            drin = h;
-            laenge += static_cast<int64_t>(raus);
+            const int r = halt.nimm(p, n, aus);
+            if (r == 1) return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
+            if (r == 2) {
+                *meldungen << kAddsubQuelle << 66
+                           << " fehler der temporaeren datei fuer die letzten " << h
+                           << " bytes: " << std::strerror(errno) << "\n";
+                return 1;
+            }
+            genommen += n;
         }
         if (std::ferror(ein)) return melde_lesefehler(meldungen, kAddsubQuelle, 56);
-        if (drin < h) return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
-    } else {
-        // A cut longer than any sensible buffer: count the rest first, then copy.
-        const off_t start = ::ftello(ein);
-        int64_t rest = 0;
-        size_t n;
-        while (!ausgabe_verloren() && (n = std::fread(puffer.data(), 1, puffer.size(), ein)) > 0)
-            rest += static_cast<int64_t>(n);
-        if (std::ferror(ein) || start < 0) return melde_lesefehler(meldungen, kAddsubQuelle, 56);
-        if (rest < subend) return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
-        if (::fseeko(ein, start, SEEK_SET) != 0)
-            return melde_lesefehler(meldungen, kAddsubQuelle, 46);
-        if (!anfang()) return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
-        for (int64_t offen = rest - subend; offen > 0;) {
-            size_t gewollt = offen < static_cast<int64_t>(puffer.size())
-                                 ? static_cast<size_t>(offen)
-                                 : puffer.size();
-            n = std::fread(puffer.data(), 1, gewollt, ein);
-            if (n < gewollt) {
-                if (std::ferror(ein)) return melde_lesefehler(meldungen, kAddsubQuelle, 56);
-                // The file shrank while it was copied: the count would be a lie.
-                return melde(meldungen, kAddsubQuelle, 58, " eingabedatei vorzeitig zu ende\n");
-            }
-            if (!schreibe(puffer.data(), n))
-                return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
-            offen -= static_cast<int64_t>(n);
-            laenge += static_cast<int64_t>(n);
-        }
+        if (ausgabe_verloren()) return 1;  // the run frame says why
+        if (ueberspringen > 0 || halt.gehalten() < h)
+            return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
+        laenge = static_cast<int64_t>(genommen - halt.gehalten());
     }
-    if (!anfang() || (addend && !schreibe(addend->data(), addend->size())) ||
+    if (!anfang(aus) ||
+        (addend && !addend->empty() &&
+         std::fwrite(addend->data(), 1, addend->size(), aus) != addend->size()) ||
         std::fflush(aus) != 0)
         return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
 
