@@ -1,8 +1,16 @@
 // Pedigrees and kinship coefficients. A coefficient is the sum, over the common ancestors k of
 // the two members (a member counting as its own ancestor), of t(i,k) * t(j,k) * d(k): t(x,k)
 // is k's share in x (1 for x itself, half of each parent's share otherwise) and d(k) is what
-// k's coefficient with itself, 1, leaves after its ancestors' shares. This sum obeys the
-// recursion over the parents of the younger member and is computed walking each ancestry once.
+// k's coefficient with itself, 1, leaves after its ancestors' shares: 1 for a founder, 3/4
+// with one parent in the table, (1 - f(father, mother)) / 2 with two. This sum obeys the
+// recursion over the parents of the younger member.
+//
+// A query walks up from both members at once, their shares flowing to the parents of each
+// member that leaves the walk, and stops as soon as the rest is known: when the shares of one
+// of the two are used up, or when all that is left stands on one member m (whose coefficient
+// with itself, 1, then gives the rest: t_i(m) * t_j(m)). A member leaves only when none of its
+// descendants is still on the way, so its shares are complete; parents and children near each
+// other in a chain or a tree meet within a few steps.
 #include "reca/dienste/veko.h"
 
 #include <algorithm>
@@ -21,7 +29,15 @@ namespace {
 constexpr std::string_view kVekoQuelle = "src/reca";
 using Dyade = Veko::Dyade;
 constexpr int32_t kMaxExponent = 120;  // z / 2^e with e up to here stays within 128 bits
-constexpr int32_t kExakteGenerationen = 60;
+// The order of a walk (Veko::folge_): the rank of the earliest child, then this bit for a
+// founder, then the member's own rank.
+constexpr uint64_t kGruender = uint64_t{1} << 31;
+constexpr uint64_t kRangMaske = kGruender - 1;
+// A walk whose way grows wider than this many members is given up for the sum over all
+// ancestors: its order costs more than the early end can save where lines cross that much.
+constexpr size_t kBreit = 32;
+// Veko::d_stand_: d is known, and exactly.
+constexpr uint8_t kBekannt = 1, kExakt = 2;
 
 int bits(GrossU b) {
     const uint64_t hi = static_cast<uint64_t>(b >> 64), lo = static_cast<uint64_t>(b);
@@ -85,6 +101,8 @@ struct Rechnung {
 
 Rechnung rechnung;  // the interpreter runs single-threaded
 
+long double lang(Dyade d) { return std::ldexp(static_cast<long double>(d.z), -d.e); }
+
 }  // namespace
 
 void Veko::tausche(Veko& neu) {
@@ -92,13 +110,19 @@ void Veko::tausche(Veko& neu) {
     std::swap(glieder_, neu.glieder_);
     std::swap(nach_name_, neu.nach_name_);
     std::swap(gueltig_, neu.gueltig_);
+    std::swap(rang_, neu.rang_);
+    std::swap(mit_rang_, neu.mit_rang_);
+    std::swap(folge_, neu.folge_);
     std::swap(d_, neu.d_);
     std::swap(d_lang_, neu.d_lang_);
-    std::swap(d_bekannt_, neu.d_bekannt_);
+    std::swap(d_stand_, neu.d_stand_);
+    std::swap(paare_, neu.paare_);
     std::swap(marke_, neu.marke_);
     std::swap(lauf_, neu.lauf_);
-    std::swap(t_dyade_, neu.t_dyade_);
-    std::swap(t_lang_, neu.t_lang_);
+    std::swap(a_dyade_, neu.a_dyade_);
+    std::swap(b_dyade_, neu.b_dyade_);
+    std::swap(a_lang_, neu.a_lang_);
+    std::swap(b_lang_, neu.b_lang_);
 }
 
 int64_t Veko::nummer(std::string_view name) const {
@@ -183,28 +207,34 @@ int Veko::init(std::string_view datei, std::ostream* err) {
     const size_t n = glieder_.size();
     d_.assign(n, Dyade{});
     d_lang_.assign(n, 0);
-    d_bekannt_.assign(n, 0);
+    d_stand_.assign(n, 0);
+    paare_.clear();
     marke_.assign(n, 0);
     lauf_ = 0;
-    t_dyade_.assign(n, Dyade{});
-    t_lang_.assign(n, 0);
+    a_dyade_.assign(n, Dyade{});
+    b_dyade_.assign(n, Dyade{});
+    a_lang_.assign(n, 0);
+    b_lang_.assign(n, 0);
     gueltig_ = true;
     return 0;
 }
 
 // Generations by a depth-first walk over the parents, which also finds a member that is its
-// own ancestor. A member without a father in the table has no parents here (generation 0).
+// own ancestor, and gives each member its rank as it is done (after its parents). A member
+// without a father in the table has no parents here (generation 0).
 int Veko::generationen(std::ostream* err) {
     const size_t n = glieder_.size();
     Vektor<uint8_t> zustand(n, 0);  // 0 not seen, 1 on the walk's path, 2 done
-    stapel_.clear();
+    Vektor<int32_t> stapel;
+    rang_.assign(n, 0);
+    mit_rang_.clear();
     for (size_t start = 0; start < n; ++start) {
         if (zustand[start]) continue;
-        stapel_.push_back(static_cast<int32_t>(start));
-        while (!stapel_.empty()) {
-            const int32_t v = stapel_.back();
+        stapel.push_back(static_cast<int32_t>(start));
+        while (!stapel.empty()) {
+            const int32_t v = stapel.back();
             if (v < 0) {  // all parents done
-                stapel_.pop_back();
+                stapel.pop_back();
                 Glied& g = glieder_[static_cast<size_t>(~v)];
                 g.generation = 0;
                 if (g.vater >= 0) {
@@ -214,14 +244,16 @@ int Veko::generationen(std::ostream* err) {
                     g.generation = m + 1;
                 }
                 zustand[static_cast<size_t>(~v)] = 2;
+                rang_[static_cast<size_t>(~v)] = static_cast<int32_t>(mit_rang_.size());
+                mit_rang_.push_back(~v);
                 continue;
             }
             if (zustand[static_cast<size_t>(v)]) {
-                stapel_.pop_back();
+                stapel.pop_back();
                 continue;
             }
             zustand[static_cast<size_t>(v)] = 1;
-            stapel_.back() = ~v;
+            stapel.back() = ~v;
             const Glied& g = glieder_[static_cast<size_t>(v)];
             if (g.vater < 0) continue;
             for (int32_t p : {g.vater, g.mutter}) {
@@ -230,26 +262,59 @@ int Veko::generationen(std::ostream* err) {
                     return melde(err, kVekoQuelle, 6204,
                                  " veko: stammbaum mit zyklus: " + std::string(name(p)) +
                                      " ist sein eigener vorfahr\n");
-                if (zustand[static_cast<size_t>(p)] == 0) stapel_.push_back(p);
+                if (zustand[static_cast<size_t>(p)] == 0) stapel.push_back(p);
             }
         }
     }
+    // The order of a walk: by the rank of the earliest child (a member without children last
+    // of all), founders first among equals, then by rank.
+    Vektor<int32_t> erstes_kind(n, static_cast<int32_t>(n));
+    for (size_t k = 0; k < n; ++k) {
+        const Glied& g = glieder_[k];
+        if (g.vater < 0) continue;
+        for (int32_t p : {g.vater, g.mutter})
+            if (p >= 0)
+                erstes_kind[static_cast<size_t>(p)] =
+                    std::min(erstes_kind[static_cast<size_t>(p)], rang_[k]);
+    }
+    folge_.resize(n);
+    for (size_t k = 0; k < n; ++k)
+        folge_[k] = uint64_t{static_cast<uint32_t>(erstes_kind[k])} << 32 |
+                    (glieder_[k].vater < 0 ? kGruender : 0) | static_cast<uint32_t>(rang_[k]);
     return 0;
 }
 
-void Veko::vorfahren(int32_t x) {
+template <>
+Vektor<Dyade>& Veko::anteile<Dyade>(int seite) {
+    return seite == 0 ? a_dyade_ : b_dyade_;
+}
+template <>
+Vektor<long double>& Veko::anteile<long double>(int seite) {
+    return seite == 0 ? a_lang_ : b_lang_;
+}
+
+void Veko::neuer_lauf() {
     if (++lauf_ == 0) {
         std::fill(marke_.begin(), marke_.end(), 0);
         lauf_ = 1;
     }
-    reihe_.clear();
+}
+
+void Veko::vorfahren(std::initializer_list<int32_t> von, bool ohne_d, Vektor<int32_t>* reihe) {
+    neuer_lauf();
+    reihe->clear();
     stapel_.clear();
-    stapel_.push_back(x);
+    auto gesucht = [&](int32_t p) {
+        const auto q = static_cast<size_t>(p);
+        return p >= 0 && marke_[q] != lauf_ && !(ohne_d && (d_stand_[q] & kBekannt));
+    };
+    for (int32_t x : von)
+        if (gesucht(x)) stapel_.push_back(x);
     while (!stapel_.empty()) {
         const int32_t v = stapel_.back();
         if (v < 0) {
             stapel_.pop_back();
-            reihe_.push_back(~v);
+            reihe->push_back(~v);
             continue;
         }
         if (marke_[static_cast<size_t>(v)] == lauf_) {
@@ -261,75 +326,138 @@ void Veko::vorfahren(int32_t x) {
         const Glied& g = glieder_[static_cast<size_t>(v)];
         if (g.vater < 0) continue;
         for (int32_t p : {g.vater, g.mutter})
-            if (p >= 0 && marke_[static_cast<size_t>(p)] != lauf_) stapel_.push_back(p);
-    }
-}
-
-template <>
-Dyade& Veko::anteil<Dyade>(int32_t k) {
-    return d_[static_cast<size_t>(k)];
-}
-template <>
-long double& Veko::anteil<long double>(int32_t k) {
-    return d_lang_[static_cast<size_t>(k)];
-}
-
-// The shares t(x, k) of x's ancestors into *t, over reihe_ (marked by the current walk).
-template <class Z>
-void Veko::beitraege(int32_t x, Vektor<Z>* t) {
-    vorfahren(x);
-    for (int32_t k : reihe_) (*t)[static_cast<size_t>(k)] = Z{};
-    (*t)[static_cast<size_t>(x)] = rechnung.eins(Z{});
-    for (size_t r = reihe_.size(); r-- > 0;) {
-        const int32_t k = reihe_[r];
-        const Glied& g = glieder_[static_cast<size_t>(k)];
-        if (g.vater < 0) continue;
-        const Z h = rechnung.halb((*t)[static_cast<size_t>(k)]);
-        for (int32_t p : {g.vater, g.mutter})
-            if (p >= 0) (*t)[static_cast<size_t>(p)] = rechnung.plus((*t)[static_cast<size_t>(p)], h);
+            if (gesucht(p)) stapel_.push_back(p);
     }
 }
 
 template <class Z>
-Z Veko::koeffizient(int32_t i, int32_t j) {
-    constexpr uint8_t bit = std::is_same_v<Z, Dyade> ? 1 : 2;
-    Vektor<Z>& t = [&]() -> Vektor<Z>& {
-        if constexpr (std::is_same_v<Z, Dyade>) return t_dyade_;
-        else return t_lang_;
-    }();
-    // The own shares of all ancestors of both, each after those of its own ancestors.
-    for (int32_t x : {i, j}) {
-        vorfahren(x);
-        reihe_i_.assign(reihe_.begin(), reihe_.end());
-        for (int32_t k : reihe_i_) {
-            if (d_bekannt_[static_cast<size_t>(k)] & bit) continue;
-            beitraege<Z>(k, &t);
-            Z s{};
-            for (int32_t l : reihe_)
-                if (l != k) {
-                    const Z tl = t[static_cast<size_t>(l)];
-                    if (!Rechnung::null(tl))
-                        s = rechnung.plus(s, rechnung.mal(rechnung.mal(tl, tl), anteil<Z>(l)));
-                }
-            anteil<Z>(k) = rechnung.minus(rechnung.eins(Z{}), s);
-            d_bekannt_[static_cast<size_t>(k)] |= bit;
+void Veko::beitrag(size_t k, Z a, Z b, Z* summe) {
+    if (Rechnung::null(a) || Rechnung::null(b)) return;
+    if constexpr (std::is_same_v<Z, Dyade>) {
+        if (!(d_stand_[k] & kExakt)) rechnung.ungenau = true;
+        *summe = rechnung.plus(*summe, rechnung.mal(rechnung.mal(a, b), d_[k]));
+    } else {
+        *summe += a * b * d_lang_[k];
+    }
+}
+
+template <class Z>
+bool Veko::weg(int32_t i, int32_t j, Z* ergebnis) {
+    Vektor<Z>& a = anteile<Z>(0);
+    Vektor<Z>& b = anteile<Z>(1);
+    neuer_lauf();
+    haufen_.clear();
+    int64_t mit_a = 0, mit_b = 0;  // members on the way holding a share of i, of j
+    auto gib = [&](int32_t p, Z da, Z db) {
+        const size_t q = static_cast<size_t>(p);
+        if (marke_[q] != lauf_) {
+            marke_[q] = lauf_;
+            a[q] = Z{};
+            b[q] = Z{};
+            haufen_.push_back(folge_[q]);
+            std::push_heap(haufen_.begin(), haufen_.end());
         }
-    }
-    // The shares in i, kept aside, then those in j; the sum runs over the common ancestors.
-    beitraege<Z>(i, &t);
-    reihe_i_.assign(reihe_.begin(), reihe_.end());
-    Vektor<Z> ti;
-    ti.reserve(reihe_i_.size());
-    for (int32_t k : reihe_i_) ti.push_back(t[static_cast<size_t>(k)]);
-    beitraege<Z>(j, &t);
+        if (!Rechnung::null(da)) {
+            mit_a += Rechnung::null(a[q]);
+            a[q] = rechnung.plus(a[q], da);
+        }
+        if (!Rechnung::null(db)) {
+            mit_b += Rechnung::null(b[q]);
+            b[q] = rechnung.plus(b[q], db);
+        }
+    };
+    gib(i, rechnung.eins(Z{}), Z{});
+    gib(j, Z{}, rechnung.eins(Z{}));
     Z summe{};
-    for (size_t r = 0; r < reihe_i_.size(); ++r) {
-        const int32_t k = reihe_i_[r];
-        if (marke_[static_cast<size_t>(k)] != lauf_) continue;
-        summe = rechnung.plus(
-            summe, rechnung.mal(rechnung.mal(ti[r], t[static_cast<size_t>(k)]), anteil<Z>(k)));
+    while (mit_a > 0 && mit_b > 0) {
+        if (haufen_.size() > kBreit) return false;
+        if (haufen_.size() == 1) {  // all the rest stands on this member
+            const size_t x = static_cast<size_t>(mit_rang_[haufen_[0] & kRangMaske]);
+            summe = rechnung.plus(summe, rechnung.mal(a[x], b[x]));
+            break;
+        }
+        std::pop_heap(haufen_.begin(), haufen_.end());
+        const auto x = static_cast<size_t>(mit_rang_[haufen_.back() & kRangMaske]);
+        haufen_.pop_back();
+        const Z ax = a[x], bx = b[x];
+        mit_a -= !Rechnung::null(ax);
+        mit_b -= !Rechnung::null(bx);
+        beitrag(x, ax, bx, &summe);
+        if (std::is_same_v<Z, Dyade> && rechnung.ungenau) break;  // done again in long double
+        const Glied& g = glieder_[x];
+        if (g.vater < 0) continue;
+        const Z ha = rechnung.halb(ax), hb = rechnung.halb(bx);
+        gib(g.vater, ha, hb);
+        if (g.mutter >= 0) gib(g.mutter, ha, hb);
     }
-    return summe;
+    *ergebnis = summe;
+    return true;
+}
+
+template <class Z>
+void Veko::anteile_von(int32_t x, Vektor<int32_t>* reihe, Vektor<Z>& t) {
+    vorfahren({x}, false, reihe);
+    for (int32_t k : *reihe) t[static_cast<size_t>(k)] = Z{};
+    t[static_cast<size_t>(x)] = rechnung.eins(Z{});
+    for (size_t r = reihe->size(); r-- > 0;) {
+        const Glied& g = glieder_[static_cast<size_t>((*reihe)[r])];
+        if (g.vater < 0) continue;
+        const Z h = rechnung.halb(t[static_cast<size_t>((*reihe)[r])]);
+        for (int32_t p : {g.vater, g.mutter})
+            if (p >= 0) t[static_cast<size_t>(p)] = rechnung.plus(t[static_cast<size_t>(p)], h);
+    }
+}
+
+template <class Z>
+Z Veko::summe(int32_t i, int32_t j) {
+    Z s{};
+    if (weg<Z>(i, j, &s)) return s;
+    Vektor<Z>& a = anteile<Z>(0);
+    Vektor<Z>& b = anteile<Z>(1);
+    anteile_von<Z>(i, &reihe_i_, a);
+    anteile_von<Z>(j, &reihe_j_, b);
+    for (const int32_t k : reihe_i_) {
+        const auto x = static_cast<size_t>(k);
+        if (marke_[x] == lauf_) beitrag(x, a[x], b[x], &s);  // also an ancestor of j
+    }
+    return s;
+}
+
+void Veko::ergaenze(int32_t i, int32_t j) {
+    vorfahren({i, j}, true, &fehlend_);
+    for (const int32_t k : fehlend_) {
+        const Glied& g = glieder_[static_cast<size_t>(k)];
+        Dyade d{1, 0};
+        long double d_lang = 1;
+        bool exakt = true;
+        if (g.vater >= 0 && g.mutter < 0) {
+            d = {3, 2};
+            d_lang = 0.75L;
+        } else if (g.vater >= 0 && g.vater == g.mutter) {
+            d = {};
+            d_lang = 0;
+        } else if (g.vater >= 0) {
+            const uint64_t paar =
+                uint64_t{static_cast<uint32_t>(g.vater)} << 32 | static_cast<uint32_t>(g.mutter);
+            auto it = paare_.find(paar);
+            if (it != paare_.end()) {
+                const auto geschwister = static_cast<size_t>(it->second);
+                d = d_[geschwister];
+                d_lang = d_lang_[geschwister];
+                exakt = d_stand_[geschwister] & kExakt;
+            } else {
+                rechnung.ungenau = false;
+                const Dyade f = summe<Dyade>(g.vater, g.mutter);
+                if (!rechnung.ungenau) d = rechnung.halb(rechnung.minus(Dyade{1, 0}, f));
+                exakt = !rechnung.ungenau;
+                d_lang = (1 - (exakt ? lang(f) : summe<long double>(g.vater, g.mutter))) / 2;
+                paare_.emplace(paar, k);
+            }
+        }
+        d_[static_cast<size_t>(k)] = d;
+        d_lang_[static_cast<size_t>(k)] = d_lang;
+        d_stand_[static_cast<size_t>(k)] = exakt ? kBekannt | kExakt : kBekannt;
+    }
 }
 
 Bruch Veko::veko(int64_t i, int64_t j, bool* exakt) {
@@ -337,13 +465,12 @@ Bruch Veko::veko(int64_t i, int64_t j, bool* exakt) {
     if (i < 0 || j < 0 || i >= anzahl() || j >= anzahl()) return Bruch(-1, 1);
     if (i == j) return Bruch(1, 1);
     const auto a = static_cast<int32_t>(i), b = static_cast<int32_t>(j);
-    if (gener(a) <= kExakteGenerationen && gener(b) <= kExakteGenerationen) {
-        rechnung.ungenau = false;
-        const Dyade d = koeffizient<Dyade>(a, b);
-        if (!rechnung.ungenau) return Bruch::aus_gross(d.z, Gross{1} << d.e, exakt);
-    }
+    ergaenze(a, b);
+    rechnung.ungenau = false;
+    const Dyade d = summe<Dyade>(a, b);
+    if (!rechnung.ungenau) return Bruch::aus_gross(d.z, Gross{1} << d.e, exakt);
     *exakt = false;
-    const long double v = koeffizient<long double>(a, b);
+    const long double v = summe<long double>(a, b);
     constexpr int64_t kNenner = int64_t{1} << 62;
     return Bruch::aus_gross(static_cast<Gross>(std::llroundl(v * kNenner)), kNenner);
 }

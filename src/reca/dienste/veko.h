@@ -1,14 +1,16 @@
 // A pedigree (one member per line: name, father, mother, separated by tabs) and the exact
 // kinship coefficients of its members. A coefficient is 1 for a member with itself, 0 for two
 // founders, and otherwise the mean of the coefficients of the older member with the parents of
-// the younger one. It is computed through the contributions of the common ancestors, each
-// member's share of its own variance kept once computed, so a query costs about the number of
-// ancestors of the two members, whatever their depth.
+// the younger one. It is computed by walking up from both members at once until the rest is
+// known, so a query costs about the members between the two where their lines meet soon (in
+// chains and trees), and at most about the ancestors of both.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/bruch.h"
 #include "reca/wert.h"
@@ -37,8 +39,8 @@ public:
     // The name of member i, empty outside the table.
     std::string_view name(int64_t i) const;
     // The coefficient of members i and j; -1 when either lies outside the table. Exact up to
-    // 60 generations and a denominator of 2^62; beyond, *exakt becomes false and the nearest
-    // fraction is given.
+    // a denominator of 2^62 (and shares of 2^-120 on the way); beyond, *exakt becomes false
+    // and the nearest fraction is given.
     Bruch veko(int64_t i, int64_t j, bool* exakt);
 
     // A dyadic rational z / 2^e, z odd or zero: every coefficient has a power of 2 below.
@@ -54,31 +56,55 @@ private:
         int32_t vater = -1, mutter = -1, generation = 0;
     };
     int generationen(std::ostream* err);
-    // Members of the ancestry of x (x included) into reihe_, each after all its ancestors.
-    void vorfahren(int32_t x);
+    // Computes d for i, j and their ancestors where it is not known yet.
+    void ergaenze(int32_t i, int32_t j);
+    // The sum over the common ancestors of i and j (i != j): walking up from both, or, where
+    // the walk grows wide, over all ancestors of each.
     template <class Z>
-    Z koeffizient(int32_t i, int32_t j);
+    Z summe(int32_t i, int32_t j);
+    // The walk; false when it grew wide and was given up.
     template <class Z>
-    Z& anteil(int32_t k);
+    bool weg(int32_t i, int32_t j, Z* summe);
+    // x's ancestors (x included) into *reihe, each after its own, marked by a new lauf_, and
+    // their shares in x into t.
     template <class Z>
-    void beitraege(int32_t x, Vektor<Z>* t);
+    void anteile_von(int32_t x, Vektor<int32_t>* reihe, Vektor<Z>& t);
+    // Adds member k's part, a * b * d(k), to *summe.
+    template <class Z>
+    void beitrag(size_t k, Z a, Z b, Z* summe);
+    // The members reached from `von` over the parents (those themselves included), each after
+    // its own ancestors, into *reihe, marked by a new lauf_; with `ohne_d` only those whose d
+    // is not known yet (the way up ends at one that is).
+    void vorfahren(std::initializer_list<int32_t> von, bool ohne_d, Vektor<int32_t>* reihe);
+    void neuer_lauf();
+    template <class Z>
+    Vektor<Z>& anteile(int seite);
 
     Text daten_;
     Vektor<Glied> glieder_;
     Vektor<int32_t> nach_name_;  // member indices sorted by name, equal names by index
     bool gueltig_ = false;
-    // Each member's own share of variance (its coefficient with itself, less what its
-    // ancestors explain), once computed: exact, and as long double for deeper pedigrees.
+    // The ranks: each member after its ancestors. A walk takes the member whose earliest
+    // child comes last (founders first among equals), so that no member leaves it before a
+    // descendant that is still on the way.
+    Vektor<int32_t> rang_, mit_rang_;
+    Vektor<uint64_t> folge_;  // member -> its place in that order
+    // Each member's own share of variance, d, once a query needed it: exact (when it is) and
+    // as long double.
     Vektor<Dyade> d_;
     Vektor<long double> d_lang_;
-    Vektor<uint8_t> d_bekannt_;  // bit 0 exact known, bit 1 long double known
+    Vektor<uint8_t> d_stand_;  // kBekannt, kExakt
+    // Father and mother -> a child of theirs whose d was walked for; its siblings share it.
+    std::unordered_map<uint64_t, int32_t, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       Gezaehlt<std::pair<const uint64_t, int32_t>>>
+        paare_;
     // Scratch of the walks, reused by every query.
     Vektor<uint32_t> marke_;
     uint32_t lauf_ = 0;
-    Vektor<int32_t> reihe_, stapel_;
-    Vektor<Dyade> t_dyade_;
-    Vektor<long double> t_lang_;
-    Vektor<int32_t> reihe_i_;
+    Vektor<uint64_t> haufen_;
+    Vektor<int32_t> stapel_, fehlend_, reihe_i_, reihe_j_;
+    Vektor<Dyade> a_dyade_, b_dyade_;
+    Vektor<long double> a_lang_, b_lang_;
 };
 
 }  // namespace zebo
