@@ -1,25 +1,32 @@
 // wortsta: counts how often each word of a file occurs. The words are counted in a table of
-// the distinct words; those are written one a line into a temporary file, which this
-// program's own recsort sorts in a child process; the counts are then written in that order.
-// The temporary files have no name, so nothing is left behind on any way out.
+// the distinct words, which holds no more than half the memory budget: when it is full, its
+// words and counts go, one a line, into a temporary file, and it starts anew. This program's
+// own recsort sorts that file in a child process; equal words are then next to each other, and
+// their counts are added up as the sorted lines are read. The temporary files have no name, so
+// nothing is left behind on any way out.
 #include "modules/wortsta.h"
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "base/abbruch.h"
 #include "base/ausgabe.h"
 #include "base/meldung.h"
+#include "base/speicher.h"
 #include "base/temporaer.h"
 #include "base/zeilen.h"
 #include "modules/module.h"
@@ -31,8 +38,10 @@ namespace {
 
 constexpr std::string_view kWortstaQuelle = "src\\wortsta";
 // The child's key covers this many bytes of a word; longer words that agree in them are put
-// in order here, whole.
+// in order here, whole, or, when they are too many for the budget, by a second sort whose key
+// covers kWeit bytes (the widest key part recsort takes).
 constexpr size_t kSchluessel = 64;
+constexpr size_t kWeit = 100000;
 
 // Letters A-Z, a-z and, read as code page 1252, the letters among 8A-9F and C0-FF.
 constexpr std::array<bool, 256> kWortzeichen = [] {
@@ -44,8 +53,34 @@ constexpr std::array<bool, 256> kWortzeichen = [] {
     return t;
 }();
 
-// Counts the words of `ein`. Returns 0, or 1 on a read error or a word beyond the budget.
-int zaehle_woerter(FILE* ein, Worttabelle* tabelle, uint64_t* anzahl) {
+// One line of the sort's input: the word, a blank (which sorts before every letter) and the
+// count.
+void schreibe_zaehlung(Ausgabe* aus, std::string_view wort, uint64_t anzahl) {
+    char zahl[24];
+    zahl[0] = ' ';
+    const auto r = std::to_chars(zahl + 1, zahl + sizeof zahl - 1, anzahl);
+    *r.ptr = '\n';
+    aus->schreibe(wort);
+    aus->schreibe(std::string_view(zahl, static_cast<size_t>(r.ptr + 1 - zahl)));
+}
+
+// The table's words and counts into the sort's input; the table is empty afterwards.
+void schuette(Worttabelle* tabelle, Ausgabe* sortieren) {
+    tabelle->jedes([&](std::string_view w, uint64_t n) { schreibe_zaehlung(sortieren, w, n); });
+    tabelle->leere();
+}
+
+// Counts the words of `ein`; a full table is emptied into `sortieren`. Returns 0, or 1 on a
+// read error or a word beyond the budget.
+int zaehle_woerter(FILE* ein, Worttabelle* tabelle, Ausgabe* sortieren, uint64_t* anzahl,
+                   size_t* laengstes) {
+    auto nimm = [&](std::string_view w) {
+        ++*anzahl;
+        *laengstes = std::max(*laengstes, w.size());
+        if (tabelle->zaehle(w)) return;
+        schuette(tabelle, sortieren);
+        if (!tabelle->zaehle(w)) schreibe_zaehlung(sortieren, w, 1);  // larger than the table
+    };
     std::vector<char> block(size_t{1} << 20);
     std::string wort;  // a word that a block boundary cut
     bool eof = false, fehler = false;
@@ -65,39 +100,31 @@ int zaehle_woerter(FILE* ein, Worttabelle* tabelle, uint64_t* anzahl) {
             }
             if (!wort.empty()) {
                 wort.append(stueck);
-                tabelle->zaehle(wort);
+                nimm(wort);
                 wort.clear();
-                ++*anzahl;
             } else if (!stueck.empty()) {
-                tabelle->zaehle(stueck);
-                ++*anzahl;
+                nimm(stueck);
             }
             while (p < e && !kWortzeichen[*p]) ++p;
         }
     }
     if (fehler) return 1;
-    if (!wort.empty()) {
-        tabelle->zaehle(wort);
-        ++*anzahl;
-    }
+    if (!wort.empty()) nimm(wort);
     return 0;
-}
-
-// Whether two words got the same key in the child: both reach the key's end, and agree there.
-bool gleicher_schluessel(std::string_view a, std::string_view b) {
-    if (a.size() + 1 < kSchluessel || b.size() + 1 < kSchluessel) return false;
-    for (size_t i = 0; i < kSchluessel; ++i) {
-        char x = i < a.size() ? a[i] : '\n';
-        char y = i < b.size() ? b[i] : '\n';
-        if (x != y) return false;
-    }
-    return true;
 }
 
 }  // namespace
 
 uint64_t Worttabelle::streuwert(std::string_view w) {
-    uint64_t h = 0x9E3779B97F4A7C15ULL ^ w.size();
+    // Drawn once per run, so that no words chosen in advance fall into the same slots.
+    static const uint64_t saat = [] {
+        uint64_t v = 0;
+        if (::getrandom(&v, sizeof v, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof v))
+            v = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                static_cast<uint64_t>(::getpid()) << 32;
+        return v;
+    }();
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ saat ^ w.size();
     size_t i = 0;
     for (; i + 8 <= w.size(); i += 8) {
         uint64_t v;
@@ -125,18 +152,32 @@ size_t Worttabelle::suche(std::string_view wort, uint64_t h) const {
     }
 }
 
-void Worttabelle::zaehle(std::string_view wort) {
+uint64_t Worttabelle::bedarf(size_t n) const {
+    uint64_t b = belegt();
+    const size_t plaetze = std::max(platz_.size(), kAnfang);
+    if (platz_.empty()) b += kAnfang * sizeof(uint32_t);
+    if ((eintraege_.size() + 1) * 2 > plaetze) b += 2 * plaetze * sizeof(uint32_t);
+    if (eintraege_.size() == eintraege_.capacity())
+        b += std::max<size_t>(2 * eintraege_.capacity(), 1) * sizeof(Eintrag);
+    if (text_.size() + n > text_.capacity()) b += std::max(text_.size() + n, 2 * text_.capacity());
+    return b;
+}
+
+bool Worttabelle::zaehle(std::string_view wort) {
     const uint64_t h = streuwert(wort);
-    size_t i = suche(wort, h);
-    if (platz_[i] != kLeer) {
-        ++eintraege_[platz_[i]].anzahl;
-        return;
+    if (!platz_.empty()) {
+        const size_t i = suche(wort, h);
+        if (platz_[i] != kLeer) {
+            ++eintraege_[platz_[i]].anzahl;
+            return true;
+        }
     }
+    if (bedarf(wort.size()) > grenze_) return false;
+    if (platz_.empty()) platz_.assign(kAnfang, kLeer);
     if (eintraege_.size() >= kLeer - 1) throw std::bad_alloc();
-    platz_[i] = static_cast<uint32_t>(eintraege_.size());
+    platz_[suche(wort, h)] = static_cast<uint32_t>(eintraege_.size());
     eintraege_.push_back({h, text_.size(), wort.size(), 1});
     text_.append(wort);
-    laengstes_ = std::max(laengstes_, wort.size());
     if (eintraege_.size() * 2 > platz_.size()) {
         platz_.assign(platz_.size() * 2, kLeer);
         const size_t maske = platz_.size() - 1;
@@ -146,9 +187,17 @@ void Worttabelle::zaehle(std::string_view wort) {
             platz_[j] = k;
         }
     }
+    return true;
+}
+
+void Worttabelle::leere() {
+    std::fill(platz_.begin(), platz_.end(), kLeer);
+    eintraege_.clear();
+    text_.clear();
 }
 
 uint64_t Worttabelle::anzahl(std::string_view wort) const {
+    if (platz_.empty()) return 0;
     uint32_t k = platz_[suche(wort, streuwert(wort))];
     return k == kLeer ? 0 : eintraege_[k].anzahl;
 }
@@ -197,104 +246,215 @@ Kindlauf sortiere_im_kind(const char* programm, int ein_fd, int aus_fd,
     return Kindlauf::fehlgeschlagen;
 }
 
+namespace {
+
+// The two unnamed temporary files of a sort: its input and its output.
+struct Sortierdateien {
+    FILE* ein = nullptr;
+    FILE* aus = nullptr;
+    ~Sortierdateien() {
+        if (ein) std::fclose(ein);
+        if (aus) std::fclose(aus);
+    }
+    // 0, or 1 after the message.
+    int oeffne(std::ostream* m) {
+        const int a = anonyme_temp_datei();
+        const int b = a < 0 ? -1 : anonyme_temp_datei();
+        if (b < 0) {
+            *m << kWortstaQuelle << 80 << " temporaere datei im ordner " << temp_ordner()
+               << " nicht anlegbar: " << std::strerror(errno) << "\n";
+            if (a >= 0) ::close(a);
+            return 1;
+        }
+        ein = ::fdopen(a, "w+b");
+        aus = ::fdopen(b, "w+b");
+        if (ein && aus) return 0;
+        const int e = errno;
+        if (!ein) ::close(a);
+        if (!aus) ::close(b);
+        errno = e;
+        return melde_schreibfehler(m, kWortstaQuelle, 84);
+    }
+    // Sorts the lines written to `ein` (through `schreiber`, now emptied) by a key of `breite`
+    // bytes into `aus`, positioned at its start. 0, or 1 after the message.
+    int sortiere(Ausgabe* schreiber, size_t breite, std::ostream* m) {
+        if (!schreiber->leere() || ::lseek(::fileno(ein), 0, SEEK_SET) != 0) {
+            *m << kWortstaQuelle << 92
+               << " schreibfehler temporaere datei: " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        std::string nachricht;
+        const Kindlauf k = sortiere_im_kind("/proc/self/exe", ::fileno(ein), ::fileno(aus),
+                                            "l=" + std::to_string(breite), &nachricht);
+        if (k != Kindlauf::ok) {
+            while (!nachricht.empty() && nachricht.back() == '\n') nachricht.pop_back();
+            if (!nachricht.empty()) *m << nachricht << "\n";
+            if (k == Kindlauf::nicht_gestartet) *m << "ZEBO.EXE nicht im Pfad\n";
+            return 1;
+        }
+        if (::lseek(::fileno(aus), 0, SEEK_SET) != 0)
+            return melde_lesefehler(m, kWortstaQuelle, 110);
+        return 0;
+    }
+};
+
+// The sorted lines ("word count"), equal words next to each other, as the rows of the listing:
+// the counts of a word added up. The child compared only the first `schluessel` bytes of a
+// long word: those that agree in them came in the order they were written, and are put in
+// byte order here, in memory within the budget, beyond it by a sort of their own.
+class Zusammenfassung {
+public:
+    Zusammenfassung(Ausgabe* aus, uint64_t grenze, size_t schluessel, std::ostream* m)
+        : aus_(aus), m_(m), grenze_(grenze), schluessel_(schluessel) {}
+
+    // One sorted line. 0, or 1 after the message.
+    int nimm(std::string_view zeile) {
+        const size_t leer = zeile.find(' ');
+        uint64_t n = 0;
+        if (leer == std::string_view::npos ||
+            std::from_chars(zeile.data() + leer + 1, zeile.data() + zeile.size(), n).ptr !=
+                zeile.data() + zeile.size())
+            return melde(m_, kWortstaQuelle, 136, " sortierte wortliste unlesbar\n");
+        const std::string_view w = zeile.substr(0, leer);
+        if (w.size() < schluessel_) {
+            if (in_gruppe_)
+                if (int r = gruppe_aus()) return r;
+            if (!wort_.empty() && w == wort_) {
+                anzahl_ += n;
+                return 0;
+            }
+            wort_aus();
+            wort_.assign(w);
+            anzahl_ = n;
+            return 0;
+        }
+        wort_aus();
+        if (in_gruppe_ && w.compare(0, schluessel_, anfang_) != 0)
+            if (int r = gruppe_aus()) return r;
+        if (!in_gruppe_) {
+            anfang_.assign(w.substr(0, schluessel_));
+            in_gruppe_ = true;
+        }
+        laengstes_ = std::max(laengstes_, w.size());
+        if (!auslagerung_) {
+            gruppe_bytes_ += w.size() + sizeof(gruppe_[0]);
+            if (gruppe_bytes_ <= grenze_) {
+                gruppe_.emplace_back(w, n);
+                return 0;
+            }
+            if (schluessel_ >= kWeit)
+                return melde(m_, kWortstaQuelle, 138,
+                             budget_meldung("die langen woerter gleichen anfangs (" +
+                                            std::to_string(schluessel_) + " bytes)"));
+            auslagerung_ = std::make_unique<Sortierdateien>();
+            if (auslagerung_->oeffne(m_)) return 1;
+            schreiber_ = std::make_unique<Ausgabe>(auslagerung_->ein);
+            for (const auto& [g, k] : gruppe_) schreibe_zaehlung(schreiber_.get(), g, k);
+            gruppe_.clear();
+            gruppe_bytes_ = 0;
+        }
+        schreibe_zaehlung(schreiber_.get(), w, n);
+        return 0;
+    }
+    // Every line of the sorted file, and then the rows still held. 0, or 1 after the message.
+    int lies(FILE* sortiert) {
+        Zeilenleser leser(sortiert);
+        std::string_view zeile;
+        int r;
+        while ((r = leser.lies(&zeile)) == 0)
+            if (nimm(zeile)) return 1;
+        if (r < 0) return melde_lesefehler(m_, kWortstaQuelle, 134);
+        wort_aus();
+        return in_gruppe_ ? gruppe_aus() : 0;
+    }
+    uint64_t verschieden() const { return verschieden_; }
+
+private:
+    void zeile(std::string_view w, uint64_t n) {
+        char* p = aus_->platz(24);
+        const int k = std::snprintf(p, 24, "%3llu ", static_cast<unsigned long long>(n));
+        aus_->gefuellt(static_cast<size_t>(k));
+        aus_->schreibe(w);
+        aus_->schreibe('\n');
+        ++verschieden_;
+    }
+    void wort_aus() {
+        if (!wort_.empty()) zeile(wort_, anzahl_);
+        wort_.clear();
+    }
+    int gruppe_aus() {
+        in_gruppe_ = false;
+        if (auslagerung_) {
+            // Sorted again with a key as wide as the longest of them allows.
+            std::unique_ptr<Sortierdateien> d = std::move(auslagerung_);
+            if (d->sortiere(schreiber_.get(), std::min(laengstes_ + 1, kWeit), m_)) return 1;
+            schreiber_.reset();
+            Zusammenfassung genauer(aus_, grenze_, kWeit, m_);
+            if (genauer.lies(d->aus)) return 1;
+            verschieden_ += genauer.verschieden();
+        }
+        std::sort(gruppe_.begin(), gruppe_.end(),
+                  [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (size_t i = 0; i < gruppe_.size();) {
+            uint64_t n = 0;
+            size_t j = i;
+            for (; j < gruppe_.size() && gruppe_[j].first == gruppe_[i].first; ++j)
+                n += gruppe_[j].second;
+            zeile(gruppe_[i].first, n);
+            i = j;
+        }
+        gruppe_.clear();
+        gruppe_bytes_ = 0;
+        laengstes_ = 0;
+        return 0;
+    }
+
+    Ausgabe* aus_;
+    std::ostream* m_;
+    uint64_t grenze_;
+    size_t schluessel_;
+    std::string wort_;  // the word whose counts are being added up, empty for none
+    uint64_t anzahl_ = 0;
+    // The long words sharing the key `anfang_`: in memory, or in a sort of their own.
+    bool in_gruppe_ = false;
+    std::string anfang_;
+    std::vector<std::pair<std::string, uint64_t>> gruppe_;
+    uint64_t gruppe_bytes_ = 0;
+    size_t laengstes_ = 0;
+    std::unique_ptr<Sortierdateien> auslagerung_;
+    std::unique_ptr<Ausgabe> schreiber_;
+    uint64_t verschieden_ = 0;
+};
+
+}  // namespace
+
 int wortsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
         return melde(m, kWortstaQuelle, 75, " keine Ein-/Ausgabe Dateien\n");
 
-    Worttabelle tabelle;
+    // The counted words, one a line, for the sort, and what the sort makes of them.
+    Sortierdateien dateien;
+    if (dateien.oeffne(m)) return 1;
+    // Half the budget for the table, the rest for reading and for a word that is longer.
+    const uint64_t grenze = speicher_budget() / 2;
     uint64_t gelesen = 0;
-    if (zaehle_woerter(a->ein_datei, &tabelle, &gelesen) != 0)
-        return melde_lesefehler(m, kWortstaQuelle, 90);
-
-    // The distinct words, one a line, for the sort.
-    int woerter = anonyme_temp_datei();
-    int sortiert = woerter < 0 ? -1 : anonyme_temp_datei();
-    if (sortiert < 0) {
-        *m << kWortstaQuelle << 80 << " temporaere datei im ordner " << temp_ordner()
-           << " nicht anlegbar: " << std::strerror(errno) << "\n";
-        if (woerter >= 0) ::close(woerter);
-        return 1;
-    }
-    FILE* w = ::fdopen(woerter, "w+b");
-    FILE* s = w ? ::fdopen(sortiert, "w+b") : nullptr;
-    if (!s) {
-        int e = errno;
-        if (w)
-            std::fclose(w);
-        else
-            ::close(woerter);
-        ::close(sortiert);
-        errno = e;
-        return melde_schreibfehler(m, kWortstaQuelle, 84);
-    }
-    struct Schliessen {
-        FILE* w;
-        FILE* s;
-        ~Schliessen() {
-            std::fclose(w);
-            std::fclose(s);
-        }
-    } schliessen{w, s};
+    size_t laengstes = 0;
     {
-        Ausgabe aus(w);
-        tabelle.jedes([&](std::string_view wort) {
-            aus.schreibe(wort);
-            aus.schreibe('\n');
-        });
-        if (!aus.leere() || ::lseek(woerter, 0, SEEK_SET) != 0) {
-            *m << kWortstaQuelle << 92
-               << " schreibfehler temporaere datei: " << std::strerror(errno) << "\n";
-            return 1;
-        }
+        Worttabelle tabelle(grenze);
+        Ausgabe sortieren(dateien.ein);
+        if (zaehle_woerter(a->ein_datei, &tabelle, &sortieren, &gelesen, &laengstes) != 0)
+            return melde_lesefehler(m, kWortstaQuelle, 90);
+        schuette(&tabelle, &sortieren);
+        // The key: the whole word and the blank behind it, which sorts before every letter,
+        // or its first kSchluessel bytes.
+        if (dateien.sortiere(&sortieren, std::min(laengstes + 1, kSchluessel), m)) return 1;
     }
 
-    // The key: the whole word and the line feed behind it, which sorts before every letter,
-    // or its first kSchluessel bytes.
-    std::string nachricht;
-    size_t breite = std::min(tabelle.laengstes() + 1, kSchluessel);
-    Kindlauf k = sortiere_im_kind("/proc/self/exe", woerter, sortiert,
-                                  "l=" + std::to_string(breite), &nachricht);
-    if (k != Kindlauf::ok) {
-        while (!nachricht.empty() && nachricht.back() == '\n') nachricht.pop_back();
-        if (!nachricht.empty()) *m << nachricht << "\n";
-        if (k == Kindlauf::nicht_gestartet) *m << "ZEBO.EXE nicht im Pfad\n";
-        return 1;
-    }
-    if (::lseek(sortiert, 0, SEEK_SET) != 0) return melde_lesefehler(m, kWortstaQuelle, 110);
-
-    uint64_t verschieden = 0;
-    Zeilenleser leser(s);
     Ausgabe aus(a->aus_datei);
-    char zahl[32];
-    auto schreibe = [&](std::string_view wort) {
-        int n = std::snprintf(zahl, sizeof zahl, "%3llu ",
-                              static_cast<unsigned long long>(tabelle.anzahl(wort)));
-        aus.schreibe(std::string_view(zahl, static_cast<size_t>(n)));
-        aus.schreibe(wort);
-        aus.schreibe('\n');
-        ++verschieden;
-    };
-    // Long words with equal keys come from the child in the order they came; here they are
-    // put in byte order, compared whole.
-    std::vector<std::string> gruppe;
-    auto gruppe_aus = [&] {
-        std::sort(gruppe.begin(), gruppe.end());
-        for (const std::string& g : gruppe) schreibe(g);
-        gruppe.clear();
-    };
-    std::string_view zeile;
-    int r;
-    while ((r = leser.lies(&zeile)) == 0) {
-        if (!gruppe.empty() && !gleicher_schluessel(gruppe.back(), zeile)) gruppe_aus();
-        if (zeile.size() + 1 >= kSchluessel)
-            gruppe.emplace_back(zeile);
-        else
-            schreibe(zeile);
-    }
-    gruppe_aus();
-    if (r < 0) return melde_lesefehler(m, kWortstaQuelle, 134);
-    if (verschieden == 0) {
+    Zusammenfassung liste(&aus, grenze, kSchluessel, m);
+    if (liste.lies(dateien.aus)) return 1;
+    if (liste.verschieden() == 0) {
         *m << "fgets ERROR\n";
         return 1;
     }
@@ -302,7 +462,7 @@ int wortsta(Argumente* a) {
     char text[96];
     std::snprintf(text, sizeof text, "%8llu Worte eingelesen\n%8llu verschiedene Worte\n",
                   static_cast<unsigned long long>(gelesen),
-                  static_cast<unsigned long long>(verschieden));
+                  static_cast<unsigned long long>(liste.verschieden()));
     *m << text;
     return 0;
 }

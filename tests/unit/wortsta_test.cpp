@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace zebo {
@@ -38,12 +39,51 @@ TEST(Worttabelle, VergleichtWoerterGanz) {
     EXPECT_EQ(t.anzahl("w0"), 2u);
     EXPECT_EQ(t.anzahl("w3999"), 1u);
     EXPECT_EQ(t.verschiedene(), 4u + 4000u);
-    EXPECT_EQ(t.laengstes(), 100001u);
     std::string erste;
-    t.jedes([&](std::string_view wort) {
-        if (erste.empty()) erste = std::string(wort.substr(0, 3)) + std::to_string(wort.size());
+    t.jedes([&](std::string_view wort, uint64_t n) {
+        if (erste.empty())
+            erste = std::string(wort.substr(0, 3)) + std::to_string(wort.size()) + "x" +
+                    std::to_string(n);
     });
-    EXPECT_EQ(erste, "PPP100000");
+    EXPECT_EQ(erste, "PPP100000x2");
+}
+
+// A table with a bound never holds more: a new word that does not fit is refused, one already
+// there is still counted; emptied, it takes new words in the memory it has. What it gave out
+// before each emptying and what it holds at the end add up to every word's count.
+TEST(Worttabelle, HaeltSeineGrenze) {
+    const uint64_t grenze = 8192;
+    Worttabelle t(grenze);
+    std::map<std::string, uint64_t, std::less<>> summe;
+    auto schuette = [&] {
+        t.jedes([&](std::string_view w, uint64_t n) { summe[std::string(w)] += n; });
+        t.leere();
+    };
+    std::map<std::string, uint64_t, std::less<>> soll;
+    int geleert = 0;
+    std::string w;
+    for (int i = 0; i < 20000; ++i) {
+        w = i % 100 == 1 ? "immer" : "w" + std::to_string(i * 7 % 1500);
+        ++soll[w];
+        if (!t.zaehle(w)) {
+            schuette();
+            ++geleert;
+            ASSERT_TRUE(t.zaehle(w));
+        }
+        ASSERT_LE(t.belegt(), grenze) << i;
+    }
+    EXPECT_GT(geleert, 5);
+    EXPECT_FALSE(t.zaehle(std::string(grenze, 'x')));  // larger than the table
+    schuette();
+
+    Worttabelle voll(grenze);
+    int i = 0;
+    while (voll.zaehle("v" + std::to_string(i))) ++i;
+    EXPECT_TRUE(voll.zaehle("v0"));  // known: counted while the table is full
+    EXPECT_EQ(voll.anzahl("v0"), 2u);
+    EXPECT_EQ(voll.verschiedene(), static_cast<size_t>(i));
+    EXPECT_EQ(summe, soll);
+    EXPECT_EQ(summe["immer"], 200u);
 }
 
 // A script standing in for the program in the child: it writes a message and fails.
