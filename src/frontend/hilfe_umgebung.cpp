@@ -33,8 +33,9 @@ constexpr Umgebungsvariable kUmgebung[] = {
     {"TMPDIR",
      "Ordner fuer die temporaeren Dateien; ohne die Variable /tmp. Sie haben dort keinen Namen "
      "und verschwinden mit dem Lauf, wie immer er endet: die Laeufe von recsort und titsort, "
-     "wenn die Eingabe das Speicherbudget uebersteigt; eine Pipe, die ein Modul zweimal liest "
-     "(addsub) oder von ihrem Ende her (hexdump); die Wortlisten von wortsta; das ganze "
+     "wenn die Eingabe das Speicherbudget uebersteigt; eine Pipe, die hexdump von ihrem Ende "
+     "her liest; die letzten Bytes einer Pipe, die addsub fuer subend zurueckhaelt, wenn es "
+     "mehr als das halbe Budget sind; die Wortlisten von wortsta; das ganze "
      "Ergebnis, das eine Ausgabedatei in einem Ordner ueberschreibt, in dem der Benutzer keine "
      "Datei anlegen darf. Die temporaere Datei einer anderen Ausgabedatei liegt neben ihr."},
 };
