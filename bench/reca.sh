@@ -49,3 +49,12 @@ $ = "%-12s" printf v[1], "|", "%8.2f" printf float(v[2]), "\n";
 PROG
 vergleiche "reca split/printf / mawk printf"  "$ZEBO reca $T stdout sf=$DATEN/printf.reca" \
     "mawk -F';' '{ printf \"%-12s|%8.2f\\\\n\", \$2, \$3 }' $T"
+# A keyed table under a flood: 100,000 lines that all shared one hash under the fixed table
+# hash of earlier versions (quadratic there: 44 s), against as many random lines of the same
+# length. The ratio is the flood's cost over the random keys' cost.
+FLUT="$DATEN/flut-100000.txt"; ZUFALL="$DATEN/zufall-100000.txt"
+[ -s "$FLUT" ] || "$BUILD/bench_gen" flut 100000 "$FLUT" || exit 1
+[ -s "$ZUFALL" ] || "$BUILD/bench_gen" zufall 100000 "$ZUFALL" || exit 1
+EINMAL='prolog s = tabelle 0; if (s[&]++ == 0) $ = &;'
+vergleiche "reca tabelle flut / zufall"  "$ZEBO reca $FLUT stdout 'ss=$EINMAL'" \
+    "$ZEBO reca $ZUFALL stdout 'ss=$EINMAL'"

@@ -1,53 +1,8 @@
 #include "reca/tabelle.h"
 
-#include <cstring>
+#include "base/streuwert.h"
 
 namespace zebo {
-namespace {
-
-uint64_t lies64(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-}
-
-uint64_t lies32(const char* p) {
-    uint32_t w;
-    std::memcpy(&w, p, 4);
-    return w;
-}
-
-uint64_t mische(uint64_t h, uint64_t w) {
-    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-    return h ^ (h >> 29);
-}
-
-// The hash of a key: eight bytes at a time, the last one to eight bytes read as one word (an
-// overlapping read where the key is longer), the length mixed in first, and the whole mixed
-// again at the end so that the low bits, which pick the place, depend on every byte.
-uint64_t streuwert(std::string_view k) {
-    const char* p = k.data();
-    size_t n = k.size();
-    uint64_t h = mische(0x243F6A8885A308D3ull, n);
-    for (; n > 8; n -= 8, p += 8) h = mische(h, lies64(p));
-    uint64_t rest = 0;
-    if (n == 8)
-        rest = lies64(p);
-    else if (n >= 4)
-        rest = lies32(p) | (lies32(p + n - 4) << 32);
-    else if (n > 0)
-        rest = static_cast<unsigned char>(p[0]) |
-               (uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) |
-               (uint64_t{static_cast<unsigned char>(p[n - 1])} << 16);
-    h = mische(h, rest);
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
-}
-
-}  // namespace
 
 size_t TabelleObj::platz(std::string_view k, uint64_t h, bool* da) const {
     const size_t maske = plaetze_.size() - 1;
@@ -122,6 +77,14 @@ Wert& TabelleObj::setze(std::string_view k) {
     plaetze_[i] = belegung(eintraege_.size() - 1, h);
     ++anzahl_;
     return e.wert;
+}
+
+size_t TabelleObj::suchlaenge(std::string_view k) const {
+    if (plaetze_.empty()) return 0;
+    const uint64_t h = streuwert(k);
+    bool da;
+    // Probing goes on place by place from where the hash points.
+    return ((platz(k, h, &da) - static_cast<size_t>(h)) & (plaetze_.size() - 1)) + 1;
 }
 
 bool TabelleObj::entferne(std::string_view k) {

@@ -1,7 +1,9 @@
 // The keyed table of reca: texts mapped to values, with a default value that a missing key
 // reads as (so counting needs no test first). Keys are kept in the order they were first set;
 // lookups are hashed (open addressing over the entries), so a key costs the same on the first
-// line and on the millionth. Every byte is counted against the memory budget.
+// line and on the millionth. The hash has a random key per run (base/streuwert.h): no input
+// can be chosen that piles its keys into one place. Every byte is counted against the memory
+// budget.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,8 @@ struct TabelleObj final : Objekt {
     // Removes key k: false when it was not set.
     bool entferne(std::string_view k);
     size_t anzahl() const { return anzahl_; }
+    // The places a lookup of k passes, its own included (for the tests of the hash).
+    size_t suchlaenge(std::string_view k) const;
     // Calls f(key) for every key in the order they were first set.
     template <class F>
     void fuer_jeden(F f) const {

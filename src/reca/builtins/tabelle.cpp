@@ -14,11 +14,6 @@
 #include "reca/werte.h"
 
 namespace zebo {
-namespace {
-
-
-
-}  // namespace
 
 // The key of a keyed table: a text, a byte (as a text of one byte) or an integer (its
 // decimal text). 0, or 1 after the message for any other value.
