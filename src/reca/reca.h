@@ -427,7 +427,11 @@ public:
     std::unique_ptr<Eingabe> eingabe_;
     std::istream* ein_strom_ = nullptr;  // input object when there is no input file
     std::vector<Var*> globale_;  // the entries of `var`, indexed without the deque's arithmetic
-    std::string puffer_;         // scratch text for `$`, reused so lines allocate nothing
+    std::string puffer_;         // scratch text of the line readers of an input stream object
+    // The text of the "$" lists being rendered, reused so lines allocate nothing. A list whose
+    // element calls a function that writes "$" renders that one behind its own beginning and
+    // cuts it off again once it is written.
+    std::string aus_puffer_;
     // Set for runs that must not reach outside the interpreter (fuzzing): the builtins that
     // touch files, processes, the network or the sound device refuse with `abgeschirmt(nr)`.
     bool abschirmung = false;

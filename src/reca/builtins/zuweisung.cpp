@@ -18,7 +18,14 @@ std::string zahl(int64_t n) { return std::to_string(n); }
 
 static int weise_aus_zu(Reca& reca, const Wert& w) {
     if (w.typ == TEXT) return reca.ausgeben(w.sicht());
-    reca.puffer_.clear();
+    // Rendered behind what an outer list has rendered so far, which is left as it was on every
+    // way out: its elements after the call that wrote this one still follow them.
+    struct Rest {
+        std::string& puffer;
+        const size_t anfang;
+        ~Rest() { puffer.resize(anfang); }
+    } rest{reca.aus_puffer_, reca.aus_puffer_.size()};
+    std::string& puffer = rest.puffer;
     if (w.typ == TERMLIST) {
         // Rendered whole before anything is written: a failing element writes nothing.
         // An element of a text vector is appended from its place, not copied first.
@@ -27,23 +34,22 @@ static int weise_aus_zu(Reca& reca, const Wert& w) {
         bool gesehen;
         for (Term& el : *w.termlist()) {
             if (el.typ == TEXT) {  // a literal text ("\n"): as it stands
-                reca.puffer_.append(el.wert.sicht());
+                puffer.append(el.wert.sicht());
                 continue;
             }
             const int r = wert_oder_sicht(reca, &el, &x, &sicht, &gesehen);
             if (r == 0 && gesehen) {
-                reca.puffer_.append(sicht.data(), sicht.size());
+                puffer.append(sicht.data(), sicht.size());
                 continue;
             }
-            if (r || x.typ == TEXTPTR || !skalar_text(x, &reca.puffer_))
+            if (r || x.typ == TEXTPTR || !skalar_text(x, &puffer))
                 return melde(reca.meldungen, kRecaQuelle, 2113,
                              "typ " + zahl(x.typ) + " nicht unterstuezt\n");
         }
-        return reca.ausgeben(reca.puffer_);
-    }
-    if (!wert_text(w, &reca.puffer_))
+    } else if (!wert_text(w, &puffer)) {
         return melde(reca.meldungen, kRecaQuelle, 2119, " fehler bei typ " + zahl(w.typ) + "\n");
-    return reca.ausgeben(reca.puffer_);
+    }
+    return reca.ausgeben(std::string_view(puffer).substr(rest.anfang));
 }
 
 static int weise_meld_zu(Reca& reca, const Wert& w) {
