@@ -3,6 +3,7 @@
 // first time its name is met.
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -71,6 +72,12 @@ std::vector<std::string_view> namen_von(const Zeile (&tabelle)[N], Feld feld) {
     std::vector<std::string_view> v;
     for (const Zeile& z : tabelle) v.emplace_back(z.*feld);
     return v;
+}
+
+// An integer literal beyond the 64-bit range.
+int ausserhalb(std::ostream* meldungen, const std::string& zahl) {
+    return melde(meldungen, kRecaQuelle, 1830,
+                 " Zahl " + zahl + " ausserhalb des 64-bit-bereichs\n");
 }
 
 }  // namespace
@@ -252,18 +259,22 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
             default: basis = 10;
         }
         p += 2;
-        uint64_t v = 0;  // wraps on overflow, as the prefixed forms always have
+        // The 64 bits are taken as a two's complement (0xFFFFFFFFFFFFFFFF is -1); more digits
+        // than 64 bits hold are refused like a decimal number beyond the range.
+        uint64_t v = 0;
+        bool zu_gross = false;
         for (;; ++p) {
             if (*p == '_') continue;
             int d = hexwert(*p);
             if (d < 0 || static_cast<unsigned>(d) >= basis) break;
-            v = v * basis + static_cast<unsigned>(d);
+            zu_gross = zu_gross || __builtin_mul_overflow(v, uint64_t{basis}, &v) ||
+                       __builtin_add_overflow(v, static_cast<uint64_t>(d), &v);
         }
         tok->typ = TOK_IZAHL;
         tok->izahl = static_cast<int64_t>(v);
         tok->text.assign(start, static_cast<size_t>(p - start));
         *cursor = p;
-        return 0;
+        return zu_gross ? ausserhalb(r_.meldungen, tok->text) : 0;
     }
     std::string s;
     bool punkt = false, exponent = false;
@@ -298,13 +309,15 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
     if (punkt || exponent) {
         tok->typ = TOK_FZAHL;
         tok->fzahl = static_cast<double>(std::strtold(s.c_str(), nullptr));
+        if (std::isinf(tok->fzahl))
+            return melde(r_.meldungen, kRecaQuelle, 1831,
+                         " Zahl " + tok->text + " ausserhalb des bereichs einer FZAHL\n");
         return 0;
     }
     int64_t v = 0;
     for (char d : s) {
         if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, d - '0', &v))
-            return melde(r_.meldungen, kRecaQuelle, 1830,
-                         " Zahl " + tok->text + " ausserhalb des 64-bit-bereichs\n");
+            return ausserhalb(r_.meldungen, tok->text);
     }
     tok->typ = TOK_IZAHL;
     tok->izahl = v;

@@ -2,6 +2,7 @@
 // kinds (int, float, zaehler, nenner), byte encodings for files (int8, int16, int32, float32,
 // swap16, swap32, little-endian), UTF-8 code points and roman numerals. Most work both ways:
 // a text gives a number, a number a text.
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -48,24 +49,37 @@ int ziffer_wert(char c) {
     return 99;
 }
 
+// Reports a number that a conversion read beyond its range, as the arithmetic reports an
+// overflow: " UEBERLAUF BEI INT 99999999999999999999". The number is shown up to 64 characters.
+void ueberlauf_melden(Reca& reca, int nr, std::string_view name, std::string_view zahl) {
+    std::string t = " UEBERLAUF BEI ";
+    t.append(name).append(1, ' ').append(zahl.substr(0, 64));
+    if (zahl.size() > 64) t.append("...");
+    melde(reca.meldungen, kRecaQuelle, nr, t.append(1, '\n'));
+}
+
 // A number in the given base as an input stream reads it: blanks, a sign, for base 16 an
-// optional "0x", digits up to the first other character. Beyond the 64-bit range it stops at
-// the nearest limit; no digits give 0.
-int64_t lies_basis(std::string_view s, int basis) {
+// optional "0x", digits up to the first other character; no digits give 0. Beyond the 64-bit
+// range it stops at the nearest limit, after the overflow message nr that names the builtin.
+int64_t lies_basis(Reca& reca, std::string_view s, int basis, int nr, std::string_view name) {
     size_t i = 0;
     while (i < s.size() && ist_leerraum(s[i])) ++i;
+    const size_t anfang = i;
     bool minus = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
     if (basis == 16 && i + 2 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X') &&
         ziffer_wert(s[i + 2]) < 16)
         i += 2;
     int64_t v = 0;
+    bool ueber = false;
     for (; i < s.size() && ziffer_wert(s[i]) < basis; ++i) {
         const int z = ziffer_wert(s[i]);
-        if (__builtin_mul_overflow(v, basis, &v) || __builtin_add_overflow(v, minus ? -z : z, &v))
-            return minus ? LLONG_MIN : LLONG_MAX;
+        ueber = ueber || __builtin_mul_overflow(v, basis, &v) ||
+                __builtin_add_overflow(v, minus ? -z : z, &v);
     }
-    return v;
+    if (!ueber) return v;
+    ueberlauf_melden(reca, nr, name, s.substr(anfang, i - anfang));
+    return minus ? LLONG_MIN : LLONG_MAX;
 }
 
 // The digits of a 64-bit pattern in base 8 or 16, padded with "0" to the width.
@@ -202,13 +216,15 @@ static int bin_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 namespace {
 
 // oct and hex: a text read in the base, or a number's digits in it.
+// nr: no right operand; nr + 1: its evaluation failed; nr + 2: the text's number overflows.
 int basis_wandeln(Reca* r, Term* links, Term* rechts, Wert* e, unsigned basis, int nr,
                   std::string_view ohne) {
     if (!rechts) return melde(r->meldungen, kRecaQuelle, nr, ohne);
     Wert w;
     if (r->wert(rechts, &w)) return melde(r->meldungen, kRecaQuelle, nr + 1, "\n");
     if (w.typ == TEXT)
-        e->setze_izahl(lies_basis(w.sicht(), static_cast<int>(basis)));
+        e->setze_izahl(lies_basis(*r, w.sicht(), static_cast<int>(basis), nr + 2,
+                                  basis == 8 ? "OCT" : "HEX"));
     else if (w.typ == IZAHL) {
         const int64_t breite = breite_von(r, links, 32);
         if (breite < 0) return 1;
@@ -248,7 +264,7 @@ static int dec_(Reca& reca, Term* links, Term* rechts, Wert* e) {
             }
         }
         if (!basis) {
-            e->setze_izahl(lies_basis(s, 10));
+            e->setze_izahl(lies_basis(reca, s, 10, 4204, "DEC"));
             return 0;
         }
         uint64_t x = 0;  // no sign, and the digits wrap around
@@ -282,7 +298,15 @@ static int int_(Reca& reca, Term* links, Term* rechts, Wert* e) {
                                                                       : b.zaehler / b.nenner);
             return 0;
         }
-        case FZAHL: e->setze_izahl(izahl_aus_double(w.fzahl)); return 0;
+        case FZAHL:
+            // Beyond the range the nearest limit, after the report (NaN gives 0). -2^63 fits.
+            if (std::fabs(w.fzahl) >= 0x1p63 && w.fzahl != -0x1p63) {
+                std::string zahl;
+                haenge_double_an(&zahl, w.fzahl);
+                ueberlauf_melden(reca, 4322, "INT", zahl);
+            }
+            e->setze_izahl(izahl_aus_double(w.fzahl));
+            return 0;
         case BYTE: e->setze_izahl(w.byte); return 0;
         case TEXT: {
             // A text without a number at its start keeps what the result came with.
@@ -291,7 +315,8 @@ static int int_(Reca& reca, Term* links, Term* rechts, Wert* e) {
             size_t i = 0;
             while (i < s.size() && ist_leerraum(s[i])) ++i;
             if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-            e->setze_izahl(i < s.size() && ist_ziffer(s[i]) ? lies_basis(s, 10) : vorher);
+            e->setze_izahl(i < s.size() && ist_ziffer(s[i]) ? lies_basis(reca, s, 10, 4322, "INT")
+                                                            : vorher);
             return 0;
         }
         default: break;
@@ -310,7 +335,19 @@ static int float_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (als_double(w, &x)) {
         e->setze_fzahl(x);
     } else if (w.typ == TEXT) {
-        e->setze_fzahl(std::strtod(w.txt().c_str(), nullptr));  // no number: 0
+        // No number: 0. Beyond the range of a double: the nearest finite one, after the
+        // overflow message (an infinity written as such is read as one).
+        const char* anfang = w.txt().c_str();
+        char* ende;
+        errno = 0;
+        x = std::strtod(anfang, &ende);
+        if (errno == ERANGE && std::isinf(x)) {
+            while (ist_leerraum(*anfang)) ++anfang;
+            ueberlauf_melden(reca, 4335, "FLOAT",
+                             std::string_view(anfang, static_cast<size_t>(ende - anfang)));
+            x = std::copysign(DBL_MAX, x);
+        }
+        e->setze_fzahl(x);
     } else {
         return melde(reca.meldungen, kRecaQuelle, 4334,
                      " int benoetigt einen rechtsoperanden typ izahl oder fzahl\n");
