@@ -155,13 +155,13 @@ bool zeichenmenge(std::string_view p, size_t* i, std::bitset<256>* menge, bool* 
             if (a == '\\') {
                 if (*i >= p.size()) return false;
                 const char b = p[(*i)++];
-                if (b == 'd' || b == 's' || b == 'w' ||
-                    std::ispunct(static_cast<unsigned char>(b))) {
-                    if (!flucht(b, menge)) return false;
+                if (b == 'd' || b == 's' || b == 'w') {  // a class of its own, never a bound
+                    flucht(b, menge);
                     continue;
                 }
+                // Any other escape is one character, which may begin a range ("[\\^-a]").
                 std::bitset<256> eins;
-                if (!flucht(b, &eins)) return false;
+                if (!flucht(b, &eins) || eins.count() != 1) return false;
                 for (size_t z = 0; z < 256; ++z)
                     if (eins[z]) a = static_cast<char>(z);
             }

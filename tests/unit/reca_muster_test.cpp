@@ -1,0 +1,115 @@
+// The regular expressions of reca against RE2 itself: every shortcut of the pattern code gives
+// what RE2 gives for the same pattern in a group "(?:...)", which no shortcut takes, and every
+// replacement what RE2's GlobalReplace gives.
+#include <gtest/gtest.h>
+#include <re2/re2.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reca/modul.h"
+#include "reca/reca.h"
+
+namespace zebo {
+namespace {
+
+// The patterns: each shortcut's shapes (plain texts, "^" and plain texts, alternatives tied to
+// the start or the end) around characters that mean something in a pattern, escaped or not,
+// inside and outside classes, as single characters and as bounds of ranges. Those RE2 refuses
+// are left out.
+std::vector<std::string> muster() {
+    const std::string zeichen = "^-]\\.([$|*+{}/_ax";
+    const std::vector<std::string> eins = {"^[\\X]", "[\\X]$",  "^[a\\X]", "^[\\Xa]", "^[^\\X]",
+                                           "^\\X",   "\\X$",    "^\\X+",   "^[X]",    "[X]$",
+                                           "^[\\X]{2}", "^aX",  "aX",      "^X|^ab",  "^a*X"};
+    const std::vector<std::string> zwei = {"^[\\X-Y]", "[\\X-Y]$", "^[X-Y]", "^[\\X\\Y]",
+                                           "^[Y\\X-a]", "^[\\X-Y]+$|^b"};
+    auto setze = [](std::string form, char x, char y) {
+        for (char& c : form) c = c == 'X' ? x : c == 'Y' ? y : c;
+        return form;
+    };
+    std::vector<std::string> m = {"x*", "\\b", "$", "^", "a?", "(?:)", "\xc3\xa4*", "."};
+    for (char x : zeichen) {
+        for (const std::string& f : eins) m.push_back(setze(f, x, x));
+        for (char y : std::string("a_^-/]"))
+            for (const std::string& f : zwei) m.push_back(setze(f, x, y));
+    }
+    RE2::Options o;
+    o.set_log_errors(false);
+    std::vector<std::string> gueltig;
+    for (const std::string& p : m)
+        if (RE2(p, o).ok()) gueltig.push_back(p);
+    return gueltig;
+}
+
+// The texts: every single character of the patterns' alphabet, pairs around an "x", and
+// UTF-8 of every length, cut short, or invalid.
+std::vector<std::string> texte() {
+    std::vector<std::string> t = {"", "ab", "a.x", "x]a", "\xc3\xa4", "\xe2\x82\xac", "\xff",
+                                  "\xc3", "\xf0\x9f\x98\x80", "\xc0\x80", "a\xc3\xa4x", "the the"};
+    for (char c : std::string("^-]\\.([$|*+{}/_ax` ")) {
+        t.emplace_back(1, c);
+        t.push_back(std::string(1, c) + "x");
+        t.push_back("x" + std::string(1, c));
+    }
+    return t;
+}
+
+std::string ohne_zeilenende(const std::string& s) {
+    if (s.empty() || s.back() != '\n') return s;
+    return s.substr(0, s.size() - (s.size() >= 2 && s[s.size() - 2] == '\r' ? 2 : 1));
+}
+
+TEST(RecaMuster, AbkuerzungenUndErsetzungWieRe2) {
+    const std::vector<std::string> ps = muster(), ts = texte();
+    ASSERT_GT(ps.size(), 300u);
+    // A line per pattern and text: "pattern \x01 text"; the program writes for the text
+    // without and with a line end: passt of the pattern and of its group, \x01, ersetze of
+    // both, \x02.
+    std::string ein;
+    for (const std::string& p : ps)
+        for (const std::string& t : ts) ein += p + "\x01" + t + "\n";
+    const char* programm =
+        "v felder(&, \"\\x01\"); p = v[0]; q = \"(?:\" + p + \")\"; t = v[1];"
+        "for (k = 0; k < 2; k++) {"
+        "  if (k == 1) t = t + \"\\n\";"
+        "  $ = passt(t, p), passt(t, q), \"\\x01\", ersetze(t, p, \"<\\\\0>\"), \"\\x01\","
+        "      ersetze(t, q, \"<\\\\0>\"), \"\\x02\";"
+        "}";
+    std::istringstream ein_strom(ein);
+    std::ostringstream aus, m;
+    Argumente a;
+    a.ein_strom = &ein_strom;
+    a.aus_strom = &aus;
+    a.meldungen = &m;
+    a.steuerung = programm;
+    ASSERT_EQ(reca(&a), 0) << m.str();
+    std::istringstream saetze(aus.str());
+    std::string satz;
+    size_t unterschiede = 0;
+    for (const std::string& p : ps) {
+        const RE2 re(p);
+        for (const std::string& t : ts) {
+            for (const std::string& text : {t, t + "\n"}) {
+                ASSERT_TRUE(std::getline(saetze, satz, '\x02')) << p;
+                std::string erwartet = ohne_zeilenende(text);
+                RE2::GlobalReplace(&erwartet, re, "<\\0>");
+                erwartet += text.substr(ohne_zeilenende(text).size());
+                const std::string passt_beide = satz.substr(0, 2);
+                const std::string ersetzt = satz.substr(3, satz.find('\x01', 3) - 3);
+                const std::string ersetzt_gruppe = satz.substr(satz.find('\x01', 3) + 1);
+                if (passt_beide[0] != passt_beide[1] || ersetzt != ersetzt_gruppe ||
+                    ersetzt != erwartet) {
+                    ADD_FAILURE() << "muster " << p << " text " << text << ": passt "
+                                  << passt_beide << ", ersetze " << ersetzt << " / "
+                                  << ersetzt_gruppe << ", RE2 " << erwartet;
+                    if (++unterschiede > 20) return;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zebo
