@@ -29,6 +29,7 @@ namespace zebo {
 // The source tag of the interpreter's messages.
 inline constexpr std::string_view kRecaQuelle = "src/reca";
 
+class MusterVorrat;
 class Reca;
 struct Fun;
 struct Term;
@@ -437,6 +438,8 @@ public:
     bool abschirmung = false;
     // Where the run's melodies sound (reca/ton.h), made by the first one.
     std::shared_ptr<Tonausgabe> ton;
+    // The compiled regular expressions of the run (builtins/regex.cpp), made by the first one.
+    std::shared_ptr<MusterVorrat> muster_vorrat;
     // Steps the run may still take (a fuzzed program must end); negative: no bound. Every
     // statement is a step, and so is every round of a loop inside a builtin.
     int64_t schritte = -1;

@@ -1,18 +1,28 @@
 // The regular expressions of reca against RE2 itself: every shortcut of the pattern code gives
 // what RE2 gives for the same pattern in a group "(?:...)", which no shortcut takes, and every
-// replacement what RE2's GlobalReplace gives.
+// replacement what RE2's GlobalReplace gives. And the memory budget holds for patterns: the
+// result of a replacement and the store of compiled patterns are counted.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <re2/re2.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../kind.h"
 #include "reca/modul.h"
 #include "reca/reca.h"
 
 namespace zebo {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The patterns: each shortcut's shapes (plain texts, "^" and plain texts, alternatives tied to
 // the start or the end) around characters that mean something in a pattern, escaped or not,
@@ -108,6 +118,86 @@ TEST(RecaMuster, AbkuerzungenUndErsetzungWieRe2) {
                 }
             }
         }
+    }
+}
+
+// Runs zebo with ZEBO_MEM=32M on an input file in a fresh folder: status, messages and the
+// peak resident size in KiB.
+struct Lauf {
+    int status = -1;
+    std::string meldungen, aus;
+    long kib = 0;
+};
+Lauf mit_budget(const std::string& name, const std::string& eingabe, const std::string& programm) {
+    const fs::path ordner = fs::temp_directory_path() / ("zebo_muster_" + name);
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    std::ofstream(ordner / "ein.txt", std::ios::binary) << eingabe;
+    zebo_test::Kind kind;
+    kind.argv = {zebo_test::zebo_exe(), "reca", "ein.txt", "aus.txt", "ss=" + programm};
+    kind.umgebung = {"ZEBO_MEM=32M"};
+    kind.ordner = ordner.string();
+    kind.kopie = true;  // the peak of the child alone
+    kind.wecker = 120;
+    const int m = ::open((ordner / "meld.txt").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    kind.kanal[2] = m;
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    kind.kanal[0] = kind.kanal[1] = null;
+    Lauf l;
+    const pid_t pid = zebo_test::starte_kind(kind);
+    ::close(m);
+    ::close(null);
+    int st = 0;
+    struct rusage ru {};
+    if (pid > 0 && ::wait4(pid, &st, 0, &ru) == pid && WIFEXITED(st)) l.status = WEXITSTATUS(st);
+    l.kib = ru.ru_maxrss;
+    std::ostringstream s, a;
+    s << std::ifstream(ordner / "meld.txt").rdbuf();
+    a << std::ifstream(ordner / "aus.txt").rdbuf();
+    l.meldungen = s.str();
+    l.aus = a.str();
+    fs::remove_all(ordner);
+    return l;
+}
+
+// Under AddressSanitizer a run holds its freed memory for a while and its shadow beside it: the
+// peak there says little about the budget.
+constexpr long kHoechstensKiB = 128 << 10;  // the peak of a run under ZEBO_MEM=32M
+
+TEST(RecaMuster, ErsetzungImBudget) {
+    // A line of 10 MiB with every character replaced by a hundred copies of itself would be
+    // 1 GiB: the budget stops it on the way, and the text grows inside the budget.
+    const std::string hundert = [] {
+        std::string s;
+        for (int i = 0; i < 100; ++i) s += "\\\\0";
+        return s;
+    }();
+    const Lauf l = mit_budget("ersetze", std::string(10 << 20, 'x') + "\n",
+                              "$ = ersetze(&, \".\", \"" + hundert + "\");");
+    EXPECT_EQ(l.status, 1);
+    EXPECT_NE(l.meldungen.find("src/reca95 Speicherbudget von 32M"), std::string::npos)
+        << l.meldungen;
+    if (!zebo_test::unter_asan()) {
+        EXPECT_LT(l.kib, kHoechstensKiB);
+    }
+}
+
+TEST(RecaMuster, VorratImBudget) {
+    // Patterns made from input lines, each taking RE2 half a megabyte: the store of compiled
+    // patterns keeps as many as the budget holds and starts afresh when the next one does not
+    // fit. A hundred of them take no more than five beyond the budget.
+    auto lauf = [](int n) {
+        std::string ein;
+        for (int i = 0; i < n; ++i) ein += "q" + std::to_string(i) + std::string(20000, 'a') + "\n";
+        return mit_budget("vorrat", ein,
+                          "prolog n = 0; v felder(&, \"\\x01\"); if (passt(\"q17\", v[0])) n++;"
+                          "epilog $ = n, \"\\n\";");
+    };
+    const Lauf wenige = lauf(5), viele = lauf(100);
+    EXPECT_EQ(viele.status, 0) << viele.meldungen;
+    EXPECT_EQ(viele.aus, "0\n");
+    if (!zebo_test::unter_asan()) {
+        EXPECT_LT(viele.kib, wenige.kib + (32 << 10));
     }
 }
 

@@ -7,14 +7,15 @@
 // A line end ("\n" or "\r\n") at the end of x is not part of what the pattern sees, so "$"
 // means the end of the line; ersetze puts it back. Texts are read as UTF-8.
 //
-// Compiled patterns are kept by their text, so a pattern is compiled once, not once per line.
-// A pattern that is a plain text, or "^" and a plain text, is also kept as that text: passt
+// Compiled patterns are kept by their text, so a pattern is compiled once, not once per line,
+// within the memory budget (MusterVorrat). A pattern that is a plain text, or "^" and a plain text, is also kept as that text: passt
 // and ersetze find it by a byte search, which gives what RE2 gives and costs less per line;
 // passt tests a pattern of plain texts each after "^" as the line's beginnings.
 // A pattern whose every alternative is tied to the start or the end of the text is first
 // tested on the text's first and last byte, which rules out most lines without RE2.
 #include <re2/re2.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cctype>
@@ -26,6 +27,8 @@
 #include <vector>
 
 #include "base/meldung.h"
+#include "base/speicher.h"
+#include "base/zeichenklasse.h"
 #include "reca/builtins/gemeinsam.h"
 #include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
@@ -37,33 +40,79 @@
 #endif
 
 namespace zebo {
+
+// The compiled patterns of a run, by their text. A program uses a handful; one that makes
+// patterns from its data starts afresh when the store is full, or when a new pattern does not
+// fit into the memory budget beside the others. Every pattern is booked against the budget
+// with the memory limit RE2 gets for it (its program and the caches its matching grows) and
+// the estimate of its trees. The last few used are looked at first, by the text object before
+// its bytes: each of them keeps a reference to its text, so no other text can take that
+// object's place, and a text that is shared is never changed in place (a write copies it
+// first).
+//
+// A pattern given out stays valid until the next one is asked for: a builtin evaluates all its
+// operands before it asks (an operand may compile patterns of its own and so empty the store).
+class MusterVorrat {
+public:
+    // A compiled pattern and, for a pattern without operators, its text.
+    struct Muster {
+        std::unique_ptr<RE2> re;
+        bool woertlich = false;  // the pattern is `text` (after "^" when am_anfang)
+        bool am_anfang = false;
+        // A pattern of two or more plain texts each after "^" ("^Package:|^Version:"): the
+        // texts, of which passt asks whether the line begins with one.
+        std::vector<std::string> anfaenge;
+        std::string text;
+        // The replacement last checked with this pattern (a program passes the same one on
+        // every line) and, for a plain-text pattern, its expansion.
+        mutable bool geprueft = false;
+        mutable std::string ersatz;
+        mutable std::string ersatz_woertlich;
+        // With `ankert`: a match needs the text's first byte in `erstes` or its last in
+        // `letztes`.
+        bool ankert = false;
+        std::bitset<256> erstes, letztes;
+        uint64_t gebucht = 0;  // what the budget holds for it
+
+        // False when the text cannot hold a match.
+        bool kann_passen(std::string_view s) const {
+            if (!ankert) return true;
+            return !s.empty() && (erstes[static_cast<unsigned char>(s.front())] ||
+                                  letztes[static_cast<unsigned char>(s.back())]);
+        }
+    };
+
+    ~MusterVorrat() { leere(); }
+    const Muster* hole(Reca& reca, const Wert& muster);
+
+private:
+    static constexpr size_t kMaxMuster = 256;
+    static constexpr size_t kZuletzt = 4;
+    // RE2's own limit; a smaller budget gives each pattern an eighth of it. Below the least
+    // a pattern is refused.
+    static constexpr uint64_t kRe2Speicher = uint64_t{8} << 20;
+    static constexpr uint64_t kMindestens = uint64_t{256} << 10;
+
+    void leere() {
+        for (auto& [text, m] : vorrat_) Konto::entlaste(m->gebucht);
+        vorrat_.clear();
+        for (Zuletzt& z : zuletzt_) z = Zuletzt{};
+    }
+    std::unique_ptr<Muster> kompiliere(Reca& reca, std::string_view text);
+
+    std::unordered_map<std::string, std::unique_ptr<Muster>> vorrat_;
+    struct Zuletzt {
+        Wert text;  // TEXT while m is set
+        const Muster* m = nullptr;
+    };
+    std::array<Zuletzt, kZuletzt> zuletzt_;
+    size_t naechster_ = 0;  // the place the next pattern not among them takes
+    std::string schluessel_;
+};
+
 namespace {
 
-// A compiled pattern and, for a pattern without operators, its text.
-struct Muster {
-    std::unique_ptr<RE2> re;
-    bool woertlich = false;  // the pattern is `text` (after "^" when am_anfang)
-    bool am_anfang = false;
-    // A pattern of two or more plain texts each after "^" ("^Package:|^Version:"): the texts,
-    // of which passt asks whether the line begins with one.
-    std::vector<std::string> anfaenge;
-    std::string text;
-    // The replacement last checked with this pattern (a program passes the same one on every
-    // line) and, for a plain-text pattern, its expansion.
-    mutable bool geprueft = false;
-    mutable std::string ersatz;
-    mutable std::string ersatz_woertlich;
-    // With `ankert`: a match needs the text's first byte in `erstes` or its last in `letztes`.
-    bool ankert = false;
-    std::bitset<256> erstes, letztes;
-
-    // False when the text cannot hold a match.
-    bool kann_passen(std::string_view s) const {
-        if (!ankert) return true;
-        return !s.empty() && (erstes[static_cast<unsigned char>(s.front())] ||
-                              letztes[static_cast<unsigned char>(s.back())]);
-    }
-};
+using Muster = MusterVorrat::Muster;
 
 // Whether c stands for itself in a pattern (ASCII only: other bytes are read as UTF-8).
 bool woertliches_zeichen(unsigned char c) {
@@ -271,57 +320,174 @@ void pruefe_anker(std::string_view muster, Muster* m) {
     m->letztes = letztes;
 }
 
-// The compiled patterns by their text. A program uses a handful; one that makes patterns from
-// its data starts afresh when the store is full. The last few used are looked at first, by
-// the text object before its bytes: each of them keeps a reference to its text, so no other
-// text can take that object's place, and a text that is shared is never changed in place (a
-// write copies it first). They are released before the pool of texts goes, which was made
-// before them (a pattern is a text).
-constexpr size_t kMaxMuster = 256;
-constexpr size_t kZuletzt = 4;
-
-const Muster* kompiliert(Reca& reca, const Wert& muster) {
-    static std::unordered_map<std::string, std::unique_ptr<Muster>> vorrat;
-    struct Zuletzt {
-        Wert text;  // TEXT while m is set
-        const Muster* m = nullptr;
+// What RE2's trees take beyond its memory limit, which bounds only the compiled program and
+// its caches: an estimate from above, by the pattern's atoms, each weighed by what RE2 was
+// seen to take for it while compiling (a Unicode class tens of kilobytes, a class or "." a
+// few, a literal character a hundred bytes) and multiplied by the counted repetitions around
+// it ("x{1000}" holds x a thousand times). Sums stop at a bound no budget reaches.
+uint64_t baum_schaetzung(std::string_view p) {
+    constexpr uint64_t kGrenze = uint64_t{1} << 60;
+    constexpr uint64_t kZeichen = 128, kKlasse = 4 << 10, kUnicode = 64 << 10;
+    auto plus = [](uint64_t a, uint64_t b) { return a + b < kGrenze ? a + b : kGrenze; };
+    auto mal = [](uint64_t a, uint64_t b) { return b == 0 || a < kGrenze / b ? a * b : kGrenze; };
+    struct Rahmen {
+        uint64_t summe = 0, letztes = 0;
     };
-    static std::array<Zuletzt, kZuletzt> zuletzt;
-    static size_t naechster = 0;  // the place the next pattern not among them takes
-    for (const Zuletzt& z : zuletzt)
-        if (z.m && z.text.obj == muster.obj) return z.m;
-    const std::string_view sicht = muster.sicht();
-    for (const Zuletzt& z : zuletzt)
-        if (z.m && z.text.sicht() == sicht) return z.m;
-    static std::string schluessel;
-    schluessel.assign(sicht.data(), sicht.size());
-    const Muster* m;
-    auto it = vorrat.find(schluessel);
-    if (it != vorrat.end()) {
-        m = it->second.get();
-    } else {
-        RE2::Options optionen;
-        optionen.set_log_errors(false);
-        auto neu = std::make_unique<Muster>();
-        neu->re = std::make_unique<RE2>(re2::StringPiece(sicht.data(), sicht.size()), optionen);
-        if (!neu->re->ok()) {
-            std::string text = " regulaerer ausdruck '";
-            text.append(sicht).append("' fehlerhaft: ").append(neu->re->error()).append(1, '\n');
-            melde(reca.meldungen, kRecaQuelle, 6800, text);
+    std::vector<Rahmen> stapel(1);
+    for (size_t i = 0; i < p.size();) {
+        const char c = p[i];
+        uint64_t atom = kZeichen;
+        if (c == '\\' && i + 1 < p.size()) {
+            const char d = p[i + 1];
+            i += 2;
+            if (d == 'p' || d == 'P') {
+                atom = kUnicode;
+                if (i < p.size() && p[i] == '{') {
+                    const size_t zu = p.find('}', i);
+                    i = zu == std::string_view::npos ? p.size() : zu + 1;
+                } else if (i < p.size()) {
+                    ++i;
+                }
+            } else if (std::strchr("dDsSwWbBC", d)) {
+                atom = kKlasse;
+            }
+        } else if (c == '[') {
+            // To the end of the class; a Unicode class inside weighs as one outside.
+            size_t j = i + 1;
+            if (j < p.size() && p[j] == '^') ++j;
+            if (j < p.size() && p[j] == ']') ++j;
+            atom = kKlasse;
+            for (; j < p.size() && p[j] != ']'; ++j) {
+                if (p[j] == '[' && j + 1 < p.size() && p[j + 1] == ':') {
+                    const size_t zu = p.find(":]", j + 2);
+                    if (zu != std::string_view::npos) j = zu + 1;
+                } else if (p[j] == '\\' && j + 1 < p.size()) {
+                    if (p[++j] == 'p' || p[j] == 'P') atom = plus(atom, kUnicode);
+                }
+            }
+            i = j + 1;
+        } else if (c == '(') {
+            stapel.emplace_back();
+            ++i;
+            continue;
+        } else if (c == ')' && stapel.size() > 1) {
+            atom = plus(stapel.back().summe, kZeichen);
+            stapel.pop_back();
+            ++i;
+        } else if (c == '|') {
+            stapel.back().letztes = 0;
+            ++i;
+            continue;
+        } else if (c == '{') {
+            // {n}, {n,} or {n,m}: the last atom n (or m) times over; RE2 allows 1000 at most.
+            size_t j = i + 1, n = 0, zahl = 0;
+            bool ziffern = false;
+            for (; j < p.size() && (ist_ziffer(p[j]) || p[j] == ','); ++j) {
+                zahl = p[j] == ',' ? 0 : std::min<size_t>(zahl * 10 + (p[j] - '0'), 1000);
+                n = std::max(n, zahl);
+                ziffern = ziffern || p[j] != ',';
+            }
+            if (ziffern && j < p.size() && p[j] == '}') {
+                Rahmen& r = stapel.back();
+                const uint64_t mehr = mal(r.letztes, n);
+                r.summe = plus(r.summe, mehr);
+                r.letztes = plus(r.letztes, mehr);
+                i = j + 1;
+                continue;
+            }
+            ++i;
+        } else {
+            if (c == '.') atom = kKlasse;
+            ++i;
+        }
+        Rahmen& r = stapel.back();
+        r.summe = plus(r.summe, atom);
+        r.letztes = atom;
+    }
+    uint64_t summe = 0;
+    for (const Rahmen& r : stapel) summe = plus(summe, r.summe);
+    return summe;
+}
+
+// The message of a pattern that does not fit into the `frei` bytes the budget had left.
+void passt_nicht(Reca& reca, std::string_view text, uint64_t frei) {
+    std::string t = " regulaerer ausdruck '";
+    t.append(text.substr(0, 64)).append(text.size() > 64 ? "...'" : "'");
+    t.append(" passt nicht in das Speicherbudget von ").append(speicher_budget_text());
+    t.append(", frei sind noch ").append(std::to_string(frei));
+    t.append(" Bytes; mehr erlaubt die Umgebungsvariable ZEBO_MEM\n");
+    melde(reca.meldungen, kRecaQuelle, 6801, t);
+}
+
+uint64_t frei() {
+    return Konto::grenze() > Konto::belegt() ? Konto::grenze() - Konto::belegt() : 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Muster> MusterVorrat::kompiliere(Reca& reca, std::string_view text) {
+    const uint64_t baeume =
+        baum_schaetzung(text) + sizeof(Muster) + sizeof(RE2) + 4 * uint64_t{text.size()};
+    uint64_t grenze = std::min<uint64_t>(kRe2Speicher, speicher_budget() / 8);
+    if (baeume + grenze > frei()) leere();
+    if (baeume + grenze > frei()) {
+        if (baeume + kMindestens > frei()) {
+            passt_nicht(reca, text, frei());
             return nullptr;
         }
-        pruefe_woertlich(sicht, neu.get());
-        if (!neu->woertlich) pruefe_anfaenge(sicht, neu.get());
-        if (!neu->woertlich) pruefe_anker(sicht, neu.get());
-        if (vorrat.size() >= kMaxMuster) {
-            vorrat.clear();
-            for (Zuletzt& z : zuletzt) z = Zuletzt{};
-        }
-        m = vorrat.emplace(schluessel, std::move(neu)).first->second.get();
+        grenze = frei() - baeume;
     }
-    zuletzt[naechster] = {muster, m};
-    naechster = (naechster + 1) % kZuletzt;
+    RE2::Options optionen;
+    optionen.set_log_errors(false);
+    optionen.set_max_mem(static_cast<int64_t>(grenze));
+    auto neu = std::make_unique<Muster>();
+    neu->gebucht = baeume + grenze;
+    Konto::belaste(neu->gebucht);
+    neu->re = std::make_unique<RE2>(re2::StringPiece(text.data(), text.size()), optionen);
+    if (!neu->re->ok()) {
+        Konto::entlaste(neu->gebucht);
+        if (neu->re->error_code() == RE2::ErrorPatternTooLarge && grenze < kRe2Speicher) {
+            passt_nicht(reca, text, baeume + grenze);
+            return nullptr;
+        }
+        std::string t = " regulaerer ausdruck '";
+        t.append(text).append("' fehlerhaft: ").append(neu->re->error()).append(1, '\n');
+        melde(reca.meldungen, kRecaQuelle, 6800, t);
+        return nullptr;
+    }
+    pruefe_woertlich(text, neu.get());
+    if (!neu->woertlich) pruefe_anfaenge(text, neu.get());
+    if (!neu->woertlich) pruefe_anker(text, neu.get());
+    return neu;
+}
+
+const Muster* MusterVorrat::hole(Reca& reca, const Wert& muster) {
+    for (const Zuletzt& z : zuletzt_)
+        if (z.m && z.text.obj == muster.obj) return z.m;
+    const std::string_view sicht = muster.sicht();
+    for (const Zuletzt& z : zuletzt_)
+        if (z.m && z.text.sicht() == sicht) return z.m;
+    schluessel_.assign(sicht.data(), sicht.size());
+    const Muster* m;
+    auto it = vorrat_.find(schluessel_);
+    if (it != vorrat_.end()) {
+        m = it->second.get();
+    } else {
+        if (vorrat_.size() >= kMaxMuster) leere();
+        std::unique_ptr<Muster> neu = kompiliere(reca, sicht);
+        if (!neu) return nullptr;
+        m = vorrat_.emplace(schluessel_, std::move(neu)).first->second.get();
+    }
+    zuletzt_[naechster_] = {muster, m};
+    naechster_ = (naechster_ + 1) % kZuletzt;
     return m;
+}
+
+namespace {
+
+const Muster* kompiliert(Reca& reca, const Wert& muster) {
+    if (!reca.muster_vorrat) reca.muster_vorrat = std::make_shared<MusterVorrat>();
+    return reca.muster_vorrat->hole(reca, muster);
 }
 
 // The first place of w (not empty) in s from `von` on, or npos. Where the machine has SSE2,
@@ -356,19 +522,21 @@ size_t zeilenende(std::string_view s) {
     return s.size() >= 2 && s[s.size() - 2] == '\r' ? 2 : 1;
 }
 
-// The text and the pattern of "x NAME m" or "NAME(x, m, ...)" (the list has `anzahl`
-// elements; the rest stay in the reader). 0, or 1 after the message.
+// The text and the pattern of "x NAME m" or "NAME(x, m)", or of "NAME(x, m, r)" with `dritter`
+// for r: every operand is evaluated before the pattern is compiled. 0, or 1 after the message.
 int text_und_muster(Reca& reca, Term* links, Term* rechts, std::string_view name, int nr,
-                    size_t anzahl, Argleser* a, Wert* text, const Muster** re) {
+                    Wert* text, const Muster** re, Wert* dritter = nullptr) {
     const Meldung m{nr, name, W_OPERANDEN};
     Wert muster;
     if (links) {
         if (Reca::fehlt(rechts) || reca.wert(links, text) || reca.wert(rechts, &muster))
             return melde(reca, m);
     } else {
-        if (Reca::fehlt(rechts) || a->lies(rechts, m)) return 1;
-        if (a->groesse() != anzahl) return melde(reca, m);
-        if (a->naechstes(text, m) || a->naechstes(&muster, m)) return 1;
+        Argleser a(reca);
+        if (Reca::fehlt(rechts) || a.lies(rechts, m)) return 1;
+        if (a.groesse() != (dritter ? 3u : 2u)) return melde(reca, m);
+        if (a.naechstes(text, m) || a.naechstes(&muster, m)) return 1;
+        if (dritter && a.naechstes(dritter, m)) return 1;
     }
     if (text->typ != TEXT || muster.typ != TEXT) {
         std::string t(1, ' ');
@@ -410,10 +578,9 @@ static int passt(Reca& reca, Term* links, Term* rechts, Wert* e) {
             return 0;
         }
     }
-    Argleser a(reca);
     Wert text;
     const Muster* m;
-    if (text_und_muster(reca, links, rechts, "passt", 6810, 2, &a, &text, &m)) return 1;
+    if (text_und_muster(reca, links, rechts, "passt", 6810, &text, &m)) return 1;
     e->setze_bool(passt_auf(*m, text.sicht()));
     return 0;
 }
@@ -422,10 +589,9 @@ static int passt(Reca& reca, Term* links, Term* rechts, Wert* e) {
 static int treffer(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links && links->typ != VARIABLE)
         return melde(reca, {6820, "treffer", W_OPERANDEN});
-    Argleser a(reca);
     Wert text;
     const Muster* m;
-    if (text_und_muster(reca, nullptr, rechts, "treffer", 6820, 2, &a, &text, &m)) return 1;
+    if (text_und_muster(reca, nullptr, rechts, "treffer", 6820, &text, &m)) return 1;
     const RE2* re = m->re.get();
     std::string_view s = text.sicht();
     s.remove_suffix(zeilenende(s));
@@ -447,30 +613,56 @@ static int treffer(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-// The replacement for a plain-text pattern: r with \0 as the pattern's text and \\ as one
-// backslash (r has passed CheckRewriteString, and such a pattern has no groups).
-void woertlicher_ersatz(std::string_view r, std::string_view treffer, std::string* aus) {
-    aus->clear();
+namespace {
+
+// Appends replacement r (it has passed CheckRewriteString): \0 ... \9 the match and its
+// groups, \\ one backslash.
+template <class Ziel>
+void haenge_ersatz_an(Ziel* aus, std::string_view r, const re2::StringPiece* g) {
     for (size_t i = 0; i < r.size(); ++i) {
         if (r[i] != '\\' || i + 1 == r.size()) {
             aus->push_back(r[i]);
-        } else if (r[++i] == '0') {
-            aus->append(treffer);
+        } else if (ist_ziffer(r[++i])) {
+            const re2::StringPiece& teil = g[r[i] - '0'];
+            aus->append(teil.data(), teil.size());
         } else {
             aus->push_back(r[i]);
         }
     }
 }
 
+// The replacement for a plain-text pattern, which has no groups: \0 is the pattern's text.
+void woertlicher_ersatz(std::string_view r, std::string_view treffer, std::string* aus) {
+    aus->clear();
+    const re2::StringPiece g(treffer.data(), treffer.size());
+    haenge_ersatz_an(aus, r, &g);
+}
+
+// The bytes of the character at s[i] that a replacement steps over after an empty match, as
+// RE2 reads them: a UTF-8 sequence of 2 to 4 bytes, not longer than it needs to be and within
+// U+10FFFF, or else one byte.
+size_t zeichen_laenge(std::string_view s, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF8 ? 4 : 1;
+    if (n == 1 || s.size() - i < n) return 1;
+    uint32_t z = c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        const unsigned char f = static_cast<unsigned char>(s[i + k]);
+        if ((f & 0xC0) != 0x80) return 1;
+        z = (z << 6) | (f & 0x3F);
+    }
+    static constexpr uint32_t kKleinste[] = {0, 0, 0x80, 0x800, 0x10000};
+    return z >= kKleinste[n] && z <= 0x10FFFF ? n : 1;
+}
+
+}  // namespace
+
 // ersetze(x, m, r): every match of m in x replaced by r.
 static int ersetze(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca, {6830, "ersetze", W_OPERANDEN});
-    Argleser a(reca);
     Wert text, ersatz;
     const Muster* m;
-    if (text_und_muster(reca, nullptr, rechts, "ersetze", 6830, 3, &a, &text, &m) ||
-        a.naechstes(&ersatz, {6830, "ersetze", W_OPERANDEN}))
-        return 1;
+    if (text_und_muster(reca, nullptr, rechts, "ersetze", 6830, &text, &m, &ersatz)) return 1;
     if (ersatz.typ != TEXT)
         return melde(reca.meldungen, kRecaQuelle, 6832,
                      " ersetze: die ersetzung muss ein text sein\n");
@@ -512,16 +704,37 @@ static int ersetze(Reca& reca, Term* links, Term* rechts, Wert* e) {
         *e = std::move(neu);
         return 0;
     }
+    // Every match replaced as RE2's GlobalReplace does it, into a text the budget counts.
     const RE2& re = *m->re;
-    if (!m->kann_passen(ohne) || !re.Match(re2::StringPiece(ohne.data(), ohne.size()), 0,
-                                           ohne.size(), RE2::UNANCHORED, nullptr, 0)) {
+    const re2::StringPiece ganz(ohne.data(), ohne.size());
+    re2::StringPiece g[10];  // the match and the groups the replacement names (\0 ... \9)
+    const int n = 1 + RE2::MaxSubmatch(re2::StringPiece(r.data(), r.size()));
+    if (!m->kann_passen(ohne) || !re.Match(ganz, 0, ohne.size(), RE2::UNANCHORED, g, n)) {
         *e = std::move(text);
         return 0;
     }
-    std::string ergebnis(ohne);
-    RE2::GlobalReplace(&ergebnis, re, re2::StringPiece(r.data(), r.size()));
-    ergebnis.append(s.substr(s.size() - ende));
-    e->setze_text(ergebnis);
+    Wert neu;
+    neu.setze_text(std::string_view());
+    Text& ergebnis = neu.text_schreibbar();
+    ergebnis.reserve(s.size());
+    size_t von = 0, letztes_ende = std::string_view::npos;
+    do {
+        const size_t t = static_cast<size_t>(g[0].data() - ohne.data());
+        ergebnis.append(ohne.data() + von, t - von);
+        if (g[0].empty() && t == letztes_ende) {
+            // An empty match right where the last one ended is passed over by one character.
+            const size_t z = von < ohne.size() ? zeichen_laenge(ohne, von) : 1;
+            ergebnis.append(ohne.data() + von, std::min(z, ohne.size() - von));
+            von += z;
+        } else {
+            haenge_ersatz_an(&ergebnis, r, g);
+            von = letztes_ende = t + g[0].size();
+        }
+    } while (von <= ohne.size() && re.Match(ganz, von, ohne.size(), RE2::UNANCHORED, g, n));
+    // After an empty match at its end von stands one past the text, before its line end.
+    von = std::min(von, ohne.size());
+    ergebnis.append(s.data() + von, s.size() - von);
+    *e = std::move(neu);
     return 0;
 }
 
