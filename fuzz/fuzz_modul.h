@@ -26,7 +26,9 @@ inline int fuzz_modul(zebo::ModulEintritt eintritt, uint32_t code, const std::st
     zebo::setze_speicher_budget(kFuzzBudget);
     std::rewind(ein);
     if (::ftruncate(::fileno(ein), 0) != 0) return 0;
-    if (std::fwrite(eingabe.data(), 1, eingabe.size(), ein) != eingabe.size()) return 0;
+    // An input without a NUL byte has no data, and its view no bytes to point at.
+    if (!eingabe.empty() && std::fwrite(eingabe.data(), 1, eingabe.size(), ein) != eingabe.size())
+        return 0;
     std::fflush(ein);
     std::rewind(ein);
     std::clearerr(aus);
