@@ -193,11 +193,13 @@ TEST(RecaMuster, VorratImBudget) {
                           "prolog n = 0; v felder(&, \"\\x01\"); if (passt(\"q17\", v[0])) n++;"
                           "epilog $ = n, \"\\n\";");
     };
-    const Lauf wenige = lauf(5), viele = lauf(100);
+    // Under AddressSanitizer, where the peak says little, twenty still empty the store a few
+    // times over.
+    const Lauf viele = lauf(zebo_test::unter_asan() ? 20 : 100);
     EXPECT_EQ(viele.status, 0) << viele.meldungen;
     EXPECT_EQ(viele.aus, "0\n");
     if (!zebo_test::unter_asan()) {
-        EXPECT_LT(viele.kib, wenige.kib + (32 << 10));
+        EXPECT_LT(viele.kib, lauf(5).kib + (32 << 10));
     }
 }
 
