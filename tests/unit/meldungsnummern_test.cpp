@@ -99,7 +99,7 @@ std::string quelle(const std::string& s, const std::string& rel,
 }
 
 // Every message site of a file: a number that is no part of a name or a longer number, then
-// "," or "<<", then a string literal. Comments are skipped, literals read whole.
+// "," or "<<", then a string literal. Comments are skipped, literals (raw ones too) read whole.
 std::vector<Stelle> stellen(const std::string& s, const std::string& rel) {
     std::vector<Stelle> out;
     size_t i = 0;
@@ -121,6 +121,16 @@ std::vector<Stelle> stellen(const std::string& s, const std::string& rel) {
         }
         if (s[i] == '"') {
             literal(s, &i);
+            continue;
+        }
+        // A raw string literal, R"d( ... )d", holds quotes of its own: it is skipped whole.
+        if (s.compare(i, 2, "R\"") == 0 && (i == 0 || !namenszeichen(s[i - 1]))) {
+            const size_t klammer = s.find('(', i + 2);
+            if (klammer == std::string::npos) break;
+            const std::string ende = ")" + s.substr(i + 2, klammer - i - 2) + "\"";
+            const size_t e = s.find(ende, klammer);
+            if (e == std::string::npos) break;
+            i = e + ende.size();
             continue;
         }
         if (s[i] == '\'') {
