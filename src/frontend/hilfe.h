@@ -22,6 +22,8 @@ extern const HilfeTabelle help_reca;
 inline constexpr const HilfeTabelle& Help_reca = help_reca;
 // reca's extension for everyday text jobs: "zebo reca -X".
 extern const HilfeTabelle help_reca_erweiterung;
+// "zebo reca -R [NAME]": prints the reca reference, or the entry of one name; the exit status.
+int zeige_reca_referenz(const char* name);
 extern const HilfeTabelle help_recsort;
 extern const HilfeTabelle Help_recsort;
 extern const HilfeTabelle help_titsort;

@@ -316,6 +316,8 @@ int zebo_main(int argc, char** argv) {
         drucke_hilfe(help_reca_erweiterung, stdout);
         return 0;
     }
+    if ((argc == 3 || argc == 4) && modul->code == RECA && std::strcmp(argv[2], "-R") == 0)
+        return zeige_reca_referenz(argc == 4 ? argv[3] : nullptr);
 
     if (!budget_lesbar()) return 1;
     Aufruf r;
