@@ -3,6 +3,7 @@
 //   zebo_doku man ZIEL              the man page zebo.1 (from the help tables)
 //   zebo_doku bash VORLAGE ZIEL     the completion: VORLAGE with @MODULE@ and @TYPEN@ replaced
 //                                   by the module names and the values of "typ="
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "frontend/hilfe.h"
 #include "frontend/kommandozeile.h"
 #include "frontend/module_table.h"
+#include "reca/referenz/referenz.h"
 
 namespace {
 
@@ -101,6 +103,36 @@ void tabelle(std::ostream& o, const HilfeTabelle& t) {
     o << ".fi\n.in\n";
 }
 
+// Text as zebo prints it, unfilled, indented by one column: the reca reference's lines are up
+// to 78 wide.
+void vorformatiert(std::ostream& o, std::string_view text) {
+    o << ".PP\n.nf\n.in 1n\n";
+    while (!text.empty()) {
+        const size_t ende = std::min(text.find('\n'), text.size());
+        const std::string_view zeile = text.substr(0, ende);
+        o << (zeile.empty() ? std::string("\\&") : roff(zeile)) << "\n";
+        text.remove_prefix(std::min(ende + 1, text.size()));
+    }
+    o << ".fi\n.in\n";
+}
+
+// The reca reference of `zebo reca -R`: a subsection for the language and one for each chapter
+// of entries, from the same entries and in the same form.
+void reca_referenz(std::ostream& o) {
+    o << ".SH RECA-REFERENZ\n"
+         "Die Sprache von reca und jeder ihrer Namen, wie\n"
+         ".B zebo reca \\-R\n"
+         "sie zeigt;\n"
+         ".B zebo reca \\-R\n.I NAME\n"
+         "zeigt den Eintrag eines Namens.\n";
+    o << ".SS " << roff("Die Sprache reca") << "\n";
+    for (const Abschnitt& a : referenz_sprache()) vorformatiert(o, abschnitt_text(a));
+    for (const Referenzthema& t : referenz_themen()) {
+        o << ".SS " << roff(t.titel) << "\n";
+        vorformatiert(o, thema_text(t));
+    }
+}
+
 // The program's short description: the parenthesised part of the general help's title line.
 std::string beschreibung() {
     std::string_view titel = hilfe_zeilen(help_zebo)[1];
@@ -176,6 +208,8 @@ std::string handbuch() {
          ".B zebo reca \\-X\n"
          "zeigt.\n";
     tabelle(o, help_reca_erweiterung);
+
+    reca_referenz(o);
 
     o << ".SH ENVIRONMENT\n";
     for (const Umgebungsvariable& u : umgebungsvariablen())

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The man page: renders without a warning, has its sections and a subsection per module, says
-# what the help tables say, and names every environment variable the sources read.
+# what the help tables and the reca reference say, and names every environment variable the
+# sources read.
 #   handbuch.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -11,7 +12,7 @@ fehler=0
 warnungen=$(groff -man -ww -z "$seite" 2>&1)
 if [ -n "$warnungen" ]; then echo "groff warnt:"; echo "$warnungen"; fehler=1; fi
 text=$(MANWIDTH=80 man -l "$seite" 2>&1)
-for kapitel in NAME SYNOPSIS DESCRIPTION MODULE ENVIRONMENT "EXIT STATUS" EXAMPLES; do
+for kapitel in NAME SYNOPSIS DESCRIPTION MODULE RECA-REFERENZ ENVIRONMENT "EXIT STATUS" EXAMPLES; do
     grep -qx "$kapitel" <<<"$text" || { echo "Abschnitt fehlt: $kapitel"; fehler=1; }
 done
 breit=$(awk 'length > 80' <<<"$text")
@@ -26,6 +27,12 @@ for aufruf in "-H" "recsort -H" "wortsta -H"; do
         grep -qF -- "$zeile" <<<"$text" || { echo "fehlt ($aufruf): $zeile"; fehler=1; }
     done < <("$zebo" $aufruf | grep -v -e Kompiliert | sed -n 's/^ *\(|\|º\) \(.*[^ ]\) *\(|\|º\)$/\2/p')
 done
+# The reca reference stands in the page as zebo reca -R prints it: every line of it, without
+# its indentation (the chapters' headings are the page's subsections, without the rule under
+# them).
+ohne_einzug() { sed 's/^ *//; s/ *$//' | grep -v '^=*$' | LC_ALL=C sort -u; }
+fehlend=$(LC_ALL=C comm -23 <("$zebo" reca -R | ohne_einzug) <(ohne_einzug <<<"$text"))
+[ -z "$fehlend" ] || { echo "fehlt (reca -R):"; echo "$fehlend" | head -20; fehler=1; }
 # Each variable the sources read is documented.
 umgebung=$(sed -n '/^ENVIRONMENT$/,/^EXIT STATUS$/p' <<<"$text")
 for v in $(grep -rhoE 'getenv\("[A-Z_]+"\)|"ZEBO_[A-Z_]+"' "$src" | grep -oE '[A-Z][A-Z_]+' | grep -v '^getenv$' | sort -u); do
