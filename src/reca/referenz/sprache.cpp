@@ -146,7 +146,7 @@ $ = n, m, "[", v[1], "][", w[1], "]\n";)",
              "              Zeiger auf eine Zahl oder einen Text (Izahlptr, Textptr)\n"
              "Gemischte Zahlen: IZAHL mit FZAHL gibt FZAHL, IZAHL mit RZAHL gibt RZAHL, RZAHL "
              "mit FZAHL gibt FZAHL. +, - und * ganzer Zahlen pruefen den Ueberlauf: die Meldung "
-             "\"UEBERLAUF BEI PLUS\" (oder MAL) mit beiden Operanden, das Ergebnis LLONG_MAX, "
+             "\"UEBERLAUF BEI PLUS\" (MINUS, MAL) mit beiden Operanden, das Ergebnis LLONG_MAX, "
              "und das Programm laeuft weiter. Eine Division durch 0 meldet \"Division durch "
              "NULL\" und liefert keinen Wert.\n"
              "Ein Vektor wird nicht kopiert: eine Zuweisung oder ein Funktionsaufruf gibt "

@@ -42,9 +42,11 @@ $ = t, " ", (x = 5), " ", x, "\n";)",
                   "umgewandelt wird (zu einer IZAHL: ohne Nachkommastellen)",
      .ergebnis = "IZAHL 0",
      .meldungen = "\"plusgleich nur mit I- oder FZAHL\"  die Variable hat einen Text oder keinen "
-                  "Wert",
-     .hinweis = "Der Ueberlauf ganzer Zahlen wird hier nicht geprueft. Haelt die Variable einen "
-                "FVECTOR von drei Zahlen, baut += ein Gleis (gleisbau).",
+                  "Wert\n"
+                  "\"UEBERLAUF BEI PLUS A + B\", \"UEBERLAUF BEI MINUS A - B\"  die ganze Zahl "
+                  "passt nicht in 64 Bit: sie wird LLONG_MAX, und es geht weiter",
+     .hinweis = "Haelt die Variable einen FVECTOR von drei Zahlen, baut += ein Gleis "
+                "(gleisbau).",
      .beispiele = {{.programm = R"(x = 5; x += 2.9; r = 1/3; r += 1/6; f = 1.5; f -= 1;
 $ = x, " ", r, " ", f, "\n";)",
                     .ausgabe = "7 1/2 0.5\n"},
@@ -60,7 +62,9 @@ $ = x, " ", r, " ", f, "\n";)",
                "VARIABLE--   --VARIABLE",
      .operanden = "VARIABLE: eine Variable mit einer ganzen Zahl, oder ein Element eines IVECTORs",
      .ergebnis = "IZAHL: hinter der Variablen ihr alter Wert, davor ihr neuer",
-     .meldungen = "\"V ist keine izahl\"  die Variable V hat keine ganze Zahl",
+     .meldungen = "\"V ist keine izahl\"  die Variable V hat keine ganze Zahl\n"
+                  "\"UEBERLAUF BEI PLUS\", \"UEBERLAUF BEI MINUS\"  ueber LLONG_MAX oder unter "
+                  "LLONG_MIN: die Zahl wird LLONG_MAX, und es geht weiter",
      .beispiele = {{.programm = R"(i = 5; $ = i++, " ", i, " ", ++i, " ", --i, "\n";)",
                     .ausgabe = "5 6 7 6\n"},
                    {.programm = R"(s = "a"; s++;)",
@@ -94,10 +98,14 @@ $ = x, " ", r, " ", f, "\n";)",
      .operanden = "A, B: wie bei +",
      .ergebnis = "wie bei + mit -B; -B allein ist 0 - B. Mit einem Text verkettet - wie +, eine "
                  "Zahl hinter dem Text mit umgekehrtem Vorzeichen.",
-     .meldungen = "wie bei +",
+     .meldungen = "wie bei +; ist B die Zahl LLONG_MIN, die sich nicht umkehren laesst: "
+                  "\"UEBERLAUF BEI MINUS A - B\", das Ergebnis ist LLONG_MAX",
      .beispiele = {{.programm = R"($ = 10 - 3 - 2, " ", -5, " ", 7 - -2, " ", 1 - 1/3, " ",
     "abc" - 5, " ", -(1/2), "\n";)",
-                    .ausgabe = "5 -5 9 2/3 abc-5 -1/2\n"}}},
+                    .ausgabe = "5 -5 9 2/3 abc-5 -1/2\n"},
+                   {.programm = R"($ = 0 - LLONG_MIN, "\n";)",
+                    .ausgabe = "9223372036854775807\n",
+                    .meldung = "src/reca3235 UEBERLAUF BEI MINUS 0 - -9223372036854775808\n"}}},
 
     {.name = "*",
      .kurz = "Produkt",
