@@ -146,17 +146,37 @@ void pruefe_beispiel(const Beispiel& b) {
     EXPECT_EQ(l.status, b.status);
 }
 
-TEST(RecaReferenz, JedesBeispielGibtGenauSeineAusgabe) {
-    for (const Abschnitt& a : referenz_sprache()) {
-        SCOPED_TRACE(std::string(a.titel));
-        for (const Beispiel& b : a.beispiele) pruefe_beispiel(b);
-    }
-    for (const Referenzthema& t : referenz_themen())
+// The examples of the chapters from the theme `von` on up to the theme `bis` (exclusive; empty:
+// to the end). The examples start some hundred processes, which take a while under the
+// sanitizers: three test suites share them, so that ctest runs them side by side.
+void pruefe_beispiele(std::string_view von, std::string_view bis) {
+    bool dabei = false;
+    for (const Referenzthema& t : referenz_themen()) {
+        dabei = (dabei || t.name == von) && t.name != bis;
+        if (!dabei) continue;
         for (const Eintrag& e : t.eintraege()) {
             SCOPED_TRACE(std::string(t.name) + ": " + std::string(e.name));
             for (const Beispiel& b : e.beispiele) pruefe_beispiel(b);
         }
+    }
 }
+
+// The language: its chapter and the entries of its keywords, constants, variables, operators.
+TEST(RecaReferenzSprache, JedesBeispielGibtGenauSeineAusgabe) {
+    for (const Abschnitt& a : referenz_sprache()) {
+        SCOPED_TRACE(std::string(a.titel));
+        for (const Beispiel& b : a.beispiele) pruefe_beispiel(b);
+    }
+    pruefe_beispiele("schluesselworte", "arithmetik");
+}
+
+// The builtins that compute, up to the calendar.
+TEST(RecaReferenzRechnen, JedesBeispielGibtGenauSeineAusgabe) {
+    pruefe_beispiele("arithmetik", "vektor");
+}
+
+// The builtins from the vectors on: files, network, drawings, the extension.
+TEST(RecaReferenzUmgebung, JedesBeispielGibtGenauSeineAusgabe) { pruefe_beispiele("vektor", ""); }
 
 // Calls f for the entry's name and each of its further names.
 template <typename F>
