@@ -31,7 +31,6 @@ namespace fs = std::filesystem;
 // writers who empty their blocks at the same time do not touch each other's lines.
 constexpr std::string_view kOffeneThemen[] = {
     // Block 1
-    "zins",
     // Block 2
     "datei",
     "url",
