@@ -32,7 +32,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kOffeneThemen[] = {
     // Block 1
     // Block 2
-    "melodie",
     // Block 3
     "svg",
     "logo",
