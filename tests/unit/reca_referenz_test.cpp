@@ -35,7 +35,6 @@ constexpr std::string_view kOffeneThemen[] = {
     // Block 3
     "svg",
     "logo",
-    "tabelle",
     "felder",
     "regex",
     // Ende
