@@ -35,8 +35,6 @@ constexpr std::string_view kOffeneThemen[] = {
     // Block 3
     "svg",
     "logo",
-    "felder",
-    "regex",
     // Ende
 };
 
