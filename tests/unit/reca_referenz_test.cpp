@@ -34,7 +34,6 @@ constexpr std::string_view kOffeneThemen[] = {
     // Block 2
     // Block 3
     "svg",
-    "logo",
     // Ende
 };
 
