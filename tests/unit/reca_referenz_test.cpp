@@ -33,7 +33,6 @@ constexpr std::string_view kOffeneThemen[] = {
     // Block 1
     // Block 2
     // Block 3
-    "svg",
     // Ende
 };
 
