@@ -32,10 +32,6 @@ int zeige_reca_referenz(const char* name) {
         text = referenz_text();
     } else if (const Eintrag* e = finde_eintrag(name)) {
         text = eintrag_text(*e);
-    } else if (const Referenzthema* t = thema_des_builtins(name)) {
-        std::fprintf(stderr, "reca -R: '%s' hat noch keinen Eintrag (Thema %.*s)\n", name,
-                     static_cast<int>(t->name.size()), t->name.data());
-        return 1;
     } else {
         const std::vector<std::string_view> nah = naechste_sprachnamen(name);
         if (nah.empty())

@@ -25,23 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The builtin themes whose entries are still being written: their missing names are listed
-// but do not fail. A theme leaves this list when its last entry is in (the test then says so).
-// One line a theme, and the themes of one writer together between two comment lines, so that
-// writers who empty their blocks at the same time do not touch each other's lines.
-constexpr std::string_view kOffeneThemen[] = {
-    // Block 1
-    // Block 2
-    // Block 3
-    // Ende
-};
-
-bool offen(std::string_view thema) {
-    for (std::string_view t : kOffeneThemen)
-        if (t == thema) return true;
-    return false;
-}
-
 struct Lauf {
     std::string aus, fehler;
     int status = -1;
@@ -188,19 +171,8 @@ TEST(RecaReferenz, JederNameHatSeinenEintrag) {
             EXPECT_EQ(t, soll) << s.name << " steht nicht im Thema " << soll->name;
         }
     }
-    for (const auto& [thema, namen] : fehlend) {
-        if (offen(thema))
-            std::printf("noch ohne Eintrag (%s):%s\n", thema.c_str(), namen.c_str());
-        else
-            ADD_FAILURE() << "ohne Eintrag (" << thema << "):" << namen;
-    }
-    for (std::string_view thema : kOffeneThemen) {
-        bool bekannt = false;
-        for (const Referenzthema& t : referenz_themen()) bekannt = bekannt || t.name == thema;
-        EXPECT_TRUE(bekannt) << thema << " ist kein Thema";
-        EXPECT_TRUE(fehlend.count(std::string(thema)))
-            << "das Thema " << thema << " ist vollstaendig: aus kOffeneThemen streichen";
-    }
+    for (const auto& [thema, namen] : fehlend)
+        ADD_FAILURE() << "ohne Eintrag (" << thema << "):" << namen;
 }
 
 TEST(RecaReferenz, JederEintragNenntNamenDerSprache) {
@@ -268,16 +240,6 @@ TEST(RecaReferenz, ZeboRecaR) {
               "reca -R: unbekannter Name 'qqqqqq'; zebo reca -R zeigt alle Namen\n");
     // recapis is reca.
     EXPECT_EQ(starte({"recapis", "-R", "substr"}).aus, substr.aus);
-    // A builtin whose theme is still open says so.
-    for (const Sprachname& s : sprachnamen()) {
-        if (finde_eintrag(s.name)) continue;
-        const Lauf offen = starte({"reca", "-R", std::string(s.name)});
-        EXPECT_EQ(offen.status, 1);
-        const std::string thema(thema_des_builtins(s.name)->name);
-        EXPECT_EQ(offen.fehler, "reca -R: '" + std::string(s.name) +
-                                    "' hat noch keinen Eintrag (Thema " + thema + ")\n");
-        break;
-    }
 }
 
 }  // namespace

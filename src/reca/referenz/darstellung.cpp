@@ -168,11 +168,6 @@ std::string thema_text(const Referenzthema& t) {
         if (!aus.empty()) aus.push_back('\n');
         aus.append(eintrag_text(e));
     }
-    const std::string fehlend = fehlende_eintraege(t);
-    if (!fehlend.empty()) {
-        if (!aus.empty()) aus.push_back('\n');
-        feld(&aus, "Noch offen", fehlend);
-    }
     return aus;
 }
 

@@ -123,9 +123,6 @@ const Eintrag* finde_eintrag(std::string_view name, const Referenzthema** thema 
 // The builtin theme whose table holds the name; null for a name that is no builtin.
 const Referenzthema* thema_des_builtins(std::string_view name);
 
-// The names of a builtin theme's table that have no entry yet, in table order.
-std::string fehlende_eintraege(const Referenzthema& t);
-
 // The printed forms: an entry; a section of the language chapter; a chapter's entries (and the
 // names still without one); a heading; the whole reference as `zebo reca -R` prints it.
 std::string eintrag_text(const Eintrag& e);

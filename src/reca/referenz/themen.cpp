@@ -79,17 +79,4 @@ const Referenzthema* thema_des_builtins(std::string_view name) {
     return nullptr;
 }
 
-std::string fehlende_eintraege(const Referenzthema& t) {
-    std::string fehlend;
-    if (!t.builtins) return fehlend;
-    for (const Builtin& b : t.builtins()) {
-        bool da = false;
-        for (const Eintrag& e : t.eintraege()) da = da || dient(e, b.name);
-        if (da) continue;
-        if (!fehlend.empty()) fehlend += ' ';
-        fehlend += b.name;
-    }
-    return fehlend;
-}
-
 }  // namespace zebo
