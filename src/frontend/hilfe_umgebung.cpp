@@ -24,6 +24,14 @@ constexpr Umgebungsvariable kUmgebung[] = {
      "Restzeit), wenn die Standardfehlerausgabe ein Terminal und die Eingabe eine Datei ist. "
      "Sie erscheint erst nach etwa einer Sekunde und wird vor den Meldungen des Moduls "
      "geloescht."},
+    {"ZEBO_COUNTS",
+     "0 schaltet die Schlusszaehlungen der Module ab, fuer Skripte: \"N Zeilen bearbeitet\", "
+     "\"RECSORT hat n Zeilen sortiert\" und die Zaehlungen und Statistiken, die jedes andere "
+     "Modul am Ende unter seine Meldungen schreibt. Ein Lauf, der sonst nichts zu melden hat, "
+     "schreibt dann nichts auf die Standardfehlerausgabe, auch nicht die Leerzeile am Ende. "
+     "Die Meldungen von Fehlern und Warnungen (etwa UEBERLAUF BEI PLUS, kein sync) und was ein "
+     "reca-Programm selbst meldet ($$) bleiben immer. Jeder andere Wert, oder keiner, laesst "
+     "die Zaehlungen an."},
     {"SSL_CERT_FILE",
      "Eine Datei mit den Zertifikaten, denen geturl und ageturl von reca vertrauen, statt der "
      "des Systems. Ein Server muss ein Zertifikat fuer den abgerufenen Host zeigen, das auf "

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "base/abbruch.h"
+#include "base/meldung.h"
 #include "base/speicher.h"
 #include "base/temporaer.h"
 #include "base/zieldatei.h"
@@ -241,7 +242,9 @@ int lauf(const Aufruf& r) {
         }
     }
 
-    meldungen << '\n';
+    // The line that ends the messages; a quiet run (ZEBO_COUNTS=0) with nothing to say writes
+    // nothing at all.
+    if (zaehlungen_an() || !puffer.leer()) meldungen << '\n';
     meldungen.flush();
     puffer.gib_aus(stderr);
     return exit_code(status);

@@ -20,6 +20,8 @@ public:
     bool gib_aus(FILE* f);
     // True once the messages went to the temporary file.
     bool ausgelagert() const { return datei_ != nullptr; }
+    // Nothing written so far.
+    bool leer() const { return !datei_ && text_.empty() && pptr() == pbase(); }
 
 protected:
     int_type overflow(int_type c) override;

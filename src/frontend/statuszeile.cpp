@@ -6,22 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 #include "base/fortschritt.h"
+#include "base/meldung.h"
 
 namespace zebo {
 namespace {
 
 constexpr auto kVerzoegerung = std::chrono::seconds(1);
 constexpr auto kTakt = std::chrono::milliseconds(250);
-
-// ZEBO_PROGRESS=0 turns the status line off; any other value, or none, leaves it on.
-bool abgeschaltet() {
-    const char* wert = std::getenv("ZEBO_PROGRESS");
-    return wert && std::strcmp(wert, "0") == 0;
-}
 
 // Standard output goes to the terminal the line would be drawn on: the line would cut into the
 // output's lines there.
@@ -54,7 +47,8 @@ std::string dauer(double sekunden) {
 
 Statuszeile::Statuszeile(FILE* ein, std::string_view modul) : modul_(modul) {
     fortschritt_gemeldet.store(-1, std::memory_order_relaxed);
-    if (!ein || abgeschaltet() || !::isatty(2) || ausgabe_auf_demselben_terminal()) return;
+    if (!ein || abgeschaltet("ZEBO_PROGRESS") || !::isatty(2) || ausgabe_auf_demselben_terminal())
+        return;
     struct stat st;
     int fd = ::fileno(ein);
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return;

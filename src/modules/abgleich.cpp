@@ -37,7 +37,7 @@ int melde_abgleich(Abgleich e, bool ausgabe_ok, uint64_t gleiche, bool zaehlt_be
         *m << "kein sync\n";
         if (!zaehlt_bei_kein_sync) return 0;
     }
-    *m << "gleiche_anz " << gleiche << "\n";
+    melde_zaehlung(m, "gleiche_anz ", gleiche, "\n");
     return 0;
 }
 

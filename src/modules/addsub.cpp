@@ -302,7 +302,7 @@ int Addsub::work(Argumente* a) {
     char zeile[64];
     std::snprintf(zeile, sizeof zeile, "ADDSUB hat %10lld Bytes kopiert \n",
                   static_cast<long long>(laenge));
-    *meldungen << zeile;
+    melde_zaehlung(meldungen, zeile);
     return 0;
 }
 

@@ -187,15 +187,15 @@ int charcon(Argumente* a) {
     }
     if (!lauf.ende()) return melde_schreibfehler(m, kCharconQuelle, 230);
 
-    char zeile[80];
-    std::snprintf(zeile, sizeof zeile, "eingabe_anz %10llu\n", static_cast<unsigned long long>(eingabe));
-    *m << zeile;
-    std::snprintf(zeile, sizeof zeile, "CHARCON hat %10llu Strings konvertiert\n",
-                  static_cast<unsigned long long>(lauf.konvertiert()));
-    *m << zeile;
-    std::snprintf(zeile, sizeof zeile, "ausgabe_anz %10llu\n",
+    char zeile[160];
+    std::snprintf(zeile, sizeof zeile,
+                  "eingabe_anz %10llu\n"
+                  "CHARCON hat %10llu Strings konvertiert\n"
+                  "ausgabe_anz %10llu\n",
+                  static_cast<unsigned long long>(eingabe),
+                  static_cast<unsigned long long>(lauf.konvertiert()),
                   static_cast<unsigned long long>(lauf.ausgegeben()));
-    *m << zeile;
+    melde_zaehlung(m, zeile);
     return 0;
 }
 

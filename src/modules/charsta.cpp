@@ -79,11 +79,11 @@ int charsta(Argumente* a) {
     }
     if (!aus.leere()) return melde_schreibfehler(m, kCharstaQuelle, 82);
 
-    std::snprintf(zeile, sizeof zeile, "%10" PRIu64 " Bytes  eingelesen\n", bytes);
-    *m << zeile;
-    std::snprintf(zeile, sizeof zeile, "%10" PRIu64 " Zeilen eingelesen\n", zeilen);
-    *m << zeile;
-    *m << "Die " << laengste_nr << ". Zeile ist mit " << laengste << " Bytes die laengste\n";
+    std::snprintf(zeile, sizeof zeile,
+                  "%10" PRIu64 " Bytes  eingelesen\n%10" PRIu64 " Zeilen eingelesen\n", bytes,
+                  zeilen);
+    melde_zaehlung(m, zeile, "Die ", laengste_nr, ". Zeile ist mit ", laengste,
+                   " Bytes die laengste\n");
     return 0;
 }
 

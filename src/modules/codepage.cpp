@@ -37,7 +37,7 @@ int ohne_eingabe(std::ostream* m) {
     return melde(m, kCodepageQuelle, 610, " keine Eingabedatei angegeben\n");
 }
 
-void melde_anzahl(std::ostream* m, uint64_t n) { *m << n << " Zeichen konvertiert\n"; }
+void melde_anzahl(std::ostream* m, uint64_t n) { melde_zaehlung(m, n, " Zeichen konvertiert\n"); }
 
 // Reads the whole input in blocks and hands each to `arbeit(block, laenge)`; then checks the
 // output. Returns 0 or the status after a message.

@@ -716,7 +716,7 @@ int Convert::reccon(Argumente* a) {
     if (r < 0) return melde_lesefehler(meldungen, kConvertQuelle, 120);
     if (!aus.leere() || (!aus_datei && aus_strom->fail()))
         return melde_schreibfehler(meldungen, kConvertQuelle, 136);
-    *meldungen << "RECCON hat " << var[0].znr << " Zeilen bearbeitet\n";
+    melde_zaehlung(meldungen, "RECCON hat ", var[0].znr, " Zeilen bearbeitet\n");
     return 0;
 }
 
@@ -786,9 +786,9 @@ int Convert::muscon(Argumente* a) {
     if (ergebnis == -2) return melde(meldungen, kConvertQuelle, 185, " fehler\n");
     if (!aus.leere() || (!aus_datei && aus_strom->fail()))
         return melde_schreibfehler(meldungen, kConvertQuelle, 186);
-    *meldungen << "MUSCON hat " << block.laenge << " Zeichen eingelesen\n"
-               << "           " << treffer << " Muster gefunden\n"
-               << "           " << geschrieben_ << " Zeichen geschrieben\n";
+    melde_zaehlung(meldungen, "MUSCON hat ", block.laenge, " Zeichen eingelesen\n", "           ",
+                   treffer, " Muster gefunden\n", "           ", geschrieben_,
+                   " Zeichen geschrieben\n");
     return 0;
 }
 

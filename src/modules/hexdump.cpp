@@ -193,7 +193,7 @@ int hexdump(Argumente* a) {
     if (gespult) std::fclose(gespult);
     if (!aus.leere()) return melde_schreibfehler(m, kHexdumpQuelle, 70);
     if (status != 0) return status;
-    *m << ausgegeben << " Zeichen ausgegeben";
+    melde_zaehlung(m, ausgegeben, " Zeichen ausgegeben");
     return 0;
 }
 

@@ -155,7 +155,7 @@ int recsta(Argumente* a) {
     if (lauf > 0) schreibe_lauf();
     if (!aus.leere()) return melde_schreibfehler(m, kRecstaQuelle, 470);
 
-    *m << ein << " recin  eingelesen\n" << raus << " recout ausgegeben\n";
+    melde_zaehlung(m, ein, " recin  eingelesen\n", raus, " recout ausgegeben\n");
     return 0;
 }
 
@@ -209,7 +209,7 @@ int katsta(Argumente* a) {
     }
     if (!aus.leere()) return melde_schreibfehler(m, kRecstaQuelle, 145);
 
-    *m << "recin_anz = " << ein << "\n" << "kat_anz   = " << kat.size() << "\n";
+    melde_zaehlung(m, "recin_anz = ", ein, "\n", "kat_anz   = ", kat.size(), "\n");
     return 0;
 }
 

@@ -700,8 +700,8 @@ int Select::recsel(Argumente* a) {
         }
     }
     if (!aus.leere()) return melde_schreibfehler(m, kSelectQuelle, 231);
-    *m << "RECSEL hat " << auswahl.selektiert() << " von " << auswahl.gelesen()
-       << " Zeilen selektiert.\n";
+    melde_zaehlung(m, "RECSEL hat ", auswahl.selektiert(), " von ", auswahl.gelesen(),
+                   " Zeilen selektiert.\n");
     return 0;
 }
 
@@ -726,7 +726,7 @@ int Select::titsel(Argumente* a) {
         }
     }
     if (!aus.leere()) return melde_schreibfehler(m, kSelectQuelle, 258);
-    *m << "TITSEL hat " << selektiert << " von " << gelesen << " Titeln selektiert.\n";
+    melde_zaehlung(m, "TITSEL hat ", selektiert, " von ", gelesen, " Titeln selektiert.\n");
     return 0;
 }
 

@@ -199,9 +199,9 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
         return 1;
     }
     if (titel)
-        *m << "TITSORT hat " << anzahl << " Titel sortiert \n";
+        melde_zaehlung(m, "TITSORT hat ", anzahl, " Titel sortiert \n");
     else
-        *m << "RECSORT hat " << anzahl << " Zeilen sortiert \n";
+        melde_zaehlung(m, "RECSORT hat ", anzahl, " Zeilen sortiert \n");
     return 0;
 }
 

@@ -35,7 +35,7 @@ int trim(Argumente* a) {
     }
     if (r < 0) return melde_lesefehler(m, kTrimQuelle, 614);
     if (!aus.leere()) return melde_schreibfehler(m, kTrimQuelle, 630);
-    *m << zeilen << " Zeilen bearbeitet\n";
+    melde_zaehlung(m, zeilen, " Zeilen bearbeitet\n");
     return 0;
 }
 

@@ -105,7 +105,7 @@ public:
         char puffer[64];
         for (size_t i = 0; i < std::size(werte); ++i) {
             std::snprintf(puffer, sizeof puffer, "%s%10" PRIu64 "\n", namen[i], werte[i]);
-            *m << puffer;
+            melde_zaehlung(m, puffer);
         }
 
         static const char kHex[] = "0123456789abcdef";
@@ -212,7 +212,7 @@ int utfsta(Argumente* a) {
     char puffer[64];
     std::snprintf(puffer, sizeof puffer, "Verbrauch %lld:%2lld Minuten\n",
                   static_cast<long long>(sekunden / 60), static_cast<long long>(sekunden % 60));
-    *m << puffer;
+    melde_zaehlung(m, puffer);
     return 0;
 }
 

@@ -463,7 +463,7 @@ int wortsta(Argumente* a) {
     std::snprintf(text, sizeof text, "%8llu Worte eingelesen\n%8llu verschiedene Worte\n",
                   static_cast<unsigned long long>(gelesen),
                   static_cast<unsigned long long>(liste.verschieden()));
-    *m << text;
+    melde_zaehlung(m, text);
     return 0;
 }
 

@@ -672,7 +672,7 @@ int Reca::lauf(Argumente* a) {
     }
     const Var& znr = var[SLOT_ZNR];
     if (znr.typ() == VIZAHL && znr.wert.izahl > 0)
-        *meldungen << znr.wert.izahl << " Zeilen bearbeitet\n";
+        melde_zaehlung(meldungen, znr.wert.izahl, " Zeilen bearbeitet\n");
     if (epilog) {
         if (work_anw(epilog) == Fluss::fehler)
             return melde(meldungen, kRecaQuelle, 372, " fehler\n");

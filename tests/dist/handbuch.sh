@@ -38,7 +38,7 @@ umgebung=$(sed -n '/^ENVIRONMENT$/,/^EXIT STATUS$/p' <<<"$text")
 for v in $(grep -rhoE 'getenv\("[A-Z_]+"\)|"ZEBO_[A-Z_]+"' "$src" | grep -oE '[A-Z][A-Z_]+' | grep -v '^getenv$' | sort -u); do
     grep -qE "^       $v( |\$)" <<<"$umgebung" || { echo "ENVIRONMENT nennt $v nicht"; fehler=1; }
 done
-for v in ZEBO_MEM ZEBO_BEEP ZEBO_PROGRESS; do
+for v in ZEBO_MEM ZEBO_BEEP ZEBO_PROGRESS ZEBO_COUNTS; do
     grep -qE "^       $v( |\$)" <<<"$umgebung" || { echo "ENVIRONMENT nennt $v nicht"; fehler=1; }
 done
 # TMPDIR names every module that writes temporary files there; EXIT STATUS says what a failed

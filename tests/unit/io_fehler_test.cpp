@@ -8,7 +8,7 @@
 // what the shell writes before and after the run; a replaced file keeps its identity (a second
 // name, another user's file of the writer's group, a file in a sticky folder); a run killed
 // by SIGKILL leaves neither a part of its output nor a temporary file. The modules come from
-// the module table, so a new one is tested as soon as it is listed there (and the table below
+// the module table, so a new one is tested as soon as it is listed there (and modul_aufruf.h
 // must say how to run it).
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <span>
 #include <sstream>
 #include <string>
@@ -34,45 +33,14 @@
 
 #include "../kind.h"
 #include "frontend/module_table.h"
+#include "modul_aufruf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// What each module needs besides input and output so that it writes output for the standard
-// input below. A module missing here fails the test: add its row.
-const std::map<std::string, std::vector<std::string>, std::less<>> kAufruf = {
-    {"reca", {"ss=$=&;"}},
-    {"recapis", {"ss=$=&;"}},
-    {"ansi2utf", {}},
-    {"utf2ansi", {}},
-    {"utf8sta", {}},
-    {"recsort", {"ss=s=1,l=5"}},
-    {"titsort", {"ss=kat=3000,s=1,l=20"}},
-    {"recsel", {"ss=Titel"}},
-    {"titsel", {"ss=Titel"}},
-    {"reccon", {"ss=[a]=[a]"}},
-    {"muscon", {"ss=e=E"}},
-    {"charcon", {"ss=e=E"}},
-    {"addsub", {"ss=addanf=x"}},
-    {"charsta", {}},
-    {"utfsta", {}},
-    {"recsta", {"ss=s=1,l=4"}},
-    {"katsta", {}},
-    {"wortsta", {}},
-    {"hexdump", {}},
-    {"dos2win", {}},
-    {"win2dos", {}},
-    {"trim", {}},
-    {"utf2dos", {}},
-    {"dos2utf", {}},
-    {"utf2win", {}},
-    {"win2utf", {}},
-    {"utf2iso", {}},
-    {"iso2utf", {}},
-    {"wortvgl", {"zwei=zwei.txt"}},
-    {"recvgl", {"zwei=zwei.txt"}},
-};
+// How each module is called (a module missing there fails the test).
+const auto& kAufruf = zebo_test::kModulAufruf;
 
 enum class Soll {
     ERFOLG,        // status 0 and output: the row of kAufruf works
@@ -186,11 +154,7 @@ protected:
         fs::create_directories(dir_ / "tmp");
         fs::permissions(dir_ / "tmp", fs::perms::all | fs::perms::sticky_bit);
         std::ofstream(dir_ / "leer.txt");
-        std::string titel;
-        for (int i = 0; i < 50; ++i) {
-            titel += "3000 Titel " + std::to_string(i) + " ueber Haeuser\n";
-            titel += "4000 Autor " + std::to_string(i % 7) + "\n\n";
-        }
+        const std::string titel = zebo_test::titel_eingabe();
         std::ofstream(dir_ / "ein.txt", std::ios::binary) << titel;
         std::ofstream(dir_ / "zwei.txt", std::ios::binary) << titel.substr(0, titel.size() / 2);
         // Far more than a pipe and the output buffer hold, so a write meets the closed pipe.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -207,6 +208,16 @@ TEST(Vergleich, WiederfindenBisNeunundneunzigAenderungen) {
             EXPECT_NE(l.aus.find(teil), std::string::npos) << teil;
         }
     }
+}
+
+// "kein sync" is a warning: a quiet run (ZEBO_COUNTS=0) keeps it and drops the count.
+TEST(Vergleich, KeinSyncBleibtImStillenLauf) {
+    auto [a, b] = aenderung(100, "\n");
+    ::setenv("ZEBO_COUNTS", "0", 1);
+    Lauf l = starte(recvgl, a, b);
+    ::unsetenv("ZEBO_COUNTS");
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.meldungen, "kein sync\n");
 }
 
 }  // namespace
