@@ -21,9 +21,12 @@ constexpr Umgebungsvariable kUmgebung[] = {
     {"ZEBO_PROGRESS",
      "0 schaltet die Fortschrittsanzeige ab. Sonst zeigt zebo bei langen Laeufen eine "
      "Statuszeile auf der Standardfehlerausgabe (Prozent der gelesenen Eingabe, MiB/s, "
-     "Restzeit), wenn die Standardfehlerausgabe ein Terminal und die Eingabe eine Datei ist. "
-     "Sie erscheint erst nach etwa einer Sekunde und wird vor den Meldungen des Moduls "
-     "geloescht."},
+     "Restzeit), wenn die Standardfehlerausgabe ein Terminal ist, die Ausgabe des Moduls "
+     "nicht dorthin geht und die Eingabe eine Datei ist: bei einer benannten Ausgabedatei "
+     "(zebo reca gross.txt aus.txt ... am Terminal), einer Pipe oder /dev/null als Ausgabe, "
+     "gleich wohin die Standardausgabe geht; nicht aber, wenn die Ausgabe auf dieses Terminal "
+     "geht (stdout dort, /dev/stderr, /dev/tty). Sie erscheint erst nach etwa einer Sekunde "
+     "und wird vor den Meldungen des Moduls geloescht."},
     {"ZEBO_COUNTS",
      "0 schaltet die Schlusszaehlungen der Module ab, fuer Skripte: \"N Zeilen bearbeitet\", "
      "\"RECSORT hat n Zeilen sortiert\" und die Zaehlungen und Statistiken, die jedes andere "

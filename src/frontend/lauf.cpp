@@ -188,9 +188,7 @@ int lauf(const Aufruf& r) {
     if (status == 0) {
         FILE* original = a.ein_datei;
         if (gespult) a.ein_datei = gespult;
-        // No status line between the lines of an output that goes to standard error.
-        Statuszeile statuszeile(gespult || a.aus_datei == stderr ? nullptr : original,
-                                r.modul->name);
+        Statuszeile statuszeile(gespult ? nullptr : original, a.aus_datei, r.modul->name);
         try {
             status = r.modul->eintritt(&a);
         } catch (const std::bad_alloc&) {

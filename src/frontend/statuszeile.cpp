@@ -3,6 +3,7 @@
 #include "frontend/statuszeile.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,13 +17,16 @@ namespace {
 constexpr auto kVerzoegerung = std::chrono::seconds(1);
 constexpr auto kTakt = std::chrono::milliseconds(250);
 
-// Standard output goes to the terminal the line would be drawn on: the line would cut into the
-// output's lines there.
-bool ausgabe_auf_demselben_terminal() {
-    struct stat aus, fehler;
-    if (!::isatty(1) || ::fstat(1, &aus) != 0 || ::fstat(2, &fehler) != 0) return false;
-    return (aus.st_dev == fehler.st_dev && aus.st_ino == fehler.st_ino) ||
-           (S_ISCHR(aus.st_mode) && S_ISCHR(fehler.st_mode) && aus.st_rdev == fehler.st_rdev);
+// The output goes to the terminal the line would be drawn on, standard error's: the line would
+// cut into the output's lines there. Whatever the standard output is does not matter: a named
+// file, a pipe or /dev/null take the output, and the terminal shows only the line and the
+// messages. /dev/tty is the terminal of the session, taken to be that one too.
+bool auf_dem_terminal_der_meldungen(FILE* aus) {
+    if (!aus) return false;
+    const int fd = ::fileno(aus);
+    struct stat a, f;
+    if (fd < 0 || !::isatty(fd) || ::fstat(fd, &a) != 0 || ::fstat(2, &f) != 0) return false;
+    return a.st_rdev == f.st_rdev || a.st_rdev == makedev(5, 0);
 }
 
 void schreibe(std::string_view s) {
@@ -45,9 +49,10 @@ std::string dauer(double sekunden) {
 
 }  // namespace
 
-Statuszeile::Statuszeile(FILE* ein, std::string_view modul) : modul_(modul) {
+Statuszeile::Statuszeile(FILE* ein, FILE* aus, std::string_view modul) : modul_(modul) {
     fortschritt_gemeldet.store(-1, std::memory_order_relaxed);
-    if (!ein || abgeschaltet("ZEBO_PROGRESS") || !::isatty(2) || ausgabe_auf_demselben_terminal())
+    if (!ein || abgeschaltet("ZEBO_PROGRESS") || !::isatty(2) ||
+        auf_dem_terminal_der_meldungen(aus))
         return;
     struct stat st;
     int fd = ::fileno(ein);

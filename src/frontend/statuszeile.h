@@ -16,11 +16,11 @@ namespace zebo {
 
 class Statuszeile {
 public:
-    // Starts the line for a module reading `ein` when standard error is a terminal that is not
-    // also standard output, the input is a regular file and ZEBO_PROGRESS is not "0"; else
-    // does nothing. The line appears only
-    // after about a second.
-    Statuszeile(FILE* ein, std::string_view modul);
+    // Starts the line for a module reading `ein` and writing `aus` (null: no output) when
+    // standard error is a terminal, `aus` does not go to that terminal, the input is a regular
+    // file and ZEBO_PROGRESS is not "0"; else does nothing. The line appears only after about a
+    // second.
+    Statuszeile(FILE* ein, FILE* aus, std::string_view modul);
     ~Statuszeile() { beende(); }
     Statuszeile(const Statuszeile&) = delete;
     Statuszeile& operator=(const Statuszeile&) = delete;

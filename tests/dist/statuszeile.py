@@ -3,9 +3,10 @@
 
 A reca run of about three seconds on a 10 MB input (the work per line is set by a timed short
 run first, so that a sanitizer build takes as long) shows the line and erases it before its
-messages; a short run shows none; with standard error to a file, with ZEBO_PROGRESS=0, with
-the input from a pipe or with standard output on the same terminal the messages are byte for
-byte what they were without the line.
+messages, whether standard output is the terminal too or not, as long as the module's output
+goes elsewhere; a short run shows none; with standard error to a file, with ZEBO_PROGRESS=0,
+with the input from a pipe or with the module's output on the same terminal the messages are
+byte for byte what they were without the line.
     statuszeile.py ZEBO
 """
 import os
@@ -26,7 +27,7 @@ fehler = []
 
 
 def umgebung(**extra):
-    env = {k: v for k, v in os.environ.items() if k != "ZEBO_PROGRESS"}
+    env = {k: v for k, v in os.environ.items() if k not in ("ZEBO_PROGRESS", "ZEBO_COUNTS")}
     env.update(extra)
     return env
 
@@ -58,10 +59,14 @@ def pruefe(was, bedingung, zeige=b""):
         fehler.append(f"{was}: {zeige[-400:]!r}")
 
 
+def zeile(i):
+    return f"Zeile {i:08d} Mueller Haus Strasse Land;{i % 97}\n"
+
+
 def schreibe_eingabe(pfad, zeilen):
     with open(pfad, "w") as f:
         for i in range(zeilen):
-            f.write(f"Zeile {i:08d} Mueller Haus Strasse Land;{i % 97}\n")
+            f.write(zeile(i))
 
 
 with tempfile.TemporaryDirectory() as tmp:
@@ -127,9 +132,19 @@ with tempfile.TemporaryDirectory() as tmp:
         katze.wait()
     pruefe("Eingabe aus einer Pipe", status == 0 and text == meldung_tty, text)
 
-    # Standard output on the same terminal: the line would cut into the output's lines.
-    status, text = unter_pty([ZEBO, "reca", gross, aus, PROGRAMM], umgebung(), stdout_dort=True)
-    pruefe("Ausgabe auf demselben Terminal", status == 0 and text == meldung_tty, text)
+    # The output on the same terminal: the line would cut into the output's lines.
+    status, text = unter_pty([ZEBO, "reca", gross, "stdout", PROGRAMM], umgebung(),
+                             stdout_dort=True)
+    pruefe("Ausgabe auf demselben Terminal", status == 0 and b"\x1b[K" not in text
+           and text.endswith(zeile(zeilen - 1).replace("\n", "\r\n").encode() + meldung_tty),
+           text)
+
+    # As typed at a terminal: standard output there too, the output a named file. The line
+    # shows; a quiet run (ZEBO_COUNTS=0) erases it and writes nothing more.
+    status, text = unter_pty([ZEBO, "reca", gross, aus, PROGRAMM], umgebung(ZEBO_COUNTS="0"),
+                             stdout_dort=True)
+    pruefe("benannte Ausgabe vom Terminal aus", status == 0 and b"der Eingabe" in text
+           and text.endswith(b"\r\x1b[K"), text)
 
 for f in fehler:
     print(f)
