@@ -51,11 +51,14 @@ n = t Veko "st.txt"; $ = n, " ", t vkname 4, "\n";)",
      .meldungen = "\"veko fehler !!!\"  V haelt keinen Stammbaum, die Liste fehlt oder hat "
                   "nicht zwei Elemente, ein Element laesst sich nicht berechnen oder ist weder "
                   "ganze Zahl noch Text\n"
-                  "\"UEBERLAUF BEI VEKO A , B\"  ein Glied liegt mehr als 60 Generationen tief, "
-                  "oder der genaue Bruch passt nicht in 64 Bit: das Ergebnis ist der naechste "
-                  "Bruch mit dem Nenner 2^62, und das Programm laeuft weiter",
-     .hinweis = "Eine Abfrage kostet etwa so viel, wie die beiden Glieder Vorfahren haben; was "
-                "einmal berechnet ist, bleibt fuer die naechsten Abfragen.",
+                  "\"UEBERLAUF BEI VEKO A , B\"  der genaue Bruch passt nicht in 64 Bit (ein "
+                  "Nenner ueber 2^62): das Ergebnis ist der naechste Bruch mit einem Nenner "
+                  "bis 2^63-1, und das Programm laeuft weiter",
+     .hinweis = "Eine Abfrage geht von beiden Gliedern zugleich nach oben und endet, wo ihre "
+                "Linien sich treffen: Eltern, Geschwister und Vettern kosten in einer Kette "
+                "oder einem Baum jeder Tiefe wenige Schritte. Wo sich viele Linien kreuzen, "
+                "kostet sie bis zur Zahl der Vorfahren beider; was einmal berechnet ist, "
+                "bleibt fuer die naechsten Abfragen.",
      .beispiele = {{.programm = R"("m1\nm2\nm3\tm1\tm2\nm4\tm1\tm2\nm5\tm3\tm4\n" putfile "st.txt";
 t Veko "st.txt";
 $ = t veko("m3", "m4"), " ", t veko("m1", "m3"), " ",
@@ -63,12 +66,12 @@ $ = t veko("m3", "m4"), " ", t veko("m1", "m3"), " ",
     " ", t veko("x", "m1"), "\n";)",
                     .ausgabe = "1/2 1/2 0/1 1/1 3/4 -1/1\n"},
                    {.programm = R"(t = "g0\n";
-for (i = 1; i <= 61; i++)
+for (i = 1; i <= 63; i++)
     t = t + "g" + printf i + "\tg" + printf (i - 1) + "\n";
 t putfile "kette.txt"; s Veko "kette.txt";
-$ = s veko("g0", "g60"), "\n", s veko("g0", "g61"), "\n";)",
-                    .ausgabe = "1/1152921504606846976\n1/2305843009213693952\n",
-                    .meldung = "src/reca6226 UEBERLAUF BEI VEKO 0 , 61\n"}}},
+$ = s veko("g0", "g62"), "\n", s veko("g0", "g63"), "\n";)",
+                    .ausgabe = "1/4611686018427387904\n1/9223372036854775807\n",
+                    .meldung = "src/reca6226 UEBERLAUF BEI VEKO 0 , 63\n"}}},
 
     {.name = "vkinit",
      .kurz = "liest einen neuen Stammbaum in eine Tabelle aus Veko",
