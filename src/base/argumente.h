@@ -47,6 +47,7 @@ struct Argumente {
     std::ostream* aus_strom = nullptr;    // alternative output when aus_datei is null
     std::ostream* meldungen = nullptr;    // collected messages, printed by the front end
     const char* steuerung = "";           // control text, never null
+    std::string steuer_name;              // the control file's name ("sf="); empty otherwise
     const char* zwei_datei = nullptr;     // second input name ("zwei="), not opened
     int32_t invers = 0;
     uint32_t dialog = 0;

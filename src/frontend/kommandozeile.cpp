@@ -220,6 +220,7 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
             std::string text;
             if (lies_steuerdatei(argv[i] + (arg[0] == '-' ? 2 : 3), &text)) return 1;
             s = std::move(text);
+            r->steuer_name = argv[i] + (arg[0] == '-' ? 2 : 3);
             continue;
         }
         if (beginnt(arg, "invers=")) {

@@ -23,6 +23,7 @@ struct Aufruf {
     std::optional<std::string> ein, aus;
     std::optional<std::string> zwei;
     std::string steuerung;
+    std::string steuer_name;  // the control file's name, when the control text is one
     bool anhaengen = false;
     int32_t invers = 0;
     std::array<std::string, 10> parameter{};

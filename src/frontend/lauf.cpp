@@ -123,6 +123,7 @@ int lauf(const Aufruf& r) {
     Argumente a;
     a.meldungen = &meldungen;
     a.steuerung = r.steuerung.c_str();
+    a.steuer_name = r.steuer_name;
     a.zwei_datei = r.zwei ? r.zwei->c_str() : nullptr;
     a.invers = r.invers;
     a.modul = r.modul->code;

@@ -61,6 +61,7 @@ int Eingabe::zeile(Text* ziel) {
     if (r != 0) return r;
     // Appended to the emptied text: the reader's buffer is none of its own.
     ziel->clear();
+    ++gelesen_;
     if (leser_.mit_lf()) {
         ziel->append(z.data(), z.size() + 1);
     } else {
@@ -73,7 +74,10 @@ int Eingabe::zeile(Text* ziel) {
 int Eingabe::satz(size_t n, Text* ziel) {
     std::string_view z;
     const int r = leser_.lies_satz(n, &z);
-    if (r == 0) ziel->assign(z.data(), z.size());
+    if (r == 0) {
+        ziel->assign(z.data(), z.size());
+        ++gelesen_;
+    }
     return r;
 }
 
@@ -102,8 +106,9 @@ int Reca::typ_fehler(int nr, std::string_view text, uint32_t typ) {
 // ---------------------------------------------------------------------------------------------
 // Evaluation
 
-int Reca::operator_fehlgeschlagen(Wert* ergebnis) {
+int Reca::operator_fehlgeschlagen(const Term* term, Wert* ergebnis) {
     ergebnis->leere();
+    knoten_fehlgeschlagen(term);
     return fehler(702, " fehler bei wert\n");
 }
 
@@ -142,6 +147,7 @@ int Reca::knoten_wert(Term* term, Wert* e) {
         }
         default: break;
     }
+    knoten_fehlgeschlagen(term);
     return typ_fehler(707, " fehler bei wert, term_typ ", term->typ);
 }
 
@@ -167,7 +173,10 @@ int Reca::lies_variable(const Term* knoten, Wert* e) {
     if (!knoten->lokal && static_cast<uint64_t>(knoten->izahl) - SLOT_TAG < 3)
         return sondervariable(knoten, e);
     Var* v = schneller_slot(knoten);
-    if (!v && !(v = variable(knoten))) return 1;  // variable() writes the message
+    if (!v && !(v = variable(knoten))) {  // variable() writes the message
+        knoten_fehlgeschlagen(knoten);
+        return 1;
+    }
     if (v->typ() == VIZAHL || v->typ() == VBOOL) {  // the common cases first
         e->setze_izahl(v->wert.izahl);
         return 0;
@@ -177,6 +186,10 @@ int Reca::lies_variable(const Term* knoten, Wert* e) {
         return 0;
     }
     if (aus_var(*v, e)) return 0;
+    if (v->typ() == VNONE)
+        ohne_wert(knoten, name_von(v));
+    else
+        knoten_fehlgeschlagen(knoten);
     std::string text = " var '";
     text += name_von(v);
     text += "' hat ungueltigen typ";
@@ -231,6 +244,7 @@ constexpr uint64_t kRueckgabe =
 
 const Fun* Reca::unbekannte_funktion(const Term* knoten) {
     if (knoten->izahl < 0 || static_cast<size_t>(knoten->izahl) >= fun.size()) {
+        knoten_fehlgeschlagen(knoten);
         melde(meldungen, kRecaQuelle, 650, " unbekannte function\n");
         return nullptr;
     }
@@ -238,13 +252,19 @@ const Fun* Reca::unbekannte_funktion(const Term* knoten) {
 }
 
 int Reca::aufruf(Term* knoten, Wert* e) {
-    if (zu_tief(701)) return 1;
+    if (zu_tief(701)) {
+        aufruf_fehlgeschlagen(knoten, nullptr, Aufruffehler::zu_tief, 0);
+        return 1;
+    }
     const Fun* f = knoten->funktion;  // set by the parser; a node made otherwise looks it up
     if (__builtin_expect(!f, 0) && !(f = unbekannte_funktion(knoten))) return 1;
     const std::vector<Term>* args = knoten->termlist();
     const size_t n = args ? args->size() : 0;
     const size_t groesse = std::max(f->namen.size(), n + 1);
-    if (groesse > UINT32_MAX) return melde(meldungen, kRecaQuelle, 650, " unbekannte function\n");
+    if (groesse > UINT32_MAX) {
+        knoten_fehlgeschlagen(knoten);
+        return melde(meldungen, kRecaQuelle, 650, " unbekannte function\n");
+    }
     const uint32_t anzahl = static_cast<uint32_t>(groesse);
     ++tiefe_;
     // The arguments are evaluated in the caller's frame into the slots of the new one, which
@@ -264,18 +284,21 @@ int Reca::aufruf(Term* knoten, Wert* e) {
         if (wert(const_cast<Term*>(&(*args)[i]), &w) || !in(kUebergebbar, w.typ)) {
             const uint32_t typ = w.typ;
             raeume();
+            aufruf_fehlgeschlagen(knoten, f, Aufruffehler::argument, i + 1);
             return typ_fehler(654, " term hat ungueltigen typ", typ);
         }
         if (w.typ == BOOL) w.izahl = w.izahl != 0;
     }
     if (__builtin_expect(n != f->anz, 0)) {
         raeume();
+        aufruf_fehlgeschlagen(knoten, f, Aufruffehler::anzahl, n);
         *meldungen << "function " << f->name << " definiert mit " << f->anz << " Argumenten"
                    << "\n        aber aufgerufen mit " << n << " Argumenten\n";
         return 1;
     }
     if (__builtin_expect(!f->rumpf, 0)) {
         raeume();
+        aufruf_fehlgeschlagen(knoten, f, Aufruffehler::ohne_rumpf, 0);
         return melde(meldungen, kRecaQuelle, 655,
                      " function " + f->name + " ist deklariert, aber nicht definiert\n");
     }
@@ -293,8 +316,10 @@ int Reca::aufruf(Term* knoten, Wert* e) {
         *e = std::move(slot0);
     else if (var_typ(slot0.typ) == VNONE)  // no value for a variable: none for the caller
         e->leere();
-    else
+    else {
+        aufruf_fehlgeschlagen(knoten, f, Aufruffehler::ergebnis, slot0.typ);
         ergebnis = melde(meldungen, kRecaQuelle, 691, " ungueltiger typ\n");
+    }
     raeume();
     return ergebnis;
 }
@@ -305,7 +330,7 @@ int Reca::aufruf(Term* knoten, Wert* e) {
 // A statement that is one expression, run without the general statement switch.
 inline Fluss Reca::anw_term(Anw* anw) {
     Wert w;
-    return wert(anw->term, &w) ? fehlschlag(533, " fehler\n") : Fluss::normal;
+    return wert(anw->term, &w) ? fehlschlag(anw, 533, " fehler\n") : Fluss::normal;
 }
 
 // A statement of a block: expressions, ifs and returns (what a function body is made of)
@@ -313,25 +338,31 @@ inline Fluss Reca::anw_term(Anw* anw) {
 inline Fluss Reca::anw(Anw* a) {
     switch (a->typ) {
         case ANW_TERM: return anw_term(a);
-        case ANW_IF: return schritt() ? Fluss::fehler : anw_if(a);
-        case ANW_RETURN: return schritt() ? Fluss::fehler : anw_return(a);
+        case ANW_IF: return schritt() ? schritt_fehlt(a) : anw_if(a);
+        case ANW_RETURN: return schritt() ? schritt_fehlt(a) : anw_return(a);
         default: return work_anw(a);
     }
 }
 
 Fluss Reca::falsche_anw(const Anw* anw) {
-    return fehlschlag(535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
+    return fehlschlag(anw, 535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
 }
 
-Fluss Reca::fehlschlag(int nr, std::string_view text) {
+Fluss Reca::fehlschlag(const Anw* anw, int nr, std::string_view text) {
+    anw_fehlgeschlagen(anw);
     fehler(nr, text);
+    return Fluss::fehler;
+}
+
+Fluss Reca::schritt_fehlt(const Anw* anw) {
+    anw_fehlgeschlagen(anw, Anwfehler::schritte);
     return Fluss::fehler;
 }
 
 // A for loop: its own function, so that the frame of work_anw stays small.
 Fluss Reca::schleife(Anw* anw) {
     Wert w;
-    if (wert(anw->init, &w)) return fehlschlag(482, " fehler\n");
+    if (wert(anw->init, &w)) return fehlschlag(anw, 482, " fehler\n");
     Fluss f = Fluss::normal;
     for (;;) {
         int64_t b;
@@ -339,18 +370,19 @@ Fluss Reca::schleife(Anw* anw) {
             if (b == 0) break;
         } else {
             if (wert(anw->term, &w)) {
-                f = fehlschlag(486, " fehler\n");
+                f = fehlschlag(anw, 486, " fehler\n");
                 break;
             }
             if (w.typ != NONE && w.typ != IZAHL && w.typ != BOOL) {
-                f = fehlschlag(488, " fehler\n");
+                anw_fehlgeschlagen(anw, Anwfehler::bedingung, w.typ);
+                f = fehlschlag(anw, 488, " fehler\n");
                 break;
             }
             if (w.typ != NONE && w.izahl == 0) break;
         }
         const Fluss rumpf = work_anw(anw->links);
         if (rumpf == Fluss::fehler) {
-            f = fehlschlag(492, " fehler\n");
+            f = fehlschlag(anw, 492, " fehler\n");
             break;
         }
         if (rumpf == Fluss::zurueck) {  // passed up
@@ -359,7 +391,7 @@ Fluss Reca::schleife(Anw* anw) {
         }
         if (rumpf == Fluss::abbruch) break;  // consumed here
         if (wert(anw->schritt, &w)) {
-            f = fehlschlag(500, " fehler\n");
+            f = fehlschlag(anw, 500, " fehler\n");
             break;
         }
     }
@@ -393,19 +425,22 @@ inline Fluss Reca::anw_if(Anw* anw) {
     int64_t b;
     if (!vergleich_schnell(anw->term, &b)) {
         Wert w;
-        if (wert(anw->term, &w)) return fehlschlag(507, " fehler\n");
+        if (wert(anw->term, &w)) return fehlschlag(anw, 507, " fehler\n");
         switch (w.typ) {
             case IZAHL:
             case BOOL: b = w.izahl; break;
             case BELEMENT: b = w.bytewert; break;
             case BYTE: b = w.byte; break;
-            default: typ_fehler(511, " typ fehler ", w.typ); return Fluss::fehler;
+            default:
+                anw_fehlgeschlagen(anw, Anwfehler::bedingung, w.typ);
+                typ_fehler(511, " typ fehler ", w.typ);
+                return Fluss::fehler;
         }
     }
     Anw* a = b != 0 ? anw->links : anw->rechts;
     if (!a) return Fluss::normal;
     const Fluss f = this->anw(a);
-    if (f == Fluss::fehler) return fehlschlag(b != 0 ? 518 : 523, " fehler\n");
+    if (f == Fluss::fehler) return fehlschlag(anw, b != 0 ? 518 : 523, " fehler\n");
     return f;
 }
 
@@ -416,11 +451,12 @@ inline Fluss Reca::anw_return(Anw* anw) {
         if (!anw->term)
             w.setze_izahl(0);
         else if (wert(anw->term, &w))
-            return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
+            return fehlschlag(anw, 399, " fehler in work_anw bei return bei wert\n");
         if (__builtin_expect(w.typ == IZAHL, 1)) return Fluss::zurueck;
         if (!in(kRueckgabe, w.typ)) {
+            anw_fehlgeschlagen(anw, Anwfehler::rueckgabe, w.typ);
             w.leere();
-            return fehlschlag(414, " fehler in work_anw bei return bei wert\n");
+            return fehlschlag(anw, 414, " fehler in work_anw bei return bei wert\n");
         }
         if (w.typ == BOOL) w.izahl = w.izahl != 0;
         return Fluss::zurueck;
@@ -428,11 +464,14 @@ inline Fluss Reca::anw_return(Anw* anw) {
     Wert w;
     if (anw->term) {
         if (wert(anw->term, &w))
-            return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
+            return fehlschlag(anw, 399, " fehler in work_anw bei return bei wert\n");
     } else {
         w.setze_izahl(0);
     }
-    if (w.typ != IZAHL) return fehlschlag(420, " fehler in work_anw bei return bei wert\n");
+    if (w.typ != IZAHL) {
+        anw_fehlgeschlagen(anw, Anwfehler::status, w.typ);
+        return fehlschlag(anw, 420, " fehler in work_anw bei return bei wert\n");
+    }
     status = static_cast<uint32_t>(w.izahl);
     return Fluss::zurueck;
 }
@@ -440,7 +479,7 @@ inline Fluss Reca::anw_return(Anw* anw) {
 // No depth check here: statements nest only as deep as the program text (the parser bounds
 // that); recursion passes through calls, which are checked.
 Fluss Reca::work_anw(Anw* anw) {
-    if (schritt()) return Fluss::fehler;
+    if (schritt()) return schritt_fehlt(anw);
     switch (anw->typ) {
         case ANW_LEER: return Fluss::normal;
         case ANW_CONTINUE: return Fluss::weiter;
@@ -498,6 +537,7 @@ int Reca::lies_satz(int* ende) {
             *ende = 1;
             return 0;
         }
+        ++strom_zeilen_;
         if (!puffer_.empty() && puffer_.back() == '\r') puffer_.pop_back();
         text.assign(puffer_.data(), puffer_.size());
         text.push_back('\n');
@@ -533,6 +573,7 @@ int Reca::zeilen_schleife(Fluss prolog_fluss) {
         if (lies_satz(&ende)) return 1;
         if (ende) return 0;
         for (Anw* a : anw_seq) {
+            laufende_ = a;
             const Fluss f = work_anw(a);
             if (f == Fluss::fehler) return melde(meldungen, kRecaQuelle, 349, " fehler\n");
             if (f > fluss) fluss = f;
@@ -598,29 +639,45 @@ bool Reca::liest_seine_ausgabe() {
     return true;
 }
 
-int Reca::lies_programm(const char* text) {
+int Reca::lies_programm(const char* text, std::string_view name) {
     if (stapel_limit_ == 0) setze_stapel_limit();
-    if (text[0] == '\0')
-        return melde(meldungen, kRecaQuelle, 259, "Keine Anweisungen gefunden 1\n");
+    orte.abschnitt = Abschnitt::lesen;
+    const uint32_t anfang = orte.quelle(std::string(name), text);
+    if (text[0] == '\0') {
+        melde(meldungen, kRecaQuelle, 259, "Keine Anweisungen gefunden 1\n");
+        orte.merke(anfang, "das Programm ist leer; ein leeres ';' genuegt als Anweisung");
+        return programm_fehler();
+    }
     const char* c = text;
+    const char* gelesen = text;  // just past the last statement or declaration
     Parser parser(*this);
+    parser.lies_aus(text, anfang);
     for (;;) {
         Anw* anw = neue_anw();
         int e = parser.get_anw(&c, anw);
-        if (e == 0)
+        if (e == 0 || e == 3) gelesen = c;
+        if (e == 0) {
             anw_seq.push_back(anw);
-        else if (e == 1)
-            return melde(meldungen, kRecaQuelle, 268, " fehler \n");
-        else if (e == 2)
+        } else if (e == 1) {
+            melde(meldungen, kRecaQuelle, 268, " fehler \n");
+            return programm_fehler();
+        } else if (e == 2) {
             break;
+        }
     }
-    if (anw_seq.empty())
-        return melde(meldungen, kRecaQuelle, 272, "Keine Anweisungen gefunden 2\n");
+    if (anw_seq.empty()) {
+        melde(meldungen, kRecaQuelle, 272, "Keine Anweisungen gefunden 2\n");
+        orte.merke(anfang == kKeinOrt ? kKeinOrt : anfang + static_cast<uint32_t>(gelesen - text),
+                   "keine Anweisung fuer die Eingabezeilen (prolog, epilog und function zaehlen "
+                   "nicht); ein leeres ';' genuegt");
+        return programm_fehler();
+    }
     return 0;
 }
 
 int Reca::lauf(Argumente* a) {
-    if (lies_programm(a->steuerung)) return 1;
+    if (lies_programm(a->steuerung, a->steuer_name.empty() ? "ss" : a->steuer_name)) return 1;
+    ein_name_ = a->ein_name;
     if (aus) ausgabe_ = std::make_unique<Ausgabe>(aus);
     if (ein)
         eingabe_ = std::make_unique<Eingabe>(ein);
@@ -629,6 +686,8 @@ int Reca::lauf(Argumente* a) {
     status = 0;
     Fluss fluss = Fluss::normal;
     if (prolog) {
+        orte.abschnitt = Abschnitt::prolog;
+        laufende_ = prolog;
         fluss = work_anw(prolog);
         if (fluss == Fluss::fehler) return melde(meldungen, kRecaQuelle, 280, " fehler\n");
         for (const Var& v : var) {
@@ -661,9 +720,12 @@ int Reca::lauf(Argumente* a) {
         if (liest_seine_ausgabe()) return 1;
     }
     if (eingabe_ || ein_strom_) {
+        orte.abschnitt = Abschnitt::zeilen;
         if (zeilen_schleife(fluss)) return 1;
     } else {
+        orte.abschnitt = Abschnitt::ohne_eingabe;
         for (Anw* anw : anw_seq) {
+            laufende_ = anw;
             const Fluss f = work_anw(anw);
             if (f == Fluss::fehler) return melde(meldungen, kRecaQuelle, 362, " fehler\n");
             if (f > fluss) fluss = f;
@@ -674,6 +736,8 @@ int Reca::lauf(Argumente* a) {
     if (znr.typ() == VIZAHL && znr.wert.izahl > 0)
         melde_zaehlung(meldungen, znr.wert.izahl, " Zeilen bearbeitet\n");
     if (epilog) {
+        orte.abschnitt = Abschnitt::epilog;
+        laufende_ = epilog;
         if (work_anw(epilog) == Fluss::fehler)
             return melde(meldungen, kRecaQuelle, 372, " fehler\n");
     }
@@ -713,6 +777,9 @@ int Reca::berechne(Argumente* a) {
         r = lauf(a);
     } catch (const BudgetErschoepft&) {
         r = budget_erschoepft();
+        // Nothing failed before the budget: it is the statement running that ran out.
+        orte.vergiss();
+        if (orte.abschnitt != Abschnitt::lesen) anw_fehlgeschlagen(laufende_, Anwfehler::speicher);
     }
 
     if (zu_tief_) {
@@ -720,6 +787,7 @@ int Reca::berechne(Argumente* a) {
         zu_tief_ = false;
         r = 1;
     }
+    if (r != 0) laufort_melden();
     if (datei_verloren && r == 0) r = 1;
     if (ausgabe_ && !ausgabe_->leere()) r = melde_schreibfehler(meldungen, kRecaQuelle, 380);
     ausgabe_.reset();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -80,6 +81,29 @@ int ausserhalb(std::ostream* meldungen, const std::string& zahl) {
                  " Zahl " + zahl + " ausserhalb des 64-bit-bereichs\n");
 }
 
+// What the message says of a character no token begins with, and what was perhaps meant.
+std::string ungueltiges_zeichen(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    std::string t = "ungueltiges Zeichen ";
+    if (b < 0x20 || b >= 0x7F) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", b);
+        t.append("(Byte ").append(hex).append(
+            "): Namen bestehen aus ASCII-Buchstaben, Ziffern und '_'");
+        return t;
+    }
+    t.append(1, '\'').append(1, c).append(1, '\'');
+    switch (c) {
+        case '%': t.append("; den Rest einer Division gibt a mod b"); break;
+        case '|': t.append("; oder heisst ||"); break;
+        case '#': t.append("; ein Kommentar beginnt mit // oder steht in /* */"); break;
+        case '?': t.append("; eine Auswahl schreibt sich if (bedingung) ... else ..."); break;
+        case '~': t.append("; ein Muster prueft passt(text, \"muster\")"); break;
+        default: break;
+    }
+    return t;
+}
+
 }  // namespace
 
 std::span<const std::string_view> reca_schluesselworte() { return kWorte; }
@@ -95,6 +119,7 @@ std::span<const std::string_view> reca_symbole() {
 int Parser::get_tok(const char** cursor, Tok* tok) {
     ueberspringe(cursor);  // an open block comment is read as "/" and "*"
     const char* p = *cursor;
+    tok->ort = ort_von(p);
     tok->oper = nullptr;
     tok->lokal = 0;
     tok->prio = 0;
@@ -172,6 +197,7 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
         return 0;
     }
     if (!ist_buchstabe(c)) {
+        merke(tok->ort, ungueltiges_zeichen(c));
         return melde(r_.meldungen, kRecaQuelle, 1715,
                      std::string(" ungueltiges zeichen '") + p + "'\n");
     }
@@ -186,9 +212,13 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
         tok->prio = 9;
         tok->oper = b->oper;
         tok->izahl = b->selektor;
-        if (r_.finde_globale(name) >= 0)
+        if (r_.finde_globale(name) >= 0) {
+            merke(tok->ort, "'" + name +
+                                "' ist ein eingebauter Name und keine Variable (zebo reca -R " +
+                                name + ")");
             return melde(r_.meldungen, kRecaQuelle, 1562,
                          " Operator schon als Var verwendet:" + name + ".\n");
+        }
         return 0;
     }
     for (std::string_view w : kWorte) {
@@ -274,7 +304,9 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
         tok->izahl = static_cast<int64_t>(v);
         tok->text.assign(start, static_cast<size_t>(p - start));
         *cursor = p;
-        return zu_gross ? ausserhalb(r_.meldungen, tok->text) : 0;
+        if (!zu_gross) return 0;
+        merke(ort_von(start), "die Zahl " + tok->text + " liegt ausserhalb des 64-bit-Bereichs");
+        return ausserhalb(r_.meldungen, tok->text);
     }
     std::string s;
     bool punkt = false, exponent = false;
@@ -284,9 +316,11 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
         else if (*p == '_')
             continue;
         else if (*p == '.') {
-            if (punkt)
+            if (punkt) {
+                merke(ort_von(start), "eine Zahl mit zwei Punkten");
                 return melde(r_.meldungen, kRecaQuelle, 1818,
                              std::string("Fehler in Zahl ") + start + "\n");
+            }
             punkt = true;
             s.push_back('.');
         } else
@@ -295,9 +329,12 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
     if (*p == 'e' || *p == 'E') {
         const char* q = p + 1;
         if (*q == '+' || *q == '-') ++q;
-        if (!ist_ziffer(*q))
+        if (!ist_ziffer(*q)) {
+            merke(ort_von(start),
+                  "nach dem Exponenten " + std::string(1, *p) + " einer Zahl fehlen seine Ziffern");
             return melde(r_.meldungen, kRecaQuelle, 1826,
                          std::string("Fehler in Zahl ") + start + "\n");
+        }
         exponent = true;
         s.push_back('e');
         s.append(p + 1, static_cast<size_t>(q - p - 1));
@@ -309,15 +346,21 @@ int Parser::get_zahl(const char** cursor, Tok* tok) {
     if (punkt || exponent) {
         tok->typ = TOK_FZAHL;
         tok->fzahl = static_cast<double>(std::strtold(s.c_str(), nullptr));
-        if (std::isinf(tok->fzahl))
+        if (std::isinf(tok->fzahl)) {
+            merke(ort_von(start),
+                  "die Zahl " + tok->text + " liegt ausserhalb des Bereichs einer FZAHL");
             return melde(r_.meldungen, kRecaQuelle, 1831,
                          " Zahl " + tok->text + " ausserhalb des bereichs einer FZAHL\n");
+        }
         return 0;
     }
     int64_t v = 0;
     for (char d : s) {
-        if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, d - '0', &v))
+        if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, d - '0', &v)) {
+            merke(ort_von(start),
+                  "die Zahl " + tok->text + " liegt ausserhalb des 64-bit-Bereichs");
             return ausserhalb(r_.meldungen, tok->text);
+        }
     }
     tok->typ = TOK_IZAHL;
     tok->izahl = v;
@@ -332,6 +375,8 @@ int Parser::get_text(const char** cursor, std::string* text) {
     for (;;) {
         char c = *p;
         if (c == '\0') {
+            merke(ort_von(*cursor), std::string("die Quotierung ") + quote +
+                                        " ist nicht geschlossen: zu ihr fehlt das zweite " + quote);
             return melde(r_.meldungen, kRecaQuelle, 1920,
                          std::string("Ende Quotierung ") + quote + " fehlt " + *cursor + "\n");
         }
@@ -348,8 +393,12 @@ int Parser::get_text(const char** cursor, std::string* text) {
                 p += 3;
                 continue;
             }
+            const char* escape = p;
             int n = get_backslash(&p, bytes, r_.meldungen);
-            if (n < 0) return melde(r_.meldungen, kRecaQuelle, 1926, "Backslash fehler\n");
+            if (n < 0) {
+                merke(ort_von(escape), "ungueltiges Escape nach '\\'");
+                return melde(r_.meldungen, kRecaQuelle, 1926, "Backslash fehler\n");
+            }
             text->append(bytes, static_cast<size_t>(n));
             continue;
         }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reca/reca.h"
@@ -15,6 +16,13 @@ namespace zebo {
 class Parser {
 public:
     explicit Parser(Reca& r) : r_(r) {}
+
+    // The text read from here on, entered in the interpreter's program positions with its
+    // first byte at `basis` (kKeinOrt: the tokens get no positions, as in the dialog).
+    void lies_aus(const char* anfang, uint32_t basis) {
+        anfang_ = anfang;
+        basis_ = basis;
+    }
 
     // Lexer: the next token; 0, or 1 after a message.
     int get_tok(const char** cursor, Tok* tok);
@@ -37,19 +45,77 @@ private:
     int get_anw_innen(const char** cursor, Anw* anw);
     int get_term_innen(Term* term, const std::vector<Tok>& toks, int von, int bis);
     int block_lesen(const char** cursor, Anw* anw, const char* start);
-    int einbinden(const std::string& name, const char* rest);
+    int einbinden(const std::string& name, const char* rest, uint32_t ort);
     // A name of the extension's builtins used as a variable: the message names the clash.
-    int name_der_erweiterung(const std::string& name);
+    int name_der_erweiterung(const Tok& t);
+    // The operators of the lowest priority where the range splits, left to right (the last
+    // one is the split point); empty for none. 0, or 1 for unbalanced brackets.
+    int kette_suchen(const std::vector<Tok>& toks, int von, int bis, std::vector<int>* kette);
+    // The parts of get_term: a chain of operators of one priority, a run of prefix operators
+    // and a run of postfix operators, each built in one pass: built as they are written, a
+    // chain of n operators cost n passes over the range.
+    int kette_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis,
+                    const std::vector<int>& kette);
+    int praefixe_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis);
+    int postfixe_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis);
+    // n operators at toks[erster], toks[erster + richtung], ..., each the operand of the one
+    // before (its right one for prefixes, richtung 1; its left one for postfixes, -1), and the
+    // tokens von ... bis-1 the operand of the last; a failure passes through each with `nr`.
+    int lauf_bauen(Term* term, const std::vector<Tok>& toks, int erster, int richtung, size_t n,
+                   int von, int bis, int nr);
+
+    // The bracket that closes or opens the one at i (both kinds counted together), or -1;
+    // the pairs of a token run are found once.
+    int paar(const std::vector<Tok>& toks, int i);
+    void paare_finden(const std::vector<Tok>& toks);
+
     // The parser's own bound: nobody nests a program this deep by hand; the stack is checked
     // as the evaluation checks it.
-    bool parse_zu_tief(int nr) {
-        return tiefe_ > kMaxParseTiefe ? r_.zu_tief_melden(nr) : r_.zu_tief(nr);
+    bool parse_zu_tief(int nr, uint32_t ort) {
+        if (tiefe_ <= kMaxParseTiefe && !r_.zu_tief(nr)) return false;
+        if (tiefe_ > kMaxParseTiefe) r_.zu_tief_melden(nr);
+        zu_tief_hier(ort);
+        return true;
+    }
+    // A run of n nested levels from here passes the bound: refused at once, as the descent
+    // into it would be.
+    bool passt_nicht(size_t n, uint32_t ort) {
+        if (static_cast<size_t>(tiefe_) + n <= static_cast<size_t>(kMaxParseTiefe)) return false;
+        r_.zu_tief_melden(1040);
+        zu_tief_hier(ort);
+        return true;
     }
     static constexpr int kMaxParseTiefe = 2000;
+
+    // Where reading failed (reca/parser_orte.cpp): the position and what was expected there.
+    uint32_t ort_von(const char* p) const {
+        return anfang_ && basis_ != kKeinOrt ? basis_ + static_cast<uint32_t>(p - anfang_)
+                                             : kKeinOrt;
+    }
+    void merke(uint32_t ort, std::string text) { r_.orte.merke(ort, std::move(text)); }
+    void zu_tief_hier(uint32_t ort);
+    // "X erwartet, gefunden Y"; for a closing bracket that is missing, the position is the
+    // opening one and the found token's line is named when it lies on another line.
+    std::string erwartet(std::string_view was, const Tok& gefunden) const;
+    void fehlt_zu(const Tok& auf, const Tok& gefunden);
+    std::string gefunden_bei(const char* p) const;
+    void anweisung_fehlt(const Anw* a, int r, std::string_view nach);
+    void klammer_ohne_paar(const std::vector<Tok>& toks, int i);
+    void kein_operand(const Tok& t);
+    void nebeneinander(const std::vector<Tok>& toks, int von, int bis, int j);
+    std::string unbekannter_name(const std::string& name) const;
 
     Reca& r_;
     std::vector<std::string> einbettung_;  // include files being read, against cycles
     int tiefe_ = 0;
+    const char* anfang_ = nullptr;
+    uint32_t basis_ = kKeinOrt;
+    // The token that ended the expression last collected, and the "(" of an if or for that
+    // the expression being collected is to close (typ TOK_ENDE when none).
+    Tok ende_;
+    Tok klammer_;
+    std::vector<int> paare_;
+    const std::vector<Tok>* paare_von_ = nullptr;
 };
 
 }  // namespace zebo

@@ -22,6 +22,7 @@
 #include "base/rohpuffer.h"
 #include "base/zieldatei.h"
 #include "base/zeilen.h"
+#include "reca/fehlerort.h"
 #include "reca/wert.h"
 
 namespace zebo {
@@ -155,12 +156,19 @@ struct Term {
     Term* links = nullptr;
     Term* rechts = nullptr;
     Handler oper = nullptr;
-    const std::vector<Mus>* muster = nullptr;
-    const Fun* funktion = nullptr;  // AUFRUF: the function called (its record never moves)
+    union {
+        const std::vector<Mus>* muster = nullptr;  // MUSTER: the compiled pattern
+        const Fun* funktion;  // AUFRUF: the function called (its record never moves)
+    };
+    // Where the node's token stands in the program (reca/fehlerort.h); read only when it
+    // fails, so it takes the room the layout leaves free.
+    uint32_t ort = kKeinOrt;
 
     // The list of a TERMLIST literal or the arguments of an AUFRUF; null otherwise.
     std::vector<Term>* termlist() const { return wert.termlist(); }
 };
+// Every evaluation walks these nodes: a position must not make them larger.
+static_assert(sizeof(Term) <= 72, "Term waechst");
 
 // A list value: terms evaluated when the list is used.
 struct ListeObj final : Objekt {
@@ -203,6 +211,7 @@ struct Var {
 
 struct Tok {
     int32_t typ = TOK_ENDE;
+    uint32_t ort = kKeinOrt;  // where the token begins (reca/fehlerort.h)
     int64_t izahl = 0;
     double fzahl = 0;
     std::string text;
@@ -214,6 +223,7 @@ struct Tok {
 
 struct Anw {
     int32_t typ = ANW_LEER;
+    uint32_t ort = kKeinOrt;  // where the statement begins (reca/fehlerort.h)
     std::vector<Anw*> block;
     Anw* links = nullptr;
     Anw* rechts = nullptr;
@@ -248,6 +258,8 @@ public:
     int zeile(Text* ziel);
     // 0 exactly n bytes; 1 fewer were left; -1 read error.
     int satz(size_t n, Text* ziel);
+    // How many lines or records were read, for the messages of a failure.
+    int64_t gelesen() const { return gelesen_; }
     bool positioniere(int64_t pos) {
         return pos >= 0 && leser_.positioniere(static_cast<uint64_t>(pos));
     }
@@ -257,6 +269,7 @@ public:
 private:
     FILE* f_;
     Zeilenleser leser_;
+    int64_t gelesen_ = 0;
 };
 
 // Which operands a builtin takes, for Reca::operanden.
@@ -306,8 +319,10 @@ public:
 
     int berechne(Argumente* a);
     // Parses the whole program into anw_seq (prolog, epilog and functions take effect while
-    // parsing); 0, or 1 after the message.
-    int lies_programm(const char* text);
+    // parsing); 0, or 1 after the message and the lines that point into the program, which
+    // name it `name` ("ss" for a program given on the command line). The text must live as
+    // long as this interpreter.
+    int lies_programm(const char* text, std::string_view name = "ss");
 
     // Interpreter
     // Executes one statement: how control goes on after it, or Fluss::fehler after a message.
@@ -346,7 +361,7 @@ public:
                 ergebnis->leere();
                 ergebnis->izahl = term->izahl;
                 if (__builtin_expect(term->oper(*this, term->links, term->rechts, ergebnis), 0))
-                    return operator_fehlgeschlagen(ergebnis);
+                    return operator_fehlgeschlagen(term, ergebnis);
                 return 0;
             } else if (term->typ == AUFRUF) {
                 if (__builtin_expect(aufruf(term, ergebnis), 0)) {
@@ -364,7 +379,7 @@ public:
     }
     int knoten_wert(Term* term, Wert* ergebnis);
     // An operator failed: its result goes and the evaluation says so (702).
-    [[gnu::cold, gnu::noinline]] int operator_fehlgeschlagen(Wert* ergebnis);
+    [[gnu::cold, gnu::noinline]] int operator_fehlgeschlagen(const Term* term, Wert* ergebnis);
 
     // Conversions in place.
     Wert* to_izahl(Wert* t);
@@ -406,6 +421,7 @@ public:
     Var* benannte_variable(Term* t, int nr, std::string_view text);
 
     // Run state; public so that the builtins' files and the tests can reach it.
+    Programmorte orte;    // the program's texts, and where reading or running it failed
     Stapel stapel;        // the frame of the innermost running call
     std::deque<Fun> fun;  // a call node keeps the address of its function
     uint32_t status = 0;
@@ -512,7 +528,8 @@ private:
     Fluss anw_return(Anw* anw);
     Fluss anw_term(Anw* anw);
     Fluss anw(Anw* a);
-    [[gnu::cold, gnu::noinline]] Fluss fehlschlag(int nr, std::string_view text);
+    [[gnu::cold, gnu::noinline]] Fluss fehlschlag(const Anw* anw, int nr, std::string_view text);
+    [[gnu::cold, gnu::noinline]] Fluss schritt_fehlt(const Anw* anw);
     [[gnu::cold, gnu::noinline]] Fluss falsche_anw(const Anw* anw);
     [[gnu::noinline]] Fluss schleife(Anw* anw);
     int lies_satz(int* ende);
@@ -522,6 +539,26 @@ private:
     void setze_stapel_limit();
     int dialog();
     int budget_erschoepft();
+
+    // Where running failed (reca/laufort.cpp): a node or a statement, the first with a
+    // position; `text` says what went wrong there (otherwise its kind says it). Also looks for
+    // a hint in the node's shape as the failure passes outwards.
+    [[gnu::cold, gnu::noinline]] void knoten_fehlgeschlagen(const Term* t, std::string text = {});
+    enum class Aufruffehler : uint8_t { zu_tief, argument, anzahl, ohne_rumpf, ergebnis };
+    // `zahl`: the argument's number, the number of arguments, or the result's type.
+    [[gnu::cold, gnu::noinline]] void aufruf_fehlgeschlagen(const Term* knoten, const Fun* f,
+                                                            Aufruffehler art, uint64_t zahl);
+    enum class Anwfehler : uint8_t { keiner, bedingung, rueckgabe, status, schritte, speicher };
+    [[gnu::cold, gnu::noinline]] void anw_fehlgeschlagen(const Anw* a,
+                                                         Anwfehler art = Anwfehler::keiner,
+                                                         uint32_t typ = 0);
+    [[gnu::cold, gnu::noinline]] void ohne_wert(const Term* knoten, std::string_view name);
+    // The lines that point at what failed while running, once, after the messages.
+    void laufort_melden();
+    // The lines that point at what failed while reading; 1.
+    int programm_fehler();
+    // The names of the program's own, for "gemeint: ...".
+    std::vector<std::string_view> eigene_namen(bool nur_mit_wert) const;
     // Slots for a frame of n variables; they never move while the frame lives.
     Var* neue_slots(uint32_t n) {
         if (n <= static_cast<size_t>(slot_ende_ - slot_frei_)) {
@@ -570,6 +607,11 @@ private:
     bool zu_tief_ = false;
     std::ostream* echte_meldungen_ = nullptr;
     size_t alte_grenze_ = 0;
+    // The main statement, prolog or epilog running (for a failure that names no node), the
+    // input's name, and the lines read from an input object.
+    const Anw* laufende_ = nullptr;
+    std::string ein_name_;
+    int64_t strom_zeilen_ = 0;
 };
 
 }  // namespace zebo

@@ -38,7 +38,9 @@ TEST(RecaLauf, OhneAusgabeOderProgramm) {
     b.aus_strom = &aus;
     b.meldungen = &m2;
     EXPECT_EQ(reca(&b), 1);
-    EXPECT_EQ(m2.str(), "src/reca259Keine Anweisungen gefunden 1\n");
+    EXPECT_EQ(m2.str(),
+              "src/reca259Keine Anweisungen gefunden 1\n"
+              "ss:1:1: das Programm ist leer; ein leeres ';' genuegt als Anweisung\n\n^\n");
 }
 
 // A shielded run (fuzzing) reaches no file through the interpreter itself: include files and

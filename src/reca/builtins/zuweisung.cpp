@@ -445,7 +445,7 @@ int wert_oder_sicht(Reca& reca, Term* t, Wert* w, std::string_view* sicht, bool*
     w->izahl = t->izahl;
     if (__builtin_expect(indiziere(reca, t->links, t->rechts, w, sicht, gesehen), 0)) {
         *gesehen = false;
-        return reca.operator_fehlgeschlagen(w);
+        return reca.operator_fehlgeschlagen(t, w);
     }
     return 0;
 }
