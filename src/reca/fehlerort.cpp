@@ -129,6 +129,7 @@ void Programmorte::schreibe(std::ostream& aus, uint32_t ort, std::string_view te
     if (laenge > kFenster + kVorher) {
         von = spalte > kVorher ? spalte - kVorher : 0;
         bis = std::min(laenge, von + kFenster);
+        von = std::min(von, bis - kFenster);  // near the end the window shows the line's end
     }
     const size_t b_von = byte_von(zeile, von);
     const size_t b_bis = b_von + byte_von(zeile.substr(b_von), bis - von);
@@ -151,6 +152,7 @@ std::string_view Programmorte::token(uint32_t ort) const {
     const std::string_view rest = q->text.substr(ort - q->anfang);
     if (rest.empty()) return {};
     const char c = rest[0];
+    if (ist_leerraum(c)) return {};  // no token begins with a blank (the end of a program)
     size_t n = 1;
     if (ist_buchstabe(c)) {
         while (n < rest.size() && (ist_buchstabe(rest[n]) || ist_ziffer(rest[n]) || rest[n] == '_'))
@@ -162,6 +164,14 @@ std::string_view Programmorte::token(uint32_t ort) const {
         while (n < rest.size() && (ist_ziffer(rest[n]) || rest[n] == '_' || rest[n] == '.' ||
                                    (praefix && ist_buchstabe(rest[n]))))
             ++n;
+        // An exponent: e or E, a sign perhaps, digits.
+        size_t e = n + 1;
+        if (e < rest.size() && (rest[e] == '+' || rest[e] == '-')) ++e;
+        if (!praefix && n < rest.size() && (rest[n] == 'e' || rest[n] == 'E') && e < rest.size() &&
+            ist_ziffer(rest[e])) {
+            n = e;
+            while (n < rest.size() && (ist_ziffer(rest[n]) || rest[n] == '_')) ++n;
+        }
     } else if (c == '"' || c == '\'') {
         const size_t zu = rest.find(c, 1);
         n = std::min(
@@ -230,6 +240,8 @@ const char* awk_hinweis(std::string_view wort) {
 }
 
 std::string gemeint(std::string_view name, std::span<const std::string_view> eigene) {
+    // A name of one or two characters is a step away from too many others.
+    if (name.size() < 3) return {};
     // Names only: an operator symbol is never what a name was meant to be.
     std::vector<std::string_view> kandidaten;
     for (const Sprachname& s : sprachnamen())

@@ -88,7 +88,7 @@ private:
 const char* awk_hinweis(std::string_view wort);
 
 // "gemeint: a oder b?" for the names nearest to `name` among the language's and the
-// program's own (`eigene`); empty when none is near.
+// program's own (`eigene`); empty when none is near, and for a name shorter than three.
 std::string gemeint(std::string_view name, std::span<const std::string_view> eigene);
 
 }  // namespace zebo

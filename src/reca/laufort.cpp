@@ -81,7 +81,8 @@ void Reca::aufruf_fehlgeschlagen(const Term* knoten, const Fun* f, Aufruffehler 
 void Reca::anw_fehlgeschlagen(const Anw* a, Anwfehler art, uint32_t typ) {
     if (!a || orte.gemerkt()) return;
     const std::string wort(orte.token(a->ort));
-    const std::string typ_text = " (typ " + std::to_string(typ) + ")";
+    const std::string typ_text =
+        typ == NONE ? " (typ 0: kein Wert)" : " (typ " + std::to_string(typ) + ")";
     std::string t;
     switch (art) {
         case Anwfehler::keiner: t = "Laufzeitfehler in der Anweisung '" + wort + "'"; break;

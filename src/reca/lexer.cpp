@@ -126,6 +126,10 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
     tok->text.clear();
     char c = *p;
     if (c == '\0') {
+        // A message about the end points just past the program's last character.
+        const char* e = p;
+        while (anfang_ && e > anfang_ && ist_leerraum(e[-1])) --e;
+        tok->ort = ort_von(e);
         tok->typ = TOK_ENDE;
         return 0;
     }

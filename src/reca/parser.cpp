@@ -48,6 +48,7 @@ int Parser::paar(const std::vector<Tok>& toks, int i) {
 }
 
 int Parser::get_anw(const char** cursor, Anw* anw) {
+    ueberspringe(cursor);
     ++tiefe_;
     int r = parse_zu_tief(720, ort_von(*cursor)) ? 1 : get_anw_innen(cursor, anw);
     --tiefe_;

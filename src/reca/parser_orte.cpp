@@ -137,7 +137,8 @@ void Parser::nebeneinander(const std::vector<Tok>& toks, int von, int bis, int j
             return;
         }
     }
-    // Past the first operand: a bracket group, a call's argument list, then any index.
+    // Past the first operand: a bracket group, a call's argument list, then any index and
+    // "++" or "--" after it.
     if (j <= von) {
         j = von + 1;
         if (ist_auf(a)) j = paar(toks, von) + 1;
@@ -146,9 +147,18 @@ void Parser::nebeneinander(const std::vector<Tok>& toks, int von, int bis, int j
             j = paar(toks, j) + 1;
         if (j <= von || j >= bis) j = von + 1;
     }
-    const Tok& b = toks[static_cast<size_t>(j)];
-    if (a.typ == TOK_VAR && j == von + 1 && b.typ == TOK_RUND_AUF) {
+    if (a.typ == TOK_VAR && j == von + 1 && toks[static_cast<size_t>(j)].typ == TOK_RUND_AUF) {
         merke(a.ort, unbekannter_name(a.text));
+        return;
+    }
+    while (j + 1 < bis && toks[static_cast<size_t>(j)].typ == TOK_OPER &&
+           toks[static_cast<size_t>(j)].prio == 11)
+        ++j;
+    const Tok& b = toks[static_cast<size_t>(j)];
+    if (b.typ == TOK_OPER) {
+        // An operator that has no operand after it: x = , or a + ;
+        const Tok& c = j + 1 < bis ? toks[static_cast<size_t>(j + 1)] : ende_;
+        merke(c.ort, erwartet("ein Wert nach '" + b.text + "'", c));
         return;
     }
     if (b.typ == TOK_WORT || b.typ == TOK_PUNKT || b.typ == TOK_REF) {

@@ -156,6 +156,60 @@ TEST(RecaLexer, NamenImFunktionsrumpfWerdenLokal) {
     EXPECT_EQ(l.r.var.size(), 31u);  // only g was added to the globals
 }
 
+// Every token keeps where it begins; the end of the program is just past its last character.
+// A lexer error is recorded where its token begins.
+TEST(RecaLexer, PositionenDerTokens) {
+    Lexer l;
+    const std::string text = "x = 1;\n\tif (\"a\" == $$) // c\n  $ = &0;  \n\n";
+    l.p.lies_aus(text.c_str(), l.r.orte.quelle("p", text));
+    const char* c = text.c_str();
+    std::vector<std::string> orte;
+    for (;;) {
+        Tok t;
+        ASSERT_EQ(l.p.get_tok(&c, &t), 0);
+        const Programmorte::Stelle s = l.r.orte.stelle(t.ort);
+        orte.push_back(std::string(l.r.orte.token(t.ort)) + "@" + std::to_string(s.zeile) + ":" +
+                       std::to_string(s.spalte));
+        if (t.typ == TOK_ENDE) break;
+    }
+    EXPECT_EQ(orte, (V{"x@1:1", "=@1:3", "1@1:5", ";@1:6", "if@2:2", "(@2:5", "\"a\"@2:6",
+                       "==@2:10", "$$@2:13", ")@2:15", "$@3:3", "=@3:5", "&0@3:7", ";@3:9",
+                       "@3:10"}));  // the end: just past the last character
+    // Without an entered text (the dialog) a token has no position.
+    Lexer ohne;
+    const char* d = "x";
+    Tok t;
+    ASSERT_EQ(ohne.p.get_tok(&d, &t), 0);
+    EXPECT_EQ(t.ort, kKeinOrt);
+}
+
+TEST(RecaLexer, FehlerstellenUndIhrText) {
+    struct Fall {
+        const char* text;
+        const char* ort;
+    };
+    const Fall faelle[] = {
+        {"a = 1..2", "p:1:5: eine Zahl mit zwei Punkten"},
+        {"a = 1ex", "p:1:5: nach dem Exponenten e einer Zahl fehlen seine Ziffern"},
+        {"a = 9223372036854775808",
+         "p:1:5: die Zahl 9223372036854775808 liegt ausserhalb des 64-bit-Bereichs"},
+        {"a % b", "p:1:3: ungueltiges Zeichen '%'; den Rest einer Division gibt a mod b"},
+        {"a | b", "p:1:3: ungueltiges Zeichen '|'; oder heisst ||"},
+        {"a \x01", "p:1:3: ungueltiges Zeichen (Byte 0x01): Namen bestehen aus ASCII-Buchstaben, "
+                   "Ziffern und '_'"},
+        {"x = \n 'offen", "p:2:2: die Quotierung ' ist nicht geschlossen: zu ihr fehlt das zweite '"},
+        {"x = \"a\\x4gb\"", "p:1:7: ungueltiges Escape nach '\\'"},
+    };
+    for (const Fall& f : faelle) {
+        Lexer l;
+        l.p.lies_aus(f.text, l.r.orte.quelle("p", f.text));
+        EXPECT_TRUE(l.toks(f.text).empty()) << f.text;
+        std::ostringstream aus;
+        l.r.orte.melde(aus);
+        EXPECT_EQ(aus.str().substr(0, aus.str().find('\n')), f.ort) << f.text;
+    }
+}
+
 TEST(RecaLexer, BuiltinNameAlsVariableGemeldet) {
     Lexer l;
     l.r.neue_globale("len");

@@ -74,8 +74,10 @@ struct Zerleger {
     Parser ps{r};
     std::ostringstream m;
     Zerleger() { r.meldungen = &m; }
-    // Parses all statements; the tree of the last expression statement, or "FEHLER".
+    // Parses all statements; the tree of the last expression statement, or "FEHLER". The
+    // text is entered as "p", so tokens, nodes and failures get positions.
     std::string letzter_term(const char* text) {
+        ps.lies_aus(text, r.orte.quelle("p", text));
         const char* c = text;
         std::string s;
         for (;;) {
@@ -117,6 +119,15 @@ TEST(RecaParser, VorrangUndAssoziativitaet) {
         {"a, , b", "[a none b]"},
         {"((1))", "1"},
         {"x = scanf(abc [rest])", "(= x (scanf _ muster))"},
+        // Chains of one priority and runs of prefix and postfix operators.
+        {"a - b - c - d", "(- (- (- a b) c) d)"},
+        {"a * b + c * d - e", "(- (+ (* a b) (* c d)) e)"},
+        {"x = y += 2", "(+= (= x y) 2)"},
+        {"- - x", "(- _ (- _ x))"},
+        {"! ! a && b", "(&& (! _ (! _ a)) b)"},
+        {"-x[1][2]", "(- _ ([] ([] x 1) 2))"},
+        {"x ++ --", "(-- (++ x _) _)"},
+        {"a + b ++", "(+ a (++ b _))"},
     };
     for (const Fall& f : faelle) {
         Zerleger p;
@@ -210,6 +221,26 @@ TEST(RecaParser, Fehlerketten) {
          "src/reca1201 get_term fehler\n0: a\n1: b\nsrc/reca1028 fehler a b\nsrc/reca977 fehler\n"},
         {"function 1", "src/reca824 fehler bei function\n"},
         {"function f(a-b) x;", "src/reca875 fehler in der Parameterliste von function f\n"},
+        // A failure inside a chain or a run passes through each of its operators.
+        {"a + b c + d;",
+         "src/reca1201 get_term fehler\n2: b\n3: c\nsrc/reca1098 fehler\nsrc/reca1093 fehler\n"
+         "src/reca1028 fehler a + b c + d;\nsrc/reca977 fehler\n"},
+        {"a b + c + d;",
+         "src/reca1201 get_term fehler\n0: a\n1: b\nsrc/reca1093 fehler\nsrc/reca1093 fehler\n"
+         "src/reca1028 fehler a b + c + d;\nsrc/reca977 fehler\n"},
+        {"x = 1 + (2 3) + 4;",
+         "src/reca1201 get_term fehler\n5: 2\n6: 3\nsrc/reca1098 fehler\nsrc/reca1093 fehler\n"
+         "src/reca1098 fehler\nsrc/reca1028 fehler x = 1 + (2 3) + 4;\nsrc/reca977 fehler\n"},
+        {"- - a b;",
+         "src/reca1201 get_term fehler\n2: a\n3: b\nsrc/reca1116 fehler\nsrc/reca1116 fehler\n"
+         "src/reca1028 fehler - - a b;\nsrc/reca977 fehler\n"},
+        {"x = a b ++ --;",
+         "src/reca1201 get_term fehler\n2: a\n3: b\nsrc/reca1148 fehler\nsrc/reca1148 fehler\n"
+         "src/reca1098 fehler\nsrc/reca1028 fehler x = a b ++ --;\nsrc/reca977 fehler\n"},
+        {"x = - felder = 1;",
+         "src/reca1079 'felder' ist ein eingebauter Name der Erweiterung (zebo reca -X) und kann "
+         "keine Variable sein: bitte umbenennen\nsrc/reca1116 fehler\nsrc/reca1098 fehler\n"
+         "src/reca1028 fehler x = - felder = 1;\nsrc/reca977 fehler\n"},
     };
     for (const Fall& f : faelle) {
         Zerleger p;
@@ -218,11 +249,127 @@ TEST(RecaParser, Fehlerketten) {
     }
 }
 
+std::string mal(std::string_view s, size_t n) {
+    std::string r;
+    r.reserve(s.size() * n);
+    for (size_t i = 0; i < n; ++i) r.append(s);
+    return r;
+}
+
+// Nesting beyond the bound is refused where it passes the bound, as soon as it is read: before,
+// each level searched its whole range again, and 1,000,000 nested calls took more than 60 s,
+// a flat sum of as many terms 32 s. The token named is where the bound is passed.
 TEST(RecaParser, TiefeVerschachtelungWirdAbgewiesen) {
+    constexpr size_t n = 100000;
+    struct Fall {
+        std::string text;
+        const char* meldung;
+        const char* token;
+    };
+    const char* kKlammern = "src/reca1040 Verschachtelung zu tief (Rekursion ohne Ende?), Abbruch\n";
+    const Fall faelle[] = {
+        {verb({"function f(a) { return a; } x = ", mal("f(", n), "1", mal(")", n), ";"}),
+         kKlammern, "("},
+        {verb({"x = ", mal("(", n), "1", mal(")", n), ";"}), kKlammern, "("},
+        {verb({"x = 1", mal(" + 1", n), ";"}), kKlammern, "+"},
+        {verb({"x = ", mal("- ", n), "1;"}), kKlammern, "-"},
+        {verb({"x = y", mal(" ++", n), ";"}), kKlammern, "++"},
+        {verb({"x = v", mal("[0]", n), ";"}), kKlammern, "["},
+        {verb({mal("{ ", n), "x = 1;"}),
+         "src/reca720 Verschachtelung zu tief (Rekursion ohne Ende?), Abbruch\n", "{"},
+    };
+    for (const Fall& f : faelle) {
+        Zerleger p;
+        EXPECT_EQ(p.letzter_term(f.text.c_str()), "FEHLER") << f.text.substr(0, 40);
+        EXPECT_EQ(p.m.str(), f.meldung) << f.text.substr(0, 40);
+        EXPECT_EQ(p.r.orte.token(p.r.orte.gemerkter_ort()), f.token) << f.text.substr(0, 40);
+    }
+    // Up to the bound the same nesting is read, as before, and a chain's tree leans left.
     Zerleger p;
-    std::string text = verb({"x = ", std::string(100000, '('), "1", std::string(100000, ')'), ";"});
-    EXPECT_EQ(p.letzter_term(text.c_str()), "FEHLER");
-    EXPECT_NE(p.m.str().find("Verschachtelung zu tief"), std::string::npos);
+    const std::string baum = p.letzter_term(verb({"x = 1", mal(" + 1", 1997), ";"}).c_str());
+    EXPECT_EQ(baum, verb({"(= x ", mal("(+ ", 1997), "1", mal(" 1)", 1997), ")"}));
+    Zerleger q;
+    EXPECT_EQ(q.letzter_term(verb({"x = 1", mal(" + 1", 1998), ";"}).c_str()), "FEHLER");
+}
+
+// Statements and nodes keep the position of the token they come from: a statement its first
+// token, an operator or builtin its own token, a call the function's name, an index its "[".
+TEST(RecaParser, PositionenDerKnoten) {
+    Zerleger p;
+    const char* text = "x = 1 +\n  sin(y) * 2;\nif (v[3] > f(1)) z = 1;";
+    ASSERT_EQ(p.letzter_term("function f(a) { return a; }"), "");
+    p.ps.lies_aus(text, p.r.orte.quelle("q", text));
+    const char* c = text;
+    Anw a, b;
+    ASSERT_EQ(p.ps.get_anw(&c, &a), 0) << p.m.str();
+    ASSERT_EQ(p.ps.get_anw(&c, &b), 0) << p.m.str();
+    const auto wo = [&](const void* k, uint32_t ort) {
+        EXPECT_NE(k, nullptr);
+        const Programmorte::Stelle s = p.r.orte.stelle(ort);
+        return std::string(p.r.orte.token(ort)) + "@" + std::to_string(s.zeile) + ":" +
+               std::to_string(s.spalte);
+    };
+    EXPECT_EQ(wo(&a, a.ort), "x@1:1");
+    const Term* zuw = a.term;
+    EXPECT_EQ(wo(zuw, zuw->ort), "=@1:3");
+    EXPECT_EQ(wo(zuw->rechts, zuw->rechts->ort), "+@1:7");
+    EXPECT_EQ(wo(zuw->rechts->rechts, zuw->rechts->rechts->ort), "*@2:10");
+    EXPECT_EQ(wo(zuw->rechts->rechts->links, zuw->rechts->rechts->links->ort), "sin@2:3");
+    EXPECT_EQ(wo(&b, b.ort), "if@3:1");
+    const Term* vergleich = b.term;
+    EXPECT_EQ(wo(vergleich->links, vergleich->links->ort), "[@3:6");
+    EXPECT_EQ(wo(vergleich->rechts, vergleich->rechts->ort), "f@3:12");
+}
+
+// What reading says at the position where it failed (the case table of the command line
+// shows the whole lines; here the position and the text for each kind of fault).
+TEST(RecaParser, Fehlerstellen) {
+    struct Fall {
+        const char* text;
+        const char* ort;
+    };
+    const Fall faelle[] = {
+        {"if (x > 1 $ = &;", "p:1:4: ')' erwartet, gefunden '$'"},
+        {"if (x > 1\n  y = 2;", "p:1:4: ')' erwartet, gefunden 'y' in zeile 2"},
+        {"if x", "p:1:4: '(' nach if erwartet, gefunden 'x'"},
+        {"for (i = 0; i < 3; i++ x;", "p:1:5: ')' erwartet, gefunden 'x'"},
+        {"x = a[1;", "p:1:6: ']' erwartet, gefunden ';'"},
+        {"function f(a, b) { return a; } x = f(1, (2 3));",
+         "p:1:44: ein Operator oder ')' erwartet, gefunden '3'"},
+        {"x = 1 2;", "p:1:7: ein Operator oder ';' erwartet, gefunden '2'"},
+        {"x = y.z;", "p:1:6: '.' ist in reca kein Operator; eine Zahl beginnt mit einer Ziffer (0.5)"},
+        {"x = &y;", "p:1:5: '&' direkt vor einem Namen ist kein Operand; & allein ist die Zeile"},
+        {"x = if;", "p:1:5: das Schluesselwort if steht mitten in einem Ausdruck"},
+        {"x = ,;", "p:1:5: ein Wert nach '=' erwartet, gefunden ','"},
+        {"x = (,);", "p:1:6: ein Wert erwartet, gefunden ','"},
+        {"x = lenn(1);", "p:1:5: unbekannter Name 'lenn'; gemeint: len?"},
+        {"wert = 1; x = wer(1);", "p:1:15: unbekannter Name 'wer'; gemeint: wert?"},
+        {"x = qqqqqq(1);",
+         "p:1:5: unbekannter Name 'qqqqqq': weder eingebaut noch eine Funktion des Programms"},
+        {"function f(a) { return a; } x = f 1;", "p:1:35: '(' nach der Funktion f erwartet, gefunden '1'"},
+        {"function f(a) { return a; } x = f(1) 2;", "p:1:38: ein Operator oder ';' erwartet, gefunden '2'"},
+        {"x = v[];", "p:1:6: '[]' ohne Index"},
+        {"function (a)", "p:1:10: Name der Funktion nach function erwartet, gefunden '('"},
+        {"function f x", "p:1:12: '(' oder ';' nach function f erwartet, gefunden 'x'"},
+        {"function f(a", "p:1:11: ')' erwartet, gefunden das Ende des Programms"},
+        {"include x;", "p:1:9: der Name einer Datei in Anfuehrungszeichen nach include erwartet, "
+                       "gefunden 'x'"},
+        {"include \"a\" x", "p:1:13: ';' nach include \"a\" erwartet, gefunden 'x'"},
+        {"break 1;", "p:1:7: ';' nach break erwartet, gefunden '1'"},
+        {"prolog", "p:1:7: eine Anweisung nach prolog erwartet, gefunden das Ende des Programms"},
+        {"if (1) function g;", "p:1:8: eine Anweisung nach if (...) erwartet, gefunden die "
+                               "Deklaration 'function'"},
+        {"x = scanf(abc", "p:1:10: ')' erwartet, gefunden das Ende des Programms"},
+        {"x = scanf([a) ;", "p:1:11: ungueltiges Muster nach scanf"},
+    };
+    for (const Fall& f : faelle) {
+        Zerleger p;
+        p.r.abschirmung = true;  // no include file is read
+        EXPECT_EQ(p.letzter_term(f.text), "FEHLER") << f.text;
+        std::ostringstream aus;
+        p.r.orte.melde(aus);
+        EXPECT_EQ(aus.str().substr(0, aus.str().find('\n')), f.ort) << f.text;
+    }
 }
 
 TEST(RecaScan, Muster) {
