@@ -58,3 +58,11 @@ FLUT="$DATEN/flut-100000.txt"; ZUFALL="$DATEN/zufall-100000.txt"
 EINMAL='prolog s = tabelle 0; if (s[&]++ == 0) $ = &;'
 vergleiche "reca tabelle flut / zufall"  "$ZEBO reca $FLUT stdout 'ss=$EINMAL'" \
     "$ZEBO reca $ZUFALL stdout 'ss=$EINMAL'"
+# Reading a program: 200,000 statements in a function that never runs, against mawk reading the
+# same statements (where a token stands must cost the lexer and the parser nothing).
+mawk 'BEGIN { print "function f(a) {"; for (i = 0; i < 200000; i++)
+    printf "    x%d = a * %d + (a - 1) / 3;\n", i % 100, i; print "    return x1;"; print "}" }' \
+    > "$DATEN/lesen.rumpf"
+{ cat "$DATEN/lesen.rumpf"; echo ';'; } > "$DATEN/lesen.reca"
+{ cat "$DATEN/lesen.rumpf"; echo 'BEGIN { }'; } > "$DATEN/lesen.awk"
+vergleiche "reca Programm lesen / mawk"  "$ZEBO reca sf=$DATEN/lesen.reca" "mawk -f $DATEN/lesen.awk"

@@ -642,7 +642,8 @@ bool Reca::liest_seine_ausgabe() {
 int Reca::lies_programm(const char* text, std::string_view name) {
     if (stapel_limit_ == 0) setze_stapel_limit();
     orte.abschnitt = Abschnitt::lesen;
-    const uint32_t anfang = orte.quelle(std::string(name), text);
+    const std::string_view programm = text;
+    const uint32_t anfang = orte.quelle(std::string(name), programm);
     if (text[0] == '\0') {
         melde(meldungen, kRecaQuelle, 259, "Keine Anweisungen gefunden 1\n");
         orte.merke(anfang, "das Programm ist leer; ein leeres ';' genuegt als Anweisung");
@@ -651,7 +652,7 @@ int Reca::lies_programm(const char* text, std::string_view name) {
     const char* c = text;
     const char* gelesen = text;  // just past the last statement or declaration
     Parser parser(*this);
-    parser.lies_aus(text, anfang);
+    parser.lies_aus(programm, anfang);
     for (;;) {
         Anw* anw = neue_anw();
         int e = parser.get_anw(&c, anw);

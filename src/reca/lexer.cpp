@@ -128,7 +128,8 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
     if (c == '\0') {
         // A message about the end points just past the program's last character.
         const char* e = p;
-        while (anfang_ && e > anfang_ && ist_leerraum(e[-1])) --e;
+        if (im_text(p))
+            while (e > text_.data() && ist_leerraum(e[-1])) --e;
         tok->ort = ort_von(e);
         tok->typ = TOK_ENDE;
         return 0;

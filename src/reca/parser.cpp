@@ -335,9 +335,9 @@ int Parser::einbinden(const std::string& name, const char* rest, uint32_t ort) {
     // The text stays with the interpreter: a failure while running may point into it.
     std::string_view inhalt;
     const uint32_t basis = r_.orte.quelle_behalten(name, std::move(text), &inhalt);
-    const char* const alt_anfang = anfang_;
+    const std::string_view alt_text = text_;
     const uint32_t alt_basis = basis_;
-    lies_aus(inhalt.data(), basis);
+    lies_aus(inhalt, basis);
     const char* c = inhalt.data();
     int r;
     for (;;) {
@@ -346,7 +346,7 @@ int Parser::einbinden(const std::string& name, const char* rest, uint32_t ort) {
         if (r == 0) r_.anw_seq.push_back(a);
         if (r == 1 || r == 2) break;
     }
-    lies_aus(alt_anfang, alt_basis);
+    lies_aus(alt_text, alt_basis);
     einbettung_.pop_back();
     if (r == 1) return melde(r_.meldungen, kRecaQuelle, 908, " fehler \n");
     return 0;

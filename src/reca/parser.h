@@ -19,8 +19,8 @@ public:
 
     // The text read from here on, entered in the interpreter's program positions with its
     // first byte at `basis` (kKeinOrt: the tokens get no positions, as in the dialog).
-    void lies_aus(const char* anfang, uint32_t basis) {
-        anfang_ = anfang;
+    void lies_aus(std::string_view text, uint32_t basis) {
+        text_ = text;
         basis_ = basis;
     }
 
@@ -88,9 +88,14 @@ private:
     static constexpr int kMaxParseTiefe = 2000;
 
     // Where reading failed (reca/parser_orte.cpp): the position and what was expected there.
+    // A pointer that lies in the text read (up to its end) has a position; any other none.
+    bool im_text(const char* p) const {
+        const auto a = reinterpret_cast<uintptr_t>(text_.data());
+        const auto q = reinterpret_cast<uintptr_t>(p);
+        return basis_ != kKeinOrt && q >= a && q - a <= text_.size();
+    }
     uint32_t ort_von(const char* p) const {
-        return anfang_ && basis_ != kKeinOrt ? basis_ + static_cast<uint32_t>(p - anfang_)
-                                             : kKeinOrt;
+        return im_text(p) ? basis_ + static_cast<uint32_t>(p - text_.data()) : kKeinOrt;
     }
     void merke(uint32_t ort, std::string text) { r_.orte.merke(ort, std::move(text)); }
     void zu_tief_hier(uint32_t ort);
@@ -108,7 +113,7 @@ private:
     Reca& r_;
     std::vector<std::string> einbettung_;  // include files being read, against cycles
     int tiefe_ = 0;
-    const char* anfang_ = nullptr;
+    std::string_view text_;
     uint32_t basis_ = kKeinOrt;
     // The token that ended the expression last collected, and the "(" of an if or for that
     // the expression being collected is to close (typ TOK_ENDE when none).
