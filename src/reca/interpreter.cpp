@@ -330,7 +330,7 @@ int Reca::aufruf(Term* knoten, Wert* e) {
 // A statement that is one expression, run without the general statement switch.
 inline Fluss Reca::anw_term(Anw* anw) {
     Wert w;
-    return wert(anw->term, &w) ? fehlschlag(anw, 533, " fehler\n") : Fluss::normal;
+    return wert(anw->term, &w) ? fehlschlag(533, " fehler\n") : Fluss::normal;
 }
 
 // A statement of a block: expressions, ifs and returns (what a function body is made of)
@@ -338,8 +338,8 @@ inline Fluss Reca::anw_term(Anw* anw) {
 inline Fluss Reca::anw(Anw* a) {
     switch (a->typ) {
         case ANW_TERM: return anw_term(a);
-        case ANW_IF: return schritt() ? schritt_fehlt(a) : anw_if(a);
-        case ANW_RETURN: return schritt() ? schritt_fehlt(a) : anw_return(a);
+        case ANW_IF: return schritt() ? Fluss::fehler : anw_if(a);
+        case ANW_RETURN: return schritt() ? Fluss::fehler : anw_return(a);
         default: return work_anw(a);
     }
 }
@@ -348,21 +348,28 @@ Fluss Reca::falsche_anw(const Anw* anw) {
     return fehlschlag(anw, 535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
 }
 
-Fluss Reca::fehlschlag(const Anw* anw, int nr, std::string_view text) {
-    anw_fehlgeschlagen(anw);
+Fluss Reca::bedingung_fehlt(const Anw* anw, uint32_t typ) {
+    anw_fehlgeschlagen(anw, Anwfehler::bedingung, typ);
+    typ_fehler(511, " typ fehler ", typ);
+    return Fluss::fehler;
+}
+
+Fluss Reca::fehlschlag(int nr, std::string_view text) {
     fehler(nr, text);
     return Fluss::fehler;
 }
 
-Fluss Reca::schritt_fehlt(const Anw* anw) {
-    anw_fehlgeschlagen(anw, Anwfehler::schritte);
+Fluss Reca::fehlschlag(const Anw* anw, int nr, std::string_view text, Anwfehler art,
+                       uint32_t typ) {
+    anw_fehlgeschlagen(anw, art, typ);
+    fehler(nr, text);
     return Fluss::fehler;
 }
 
 // A for loop: its own function, so that the frame of work_anw stays small.
 Fluss Reca::schleife(Anw* anw) {
     Wert w;
-    if (wert(anw->init, &w)) return fehlschlag(anw, 482, " fehler\n");
+    if (wert(anw->init, &w)) return fehlschlag(482, " fehler\n");
     Fluss f = Fluss::normal;
     for (;;) {
         int64_t b;
@@ -370,19 +377,18 @@ Fluss Reca::schleife(Anw* anw) {
             if (b == 0) break;
         } else {
             if (wert(anw->term, &w)) {
-                f = fehlschlag(anw, 486, " fehler\n");
+                f = fehlschlag(486, " fehler\n");
                 break;
             }
             if (w.typ != NONE && w.typ != IZAHL && w.typ != BOOL) {
-                anw_fehlgeschlagen(anw, Anwfehler::bedingung, w.typ);
-                f = fehlschlag(anw, 488, " fehler\n");
+                f = fehlschlag(anw, 488, " fehler\n", Anwfehler::bedingung, w.typ);
                 break;
             }
             if (w.typ != NONE && w.izahl == 0) break;
         }
         const Fluss rumpf = work_anw(anw->links);
         if (rumpf == Fluss::fehler) {
-            f = fehlschlag(anw, 492, " fehler\n");
+            f = fehlschlag(492, " fehler\n");
             break;
         }
         if (rumpf == Fluss::zurueck) {  // passed up
@@ -391,7 +397,7 @@ Fluss Reca::schleife(Anw* anw) {
         }
         if (rumpf == Fluss::abbruch) break;  // consumed here
         if (wert(anw->schritt, &w)) {
-            f = fehlschlag(anw, 500, " fehler\n");
+            f = fehlschlag(500, " fehler\n");
             break;
         }
     }
@@ -425,22 +431,19 @@ inline Fluss Reca::anw_if(Anw* anw) {
     int64_t b;
     if (!vergleich_schnell(anw->term, &b)) {
         Wert w;
-        if (wert(anw->term, &w)) return fehlschlag(anw, 507, " fehler\n");
+        if (wert(anw->term, &w)) return fehlschlag(507, " fehler\n");
         switch (w.typ) {
             case IZAHL:
             case BOOL: b = w.izahl; break;
             case BELEMENT: b = w.bytewert; break;
             case BYTE: b = w.byte; break;
-            default:
-                anw_fehlgeschlagen(anw, Anwfehler::bedingung, w.typ);
-                typ_fehler(511, " typ fehler ", w.typ);
-                return Fluss::fehler;
+            default: return bedingung_fehlt(anw, w.typ);
         }
     }
     Anw* a = b != 0 ? anw->links : anw->rechts;
     if (!a) return Fluss::normal;
     const Fluss f = this->anw(a);
-    if (f == Fluss::fehler) return fehlschlag(anw, b != 0 ? 518 : 523, " fehler\n");
+    if (f == Fluss::fehler) return fehlschlag(b != 0 ? 518 : 523, " fehler\n");
     return f;
 }
 
@@ -451,12 +454,13 @@ inline Fluss Reca::anw_return(Anw* anw) {
         if (!anw->term)
             w.setze_izahl(0);
         else if (wert(anw->term, &w))
-            return fehlschlag(anw, 399, " fehler in work_anw bei return bei wert\n");
+            return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
         if (__builtin_expect(w.typ == IZAHL, 1)) return Fluss::zurueck;
         if (!in(kRueckgabe, w.typ)) {
-            anw_fehlgeschlagen(anw, Anwfehler::rueckgabe, w.typ);
+            const uint32_t typ = w.typ;
             w.leere();
-            return fehlschlag(anw, 414, " fehler in work_anw bei return bei wert\n");
+            return fehlschlag(anw, 414, " fehler in work_anw bei return bei wert\n",
+                              Anwfehler::rueckgabe, typ);
         }
         if (w.typ == BOOL) w.izahl = w.izahl != 0;
         return Fluss::zurueck;
@@ -464,14 +468,13 @@ inline Fluss Reca::anw_return(Anw* anw) {
     Wert w;
     if (anw->term) {
         if (wert(anw->term, &w))
-            return fehlschlag(anw, 399, " fehler in work_anw bei return bei wert\n");
+            return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
     } else {
         w.setze_izahl(0);
     }
-    if (w.typ != IZAHL) {
-        anw_fehlgeschlagen(anw, Anwfehler::status, w.typ);
-        return fehlschlag(anw, 420, " fehler in work_anw bei return bei wert\n");
-    }
+    if (w.typ != IZAHL)
+        return fehlschlag(anw, 420, " fehler in work_anw bei return bei wert\n", Anwfehler::status,
+                          w.typ);
     status = static_cast<uint32_t>(w.izahl);
     return Fluss::zurueck;
 }
@@ -479,7 +482,7 @@ inline Fluss Reca::anw_return(Anw* anw) {
 // No depth check here: statements nest only as deep as the program text (the parser bounds
 // that); recursion passes through calls, which are checked.
 Fluss Reca::work_anw(Anw* anw) {
-    if (schritt()) return schritt_fehlt(anw);
+    if (schritt()) return Fluss::fehler;
     switch (anw->typ) {
         case ANW_LEER: return Fluss::normal;
         case ANW_CONTINUE: return Fluss::weiter;
@@ -573,9 +576,19 @@ int Reca::zeilen_schleife(Fluss prolog_fluss) {
         if (lies_satz(&ende)) return 1;
         if (ende) return 0;
         for (Anw* a : anw_seq) {
-            laufende_ = a;
-            const Fluss f = work_anw(a);
-            if (f == Fluss::fehler) return melde(meldungen, kRecaQuelle, 349, " fehler\n");
+            // The statement running is noted only when it fails or runs out of memory: a
+            // store per statement and line would cost the loop.
+            Fluss f;
+            try {
+                f = work_anw(a);
+            } catch (const BudgetErschoepft&) {
+                laufende_ = a;
+                throw;
+            }
+            if (f == Fluss::fehler) {
+                laufende_ = a;
+                return melde(meldungen, kRecaQuelle, 349, " fehler\n");
+            }
             if (f > fluss) fluss = f;
             if (fluss != Fluss::normal) break;
         }
@@ -781,6 +794,14 @@ int Reca::berechne(Argumente* a) {
         // Nothing failed before the budget: it is the statement running that ran out.
         orte.vergiss();
         if (orte.abschnitt != Abschnitt::lesen) anw_fehlgeschlagen(laufende_, Anwfehler::speicher);
+    }
+    if (schritte == 0 && r != 0) {
+        // The step budget of a fuzzed run is spent: where the run was, said so.
+        const uint32_t ort = orte.gemerkt()  ? orte.gemerkter_ort()
+                             : laufende_     ? laufende_->ort
+                                             : kKeinOrt;
+        orte.vergiss();
+        orte.merke(ort, "Schrittbudget erschoepft");
     }
 
     if (zu_tief_) {

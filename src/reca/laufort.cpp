@@ -97,7 +97,6 @@ void Reca::anw_fehlgeschlagen(const Anw* a, Anwfehler art, uint32_t typ) {
                 "ganze Zahl" +
                 typ_text;
             break;
-        case Anwfehler::schritte: t = "Schrittbudget erschoepft"; break;
         case Anwfehler::speicher: t = "Speicherbudget erschoepft"; break;
     }
     orte.merke(a->ort, std::move(t));

@@ -29,14 +29,14 @@ bool statement_ende(int32_t e) {
 
 void Parser::paare_finden(const std::vector<Tok>& toks) {
     paare_.assign(toks.size(), -1);
-    std::vector<int> offen;
+    offen_.clear();
     for (int i = 0; i < static_cast<int>(toks.size()); ++i) {
         if (oeffnet(toks[i])) {
-            offen.push_back(i);
-        } else if (schliesst(toks[i]) && !offen.empty()) {
-            paare_[static_cast<size_t>(offen.back())] = i;
-            paare_[static_cast<size_t>(i)] = offen.back();
-            offen.pop_back();
+            offen_.push_back(i);
+        } else if (schliesst(toks[i]) && !offen_.empty()) {
+            paare_[static_cast<size_t>(offen_.back())] = i;
+            paare_[static_cast<size_t>(i)] = offen_.back();
+            offen_.pop_back();
         }
     }
     paare_von_ = &toks;
@@ -79,7 +79,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
         }
         anw->typ = ANW_IF;
         anw->term = r_.neuer_term();
-        klammer_ = t;
+        klammer_ = &t;
         if (get_einf_anw(cursor, anw->term, &ende))
             return melde(r_.meldungen, kRecaQuelle, 732, " fehler\n");
         if (ende != TOK_RUND_ZU) {
@@ -127,7 +127,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
             merke(ende_.ort, erwartet("';'", ende_).append(kFor));
             return melde(r_.meldungen, kRecaQuelle, 779, " kein semikolon\n");
         }
-        klammer_ = t;
+        klammer_ = &t;
         if (get_einf_anw(cursor, anw->schritt, &ende))
             return melde(r_.meldungen, kRecaQuelle, 781, " fehler\n");
         if (ende != TOK_RUND_ZU) {
@@ -356,7 +356,7 @@ int Parser::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
     ueberspringe(cursor);
     const char* start = *cursor;
     // The "(" of an if or for that this expression closes, for the messages of get_term.
-    const Tok klammer = std::exchange(klammer_, Tok());
+    const Tok* const klammer = std::exchange(klammer_, nullptr);
     std::vector<Tok> toks;
     int klammern = 0;
     size_t offen = 0;  // brackets of both kinds open: each is a level of the tree
@@ -414,10 +414,10 @@ int Parser::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
     }
     term->typ = NONE;
     if (toks.empty()) return 0;
-    paare_finden(toks);
+    paare_von_ = nullptr;  // the brackets are paired when the first is met
     klammer_ = klammer;
     const int r = get_term(term, toks, 0, static_cast<int>(toks.size()));
-    klammer_ = Tok();
+    klammer_ = nullptr;
     paare_von_ = nullptr;
     if (r) {
         // awk's /regex/ at the start of an expression: whatever failed, that is why.
@@ -429,8 +429,8 @@ int Parser::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
     return 0;
 }
 
-int Parser::kette_suchen(const std::vector<Tok>& toks, int von, int bis, std::vector<int>* kette) {
-    kette->clear();
+int Parser::kette_suchen(const std::vector<Tok>& toks, int von, int bis) {
+    const size_t anfang = ketten_.size();
     int a = von, b = bis;
     while (a < b && toks[a].typ == TOK_OPER) ++a;
     while (b > a && toks[b - 1].typ == TOK_OPER) --b;
@@ -457,9 +457,9 @@ int Parser::kette_suchen(const std::vector<Tok>& toks, int von, int bis, std::ve
             // The first operator of a run of adjacent ones is a candidate; the lowest priority
             // splits, at its rightmost operator, so every operator is left-associative.
             if (!nach_oper && t.prio <= tiefste) {
-                if (t.prio < tiefste) kette->clear();
+                if (t.prio < tiefste) ketten_.resize(anfang);
                 tiefste = t.prio;
-                kette->push_back(i);
+                ketten_.push_back(i);
             }
             nach_oper = true;
             continue;
@@ -470,9 +470,10 @@ int Parser::kette_suchen(const std::vector<Tok>& toks, int von, int bis, std::ve
 }
 
 int Parser::oper_suchen(const std::vector<Tok>& toks, int von, int bis, int* pos) {
-    std::vector<int> kette;
-    const int r = kette_suchen(toks, von, bis, &kette);
-    *pos = r == 0 && !kette.empty() ? kette.back() : -1;
+    const size_t anfang = ketten_.size();
+    const int r = kette_suchen(toks, von, bis);
+    *pos = r == 0 && ketten_.size() > anfang ? ketten_.back() : -1;
+    ketten_.resize(anfang);
     return r;
 }
 
@@ -588,14 +589,18 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
         return melde(r_.meldungen, kRecaQuelle, 1077, " fehler\n");
     }
 
-    std::vector<int> kette;
-    if (kette_suchen(toks, von, bis, &kette)) {
+    const size_t kette = ketten_.size();
+    if (kette_suchen(toks, von, bis)) {
+        ketten_.resize(kette);
         return melde(r_.meldungen, kRecaQuelle, 1082,
                      " fehler " + std::to_string(toks[von].typ) + "\n");
     }
-    if (!kette.empty()) {
-        if (!toks[kette.back()].oper) return get_arglist(term, toks, von, bis);
-        return kette_bauen(term, toks, von, bis, kette);
+    if (ketten_.size() > kette) {
+        const size_t k = ketten_.size() - kette;
+        const int r = toks[ketten_.back()].oper ? kette_bauen(term, toks, von, bis, kette, k)
+                                                : get_arglist(term, toks, von, bis);
+        ketten_.resize(kette);
+        return r;
     }
     const Tok& erst = toks[von];
     const Tok& letzt = toks[bis - 1];
@@ -693,47 +698,68 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
     return melde(r_.meldungen, kRecaQuelle, 1201, text);
 }
 
-int Parser::kette_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis,
-                        const std::vector<int>& kette) {
+int Parser::kette_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis, size_t kette,
+                        size_t k) {
     // Operators of one priority are left-associative: a - b - c is (a - b) - c. The chain's
-    // first operator is the deepest node, as deep as the chain is long.
-    const size_t k = kette.size();
-    if (passt_nicht(k, toks[kette.front()].ort)) return 1;
-    std::vector<Term*> knoten(k);
+    // first operator is the deepest node, as deep as the chain is long. Its positions are
+    // read by index: the operands' levels push onto the same stacks.
+    const auto pos = [&](size_t j) { return ketten_[kette + j]; };
+    if (passt_nicht(k, toks[pos(0)].ort)) return 1;
+    if (k == 1) {  // one operator, the common case: its two sides
+        const Tok& op = toks[pos(0)];
+        term->typ = OPERATOR;
+        term->oper = op.oper;
+        term->izahl = op.izahl;
+        term->ort = op.ort;
+        const int p = pos(0);
+        term->links = r_.neuer_term();
+        if (get_term(term->links, toks, von, p))
+            return melde(r_.meldungen, kRecaQuelle, 1093, " fehler\n");
+        term->rechts = r_.neuer_term();
+        if (get_term(term->rechts, toks, p + 1, bis))
+            return melde(r_.meldungen, kRecaQuelle, 1098, " fehler\n");
+        return 0;
+    }
+    const size_t knoten = knoten_.size();
     for (size_t j = 0; j < k; ++j) {
         Term* n = j + 1 == k ? term : r_.neuer_term();
-        const Tok& op = toks[kette[j]];
+        const Tok& op = toks[pos(j)];
         n->typ = OPERATOR;
         n->oper = op.oper;
         n->izahl = op.izahl;
         n->ort = op.ort;
-        if (j > 0) n->links = knoten[j - 1];
-        knoten[j] = n;
+        if (j > 0) n->links = knoten_.back();
+        knoten_.push_back(n);
     }
+    const auto zu = [&](int r) {
+        knoten_.resize(knoten);
+        return r;
+    };
+    const auto knoten_j = [&](size_t j) { return knoten_[knoten + j]; };
     // Each operand is read at the depth the tree gives it, left to right; a failure is passed
     // up through the chain's nodes as through nested calls.
     const int aussen = tiefe_;
     const int tiefe = static_cast<int>(k);
     tiefe_ = aussen + tiefe - 1;
-    knoten[0]->links = r_.neuer_term();
-    int r = get_term(knoten[0]->links, toks, von, kette[0]);
+    Term* links = knoten_j(0)->links = r_.neuer_term();
+    int r = get_term(links, toks, von, pos(0));
     tiefe_ = aussen;
     if (r) {
         for (size_t j = 0; j < k; ++j) melde(r_.meldungen, kRecaQuelle, 1093, " fehler\n");
-        return 1;
+        return zu(1);
     }
     for (size_t j = 0; j < k; ++j) {
         tiefe_ = aussen + tiefe - 1 - static_cast<int>(j);
-        knoten[j]->rechts = r_.neuer_term();
-        r = get_term(knoten[j]->rechts, toks, kette[j] + 1, j + 1 < k ? kette[j + 1] : bis);
+        Term* rechts = knoten_j(j)->rechts = r_.neuer_term();
+        r = get_term(rechts, toks, pos(j) + 1, j + 1 < k ? pos(j + 1) : bis);
         tiefe_ = aussen;
         if (r) {
             melde(r_.meldungen, kRecaQuelle, 1098, " fehler\n");
             for (size_t i = j + 1; i < k; ++i) melde(r_.meldungen, kRecaQuelle, 1093, " fehler\n");
-            return 1;
+            return zu(1);
         }
     }
-    return 0;
+    return zu(0);
 }
 
 int Parser::praefixe_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis) {

@@ -49,13 +49,15 @@ private:
     // A name of the extension's builtins used as a variable: the message names the clash.
     int name_der_erweiterung(const Tok& t);
     // The operators of the lowest priority where the range splits, left to right (the last
-    // one is the split point); empty for none. 0, or 1 for unbalanced brackets.
-    int kette_suchen(const std::vector<Tok>& toks, int von, int bis, std::vector<int>* kette);
+    // one is the split point), appended to ketten_; none for no split. 0, or 1 for unbalanced
+    // brackets.
+    int kette_suchen(const std::vector<Tok>& toks, int von, int bis);
     // The parts of get_term: a chain of operators of one priority, a run of prefix operators
     // and a run of postfix operators, each built in one pass: built as they are written, a
     // chain of n operators cost n passes over the range.
-    int kette_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis,
-                    const std::vector<int>& kette);
+    // The chain is ketten_[kette ... kette+k-1].
+    int kette_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis, size_t kette,
+                    size_t k);
     int praefixe_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis);
     int postfixe_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis);
     // n operators at toks[erster], toks[erster + richtung], ..., each the operand of the one
@@ -116,11 +118,17 @@ private:
     std::string_view text_;
     uint32_t basis_ = kKeinOrt;
     // The token that ended the expression last collected, and the "(" of an if or for that
-    // the expression being collected is to close (typ TOK_ENDE when none).
+    // the expression being collected is to close (null when none).
     Tok ende_;
-    Tok klammer_;
+    const Tok* klammer_ = nullptr;
     std::vector<int> paare_;
     const std::vector<Tok>* paare_von_ = nullptr;
+    // Stacks that the nested levels of get_term share, so that a level allocates nothing: the
+    // chains found (each level's above the one it is read in), the nodes of a chain, and the
+    // brackets open while pairing.
+    std::vector<int> ketten_;
+    std::vector<Term*> knoten_;
+    std::vector<int> offen_;
 };
 
 }  // namespace zebo

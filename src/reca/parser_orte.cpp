@@ -177,8 +177,8 @@ void Parser::nebeneinander(const std::vector<Tok>& toks, int von, int bis, int j
             return;
         }
     }
-    if (klammer_.typ == TOK_RUND_AUF)
-        fehlt_zu(klammer_, b);  // the condition of if or the step of for is not closed
+    if (klammer_)
+        fehlt_zu(*klammer_, b);  // the condition of if or the step of for is not closed
     else if (b.typ == TOK_SCHWEIF_AUF)
         kein_operand(b);
     else

@@ -528,8 +528,16 @@ private:
     Fluss anw_return(Anw* anw);
     Fluss anw_term(Anw* anw);
     Fluss anw(Anw* a);
-    [[gnu::cold, gnu::noinline]] Fluss fehlschlag(const Anw* anw, int nr, std::string_view text);
-    [[gnu::cold, gnu::noinline]] Fluss schritt_fehlt(const Anw* anw);
+    // A statement failed because what it evaluated failed (where that was is recorded).
+    [[gnu::cold, gnu::noinline]] Fluss fehlschlag(int nr, std::string_view text);
+    enum class Anwfehler : uint8_t { keiner, bedingung, rueckgabe, status, speicher };
+    // A statement failed by itself: its message, and where it stands unless a failure inside
+    // it was recorded (reca/laufort.cpp); `art` and `typ` say what went wrong in it.
+    [[gnu::cold, gnu::noinline]] Fluss fehlschlag(const Anw* anw, int nr, std::string_view text,
+                                                  Anwfehler art = Anwfehler::keiner,
+                                                  uint32_t typ = 0);
+    // An if's condition is no number (511).
+    [[gnu::cold, gnu::noinline]] Fluss bedingung_fehlt(const Anw* anw, uint32_t typ);
     [[gnu::cold, gnu::noinline]] Fluss falsche_anw(const Anw* anw);
     [[gnu::noinline]] Fluss schleife(Anw* anw);
     int lies_satz(int* ende);
@@ -548,7 +556,6 @@ private:
     // `zahl`: the argument's number, the number of arguments, or the result's type.
     [[gnu::cold, gnu::noinline]] void aufruf_fehlgeschlagen(const Term* knoten, const Fun* f,
                                                             Aufruffehler art, uint64_t zahl);
-    enum class Anwfehler : uint8_t { keiner, bedingung, rueckgabe, status, schritte, speicher };
     [[gnu::cold, gnu::noinline]] void anw_fehlgeschlagen(const Anw* a,
                                                          Anwfehler art = Anwfehler::keiner,
                                                          uint32_t typ = 0);
