@@ -735,6 +735,7 @@ int Reca::lauf(Argumente* a) {
     }
     if (eingabe_ || ein_strom_) {
         orte.abschnitt = Abschnitt::zeilen;
+        laufende_ = nullptr;  // the loop notes the statement that fails
         if (zeilen_schleife(fluss)) return 1;
     } else {
         orte.abschnitt = Abschnitt::ohne_eingabe;

@@ -52,10 +52,10 @@ private:
     // one is the split point), appended to ketten_; none for no split. 0, or 1 for unbalanced
     // brackets.
     int kette_suchen(const std::vector<Tok>& toks, int von, int bis);
-    // The parts of get_term: a chain of operators of one priority, a run of prefix operators
-    // and a run of postfix operators, each built in one pass: built as they are written, a
-    // chain of n operators cost n passes over the range.
-    // The chain is ketten_[kette ... kette+k-1].
+    // The parts of get_term: a chain of operators of one priority (ketten_[kette] ...
+    // ketten_[kette + k - 1]), a run of prefix operators and a run of postfix operators, each
+    // built in one pass: built level by level, a chain of n operators cost n passes over the
+    // range.
     int kette_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis, size_t kette,
                     size_t k);
     int praefixe_bauen(Term* term, const std::vector<Tok>& toks, int von, int bis);
@@ -89,7 +89,6 @@ private:
     }
     static constexpr int kMaxParseTiefe = 2000;
 
-    // Where reading failed (reca/parser_orte.cpp): the position and what was expected there.
     // A pointer that lies in the text read (up to its end) has a position; any other none.
     bool im_text(const char* p) const {
         const auto a = reinterpret_cast<uintptr_t>(text_.data());
@@ -99,6 +98,7 @@ private:
     uint32_t ort_von(const char* p) const {
         return im_text(p) ? basis_ + static_cast<uint32_t>(p - text_.data()) : kKeinOrt;
     }
+    // Where reading failed (reca/parser_orte.cpp): the position and what was expected there.
     void merke(uint32_t ort, std::string text) { r_.orte.merke(ort, std::move(text)); }
     void zu_tief_hier(uint32_t ort);
     // "X erwartet, gefunden Y"; for a closing bracket that is missing, the position is the
