@@ -279,10 +279,19 @@ TEST(RecaParser, TiefeVerschachtelungWirdAbgewiesen) {
          "src/reca720 Verschachtelung zu tief (Rekursion ohne Ende?), Abbruch\n", "{"},
     };
     for (const Fall& f : faelle) {
+        // Read as a run reads it: the machine stack is guarded too (the statements nest by
+        // recursion, and a sanitized build's frames are large).
         Zerleger p;
-        EXPECT_EQ(p.letzter_term(f.text.c_str()), "FEHLER") << f.text.substr(0, 40);
-        EXPECT_EQ(p.m.str(), f.meldung) << f.text.substr(0, 40);
-        EXPECT_EQ(p.r.orte.token(p.r.orte.gemerkter_ort()), f.token) << f.text.substr(0, 40);
+        EXPECT_EQ(p.r.lies_programm(f.text.c_str()), 1) << f.text.substr(0, 40);
+        const std::string m = p.m.str();
+        EXPECT_EQ(m.substr(0, m.find('\n') + 1), f.meldung) << f.text.substr(0, 40);
+        // ss:1:SPALTE: ... : the token named stands at that column.
+        const std::string ort = m.substr(m.find('\n') + 1);
+        ASSERT_EQ(ort.rfind("ss:1:", 0), 0u) << ort.substr(0, 80);
+        EXPECT_NE(ort.find("Verschachtelung zu tief (hoechstens 2000"), std::string::npos);
+        const size_t spalte = std::stoul(ort.substr(5));
+        EXPECT_EQ(f.text.substr(spalte - 1, std::string_view(f.token).size()), f.token)
+            << f.text.substr(0, 40);
     }
     // Up to the bound the same nesting is read, as before, and a chain's tree leans left.
     Zerleger p;
