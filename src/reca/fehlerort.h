@@ -23,7 +23,7 @@ namespace zebo {
 inline constexpr uint32_t kKeinOrt = UINT32_MAX;
 
 // The part of the run that was going on, for the text of a failure while running.
-enum class Abschnitt : uint8_t { lesen, prolog, zeilen, ohne_eingabe, epilog };
+enum class Laufabschnitt : uint8_t { lesen, prolog, zeilen, ohne_eingabe, epilog };
 
 class Programmorte {
 public:
@@ -63,7 +63,7 @@ public:
     // The text a position lies in, from its first byte (empty for none).
     std::string_view text_von(uint32_t ort) const;
 
-    Abschnitt abschnitt = Abschnitt::lesen;
+    Laufabschnitt abschnitt = Laufabschnitt::lesen;
 
 private:
     struct Quelle {

@@ -654,7 +654,7 @@ bool Reca::liest_seine_ausgabe() {
 
 int Reca::lies_programm(const char* text, std::string_view name) {
     if (stapel_limit_ == 0) setze_stapel_limit();
-    orte.abschnitt = Abschnitt::lesen;
+    orte.abschnitt = Laufabschnitt::lesen;
     const std::string_view programm = text;
     const uint32_t anfang = orte.quelle(std::string(name), programm);
     if (text[0] == '\0') {
@@ -700,7 +700,7 @@ int Reca::lauf(Argumente* a) {
     status = 0;
     Fluss fluss = Fluss::normal;
     if (prolog) {
-        orte.abschnitt = Abschnitt::prolog;
+        orte.abschnitt = Laufabschnitt::prolog;
         laufende_ = prolog;
         fluss = work_anw(prolog);
         if (fluss == Fluss::fehler) return melde(meldungen, kRecaQuelle, 280, " fehler\n");
@@ -734,11 +734,11 @@ int Reca::lauf(Argumente* a) {
         if (liest_seine_ausgabe()) return 1;
     }
     if (eingabe_ || ein_strom_) {
-        orte.abschnitt = Abschnitt::zeilen;
+        orte.abschnitt = Laufabschnitt::zeilen;
         laufende_ = nullptr;  // the loop notes the statement that fails
         if (zeilen_schleife(fluss)) return 1;
     } else {
-        orte.abschnitt = Abschnitt::ohne_eingabe;
+        orte.abschnitt = Laufabschnitt::ohne_eingabe;
         for (Anw* anw : anw_seq) {
             laufende_ = anw;
             const Fluss f = work_anw(anw);
@@ -751,7 +751,7 @@ int Reca::lauf(Argumente* a) {
     if (znr.typ() == VIZAHL && znr.wert.izahl > 0)
         melde_zaehlung(meldungen, znr.wert.izahl, " Zeilen bearbeitet\n");
     if (epilog) {
-        orte.abschnitt = Abschnitt::epilog;
+        orte.abschnitt = Laufabschnitt::epilog;
         laufende_ = epilog;
         if (work_anw(epilog) == Fluss::fehler)
             return melde(meldungen, kRecaQuelle, 372, " fehler\n");
@@ -794,7 +794,7 @@ int Reca::berechne(Argumente* a) {
         r = budget_erschoepft();
         // Nothing failed before the budget: it is the statement running that ran out.
         orte.vergiss();
-        if (orte.abschnitt != Abschnitt::lesen) anw_fehlgeschlagen(laufende_, Anwfehler::speicher);
+        if (orte.abschnitt != Laufabschnitt::lesen) anw_fehlgeschlagen(laufende_, Anwfehler::speicher);
     }
     if (schritte == 0 && r != 0) {
         // The step budget of a fuzzed run is spent: where the run was, said so.

@@ -129,10 +129,10 @@ void Reca::laufort_melden() {
     if (!orte.gemerkt() && !orte.hinweis_gemerkt()) return;
     std::string vorsatz;
     switch (orte.abschnitt) {
-        case Abschnitt::prolog: vorsatz = "im prolog: "; break;
-        case Abschnitt::epilog: vorsatz = "im epilog: "; break;
-        case Abschnitt::ohne_eingabe: vorsatz = "ohne Eingabe: "; break;
-        case Abschnitt::zeilen: {
+        case Laufabschnitt::prolog: vorsatz = "im prolog: "; break;
+        case Laufabschnitt::epilog: vorsatz = "im epilog: "; break;
+        case Laufabschnitt::ohne_eingabe: vorsatz = "ohne Eingabe: "; break;
+        case Laufabschnitt::zeilen: {
             std::string name = ein_name_;
             if (eigene_ein_) {  // the prolog chose the input with EIN
                 for (const Var& v : var)
@@ -143,7 +143,7 @@ void Reca::laufort_melden() {
                       (name.empty() ? std::string("stdin") : name) + ": ";
             break;
         }
-        case Abschnitt::lesen: break;
+        case Laufabschnitt::lesen: break;
     }
     if (meldungen) orte.melde(*meldungen, vorsatz);
     orte.vergiss();
