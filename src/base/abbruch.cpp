@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <sstream>
 
+#include "base/meldung.h"
 #include "base/speicher.h"
 
 namespace zebo {
@@ -58,14 +60,9 @@ bool budget_ueberschritten_abholen() { return budget_voll.exchange(false); }
 std::string budget_meldung(std::string_view was) {
     const uint64_t budget = speicher_budget();
     const uint64_t doppelt = budget > UINT64_MAX / 2 ? budget : budget * 2;
-    std::string t = " ";
-    t += was;
-    t += " passt nicht in das Speicherbudget von ";
-    t += speicher_budget_text();
-    t += "; mehr erlaubt die Umgebungsvariable ZEBO_MEM, zum Beispiel ZEBO_MEM=";
-    t += speichergroesse_text(doppelt);
-    t += "\n";
-    return t;
+    std::ostringstream t;
+    schreibe_meldungstext(t, kBudget, was, speicher_budget_text(), speichergroesse_text(doppelt));
+    return t.str();
 }
 
 }  // namespace zebo

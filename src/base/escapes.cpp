@@ -7,9 +7,23 @@
 #include "base/meldung.h"
 
 namespace zebo {
-namespace {
 
-constexpr std::string_view kEscapesQuelle = "src/up";
+// clang-format off
+constexpr Meldetext kEscapesTexte[] = {
+    {116, "backslash am ende\n"},
+    {127, "kein binaerzahlenstring der laenge 8\n"},
+    {142, "kein oktalstring\n"},
+    {146, "fehler bei oktalstring\n"},
+    {153, "kein dezstring\n"},
+    {156, "fehler bei dezstring\n"},
+    {162, "kein quotzeichen q1, q2\n"},
+    {174, "utf8 fehler\n"},
+    {200, "utf8 fehler\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kEscapesMeldungen{"src/up", kEscapesTexte};
+
+namespace {
 
 int utf8(uint32_t v, char* out) {
     auto b = [](uint32_t x) { return static_cast<char>(static_cast<unsigned char>(x)); };
@@ -65,7 +79,7 @@ int get_backslash(const char** cursor, char* out, std::ostream* meldungen) {
         return 1;
     };
     switch (c) {
-        case '\0': return -melde(meldungen, kEscapesQuelle, 116, "backslash am ende\n");
+        case '\0': return -melde(meldungen, kEscapesMeldungen[116]);
         case 'k': return fertig('\\', 2);
         case 'n': return fertig('\n', 2);
         case 'r': return fertig('\r', 2);
@@ -77,8 +91,7 @@ int get_backslash(const char** cursor, char* out, std::ostream* meldungen) {
             unsigned v = 0;
             for (int i = 2; i < 10; ++i) {
                 if (s[i] != '0' && s[i] != '1')
-                    return -melde(meldungen, kEscapesQuelle, 127,
-                                  "kein binaerzahlenstring der laenge 8\n");
+                    return -melde(meldungen, kEscapesMeldungen[127]);
                 v = v * 2 + static_cast<unsigned>(s[i] - '0');
             }
             return fertig(static_cast<char>(v), 10);
@@ -87,25 +100,25 @@ int get_backslash(const char** cursor, char* out, std::ostream* meldungen) {
             unsigned v = 0;
             for (int i = 2; i < 5; ++i) {
                 if (s[i] < '0' || s[i] > '7')
-                    return -melde(meldungen, kEscapesQuelle, 142, "kein oktalstring\n");
+                    return -melde(meldungen, kEscapesMeldungen[142]);
                 v = v * 8 + static_cast<unsigned>(s[i] - '0');
             }
-            if (v > 255) return -melde(meldungen, kEscapesQuelle, 146, "fehler bei oktalstring\n");
+            if (v > 255) return -melde(meldungen, kEscapesMeldungen[146]);
             return fertig(static_cast<char>(v), 5);
         }
         case 'z': {
             unsigned v = 0;
             for (int i = 2; i < 5; ++i) {
                 if (s[i] < '0' || s[i] > '9')
-                    return -melde(meldungen, kEscapesQuelle, 153, "kein dezstring\n");
+                    return -melde(meldungen, kEscapesMeldungen[153]);
                 v = v * 10 + static_cast<unsigned>(s[i] - '0');
             }
-            if (v > 255) return -melde(meldungen, kEscapesQuelle, 156, "fehler bei dezstring\n");
+            if (v > 255) return -melde(meldungen, kEscapesMeldungen[156]);
             return fertig(static_cast<char>(v), 5);
         }
         case 'x':
             if (hexwert(s[2]) < 0 || hexwert(s[3]) < 0)
-                return -melde(meldungen, kEscapesQuelle, 162, "kein quotzeichen q1, q2\n");
+                return -melde(meldungen, kEscapesMeldungen[162]);
             return fertig(static_cast<char>(hexwert(s[2]) * 16 + hexwert(s[3])), 4);
         default: break;
     }
@@ -115,7 +128,7 @@ int get_backslash(const char** cursor, char* out, std::ostream* meldungen) {
         int n = hexlauf(s + 2, 7);
         if (n > 0 && s[2 + n] == ']') {
             int k = codepos2char(s + 2, out);
-            if (k < 0) return -melde(meldungen, kEscapesQuelle, 174, "utf8 fehler\n");
+            if (k < 0) return -melde(meldungen, kEscapesMeldungen[174]);
             *cursor = s + n + 3;
             return k;
         }
@@ -130,7 +143,7 @@ int get_backslash(const char** cursor, char* out, std::ostream* meldungen) {
     if (c == 'U' && hexlauf(s + 2, 8) == 8) {
         char ziffern[9] = {s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], '\0'};
         int k = codepos2char(ziffern, out);
-        if (k < 0) return -melde(meldungen, kEscapesQuelle, 200, "utf8 fehler\n");
+        if (k < 0) return -melde(meldungen, kEscapesMeldungen[200]);
         *cursor = s + 10;
         return k;
     }

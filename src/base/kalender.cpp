@@ -11,9 +11,16 @@
 #include "base/zeichenklasse.h"
 
 namespace zebo {
-namespace {
 
-constexpr std::string_view kKalenderQuelle = "src/kalender";
+// clang-format off
+constexpr Meldetext kKalenderTexte[] = {
+    {78, "int2kal ein > 10000*365\n"},
+    {79, "int2kal ein < -1722461\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kKalenderMeldungen{"src/kalender", kKalenderTexte};
+
+namespace {
 
 // Reads text the way "%d<trenner>%d<trenner>%d<trenner>%8s" does: blanks before each number
 // and before the suffix are skipped. Returns the number of items read; -1 when a number does
@@ -110,9 +117,9 @@ int Kalender::int2kal(int64_t tag, std::string* text, std::string_view optionen,
                       std::ostream* meldungen) const {
     text->clear();
     if (tag > kGroessterTag)
-        return melde(meldungen, kKalenderQuelle, 78, "int2kal ein > 10000*365\n");
+        return melde(meldungen, kKalenderMeldungen[78]);
     if (tag < kKleinsterTag)
-        return melde(meldungen, kKalenderQuelle, 79, "int2kal ein < -1722461\n");
+        return melde(meldungen, kKalenderMeldungen[79]);
     int64_t z = tag + kJuldat;
     bool greg = z > 2299160;
     if (hat(optionen, 'j'))

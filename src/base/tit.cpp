@@ -12,9 +12,18 @@
 #include "base/speicher.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kTitTexte[] = {
+    {40, "malloc fehler\n"},
+    {50, " positionierung auf {} nicht moeglich: {}\n"},
+    {60, kLesefehler},
+};
+// clang-format on
+extern constexpr Meldungstabelle kTitMeldungen{"src\\tit", kTitTexte};
+
 namespace {
 
-constexpr std::string_view kTitQuelle = "src\\tit";
 // Right after a seek the next title is most likely short: read little, then double.
 constexpr size_t kErsterSchritt = 4096;
 
@@ -114,7 +123,7 @@ int Tit::get_tit() {
         return lies();
     } catch (const std::bad_alloc&) {
         leere();
-        melde(meldungen_, kTitQuelle, 40, "malloc fehler\n");
+        melde(meldungen_, kTitMeldungen[40]);
         return -1;
     }
 }
@@ -124,9 +133,7 @@ int Tit::lies() {
     size_t pos;
     if (!fenster_.positioniere(offset_, &pos)) {
         int e = errno;
-        if (meldungen_)
-            *meldungen_ << kTitQuelle << 50 << " positionierung auf " << offset_
-                        << " nicht moeglich: " << std::strerror(e) << "\n";
+        melde(meldungen_, kTitMeldungen[50], offset_, std::strerror(e));
         return -1;
     }
     bool im_titel = false;
@@ -153,7 +160,7 @@ int Tit::lies() {
             int r = passt_ins_budget(block_.size()) ? fenster_.fuelle(&pos) : -1;
             if (r < 0) {
                 leere();
-                melde_lesefehler(meldungen_, kTitQuelle, 60);
+                melde_lesefehler(meldungen_, kTitMeldungen[60]);
                 return -1;
             }
             gesucht = ende - (alt - pos);
