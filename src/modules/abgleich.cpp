@@ -1,10 +1,23 @@
 // The second input and the closing messages shared by the line and the word comparison.
 #include "modules/abgleich.h"
 
-#include <cerrno>
-#include <cstring>
-
 namespace zebo {
+
+// The two comparisons give the same messages, each under its module's tag.
+// clang-format off
+constexpr Meldetext kAbgleichTexte[] = {
+    {20, " keine Eingabe Datei\n"},
+    {61, kLesefehler},
+    {62, " lesefehler zweite datei: {}\n"},
+    {63, kSchreibfehler},
+};
+// clang-format on
+extern constexpr Meldungstabelle kRecvglMeldungen{"src\\recvgl", kAbgleichTexte};
+extern constexpr Meldungstabelle kWortvglMeldungen{"src\\wortvgl", kAbgleichTexte};
+constexpr AbgleichMeldungen kRecvglAbgleich{kRecvglMeldungen[20], kRecvglMeldungen[61],
+                                            kRecvglMeldungen[62], kRecvglMeldungen[63]};
+constexpr AbgleichMeldungen kWortvglAbgleich{kWortvglMeldungen[20], kWortvglMeldungen[61],
+                                             kWortvglMeldungen[62], kWortvglMeldungen[63]};
 
 ZweiteDatei::ZweiteDatei(const Argumente* a, std::ostream* m) {
     if (!a->zwei_datei) {
@@ -20,19 +33,15 @@ ZweiteDatei::~ZweiteDatei() {
 }
 
 int melde_abgleich(Abgleich e, bool ausgabe_ok, uint64_t gleiche, bool zaehlt_bei_kein_sync,
-                   std::string_view quelle, std::ostream* m) {
+                   const AbgleichMeldungen& nr, std::ostream* m) {
     switch (e) {
-        case Abgleich::LESEFEHLER_EINS: return melde_lesefehler(m, quelle, 61);
-        case Abgleich::LESEFEHLER_ZWEI: {
-            int fehler = errno;
-            *m << quelle << 62 << " lesefehler zweite datei: " << std::strerror(fehler) << "\n";
-            return 1;
-        }
-        case Abgleich::SCHREIBFEHLER: return melde_schreibfehler(m, quelle, 63);
+        case Abgleich::LESEFEHLER_EINS: return melde_lesefehler(m, nr.lesefehler_eins);
+        case Abgleich::LESEFEHLER_ZWEI: return melde_errno(m, nr.lesefehler_zwei);
+        case Abgleich::SCHREIBFEHLER: return melde_schreibfehler(m, nr.schreibfehler);
         case Abgleich::KEIN_SYNC:
         case Abgleich::FERTIG: break;
     }
-    if (!ausgabe_ok) return melde_schreibfehler(m, quelle, 63);
+    if (!ausgabe_ok) return melde_schreibfehler(m, nr.schreibfehler);
     if (e == Abgleich::KEIN_SYNC) {
         *m << "kein sync\n";
         if (!zaehlt_bei_kein_sync) return 0;

@@ -237,18 +237,25 @@ private:
     FILE* f_ = nullptr;
 };
 
+// The check sites of a comparison, under the tag of the module that runs it.
+struct AbgleichMeldungen {
+    Meldestelle<0> keine_eingabe;
+    Meldestelle<1> lesefehler_eins, lesefehler_zwei, schreibfehler;
+};
+extern const AbgleichMeldungen kRecvglAbgleich, kWortvglAbgleich;
+
 // The messages after a comparison and the run's status: read and write errors fail the run;
 // otherwise "kein sync" when the look-ahead was exhausted and, unless the comparison stopped
 // there and `zaehlt_bei_kein_sync` is false, the number of equal items.
 int melde_abgleich(Abgleich e, bool ausgabe_ok, uint64_t gleiche, bool zaehlt_bei_kein_sync,
-                   std::string_view quelle, std::ostream* m);
+                   const AbgleichMeldungen& nr, std::ostream* m);
 
 // The comparison of the two inputs of a run, written by a `Ziel` over the run's output, with
 // its closing messages.
 template <class Leser, class Ziel>
-int vergleiche_dateien(Argumente* a, bool zaehlt_bei_kein_sync, std::string_view quelle) {
+int vergleiche_dateien(Argumente* a, bool zaehlt_bei_kein_sync, const AbgleichMeldungen& nr) {
     std::ostream* m = a->meldungen;
-    if (!a->ein_datei) return melde(m, quelle, 20, " keine Eingabe Datei\n");
+    if (!a->ein_datei) return melde(m, nr.keine_eingabe);
     ZweiteDatei zwei(a, m);
     if (!zwei.offen()) return 1;
     Quelle<Leser> q1(a->ein_datei), q2(zwei.datei());
@@ -259,7 +266,7 @@ int vergleiche_dateien(Argumente* a, bool zaehlt_bei_kein_sync, std::string_view
     // A read error is reported before the output is flushed, which could change errno.
     bool ausgabe_ok =
         e == Abgleich::LESEFEHLER_EINS || e == Abgleich::LESEFEHLER_ZWEI || aus.leere();
-    return melde_abgleich(e, ausgabe_ok, gleiche, zaehlt_bei_kein_sync, quelle, m);
+    return melde_abgleich(e, ausgabe_ok, gleiche, zaehlt_bei_kein_sync, nr, m);
 }
 
 }  // namespace zebo

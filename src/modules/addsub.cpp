@@ -20,9 +20,36 @@
 #include "modules/module.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kAddsubTexte[] = {
+    {42, " Fehler \n"},
+    {44, " keine Eingabedatei angegeben\n"},
+    {46, kLesefehler},
+    {49, " len <= 0 \n"},
+    {56, kLesefehler},
+    {58, " eingabedatei vorzeitig zu ende\n"},
+    {62, kSchreibfehler},
+    {64, " temporaere datei fuer die letzten {} bytes im ordner {} nicht anlegbar: {}\n"},
+    {66, " fehler der temporaeren datei fuer die letzten {} bytes: {}\n"},
+    {76, " fehler\n"},
+    {82, " fehler\n"},
+    {87, " fehler\n"},
+    {88, " zahl zu gross\n"},
+    {96, " fehler\n"},
+    {97, " zahl zu gross\n"},
+    {102, " fehler .{}.\n"},
+    {116, "quotierung nicht paarig\n"},
+    {123, "quotierung nicht paarig\n"},
+    {135, "quotierung nicht paarig\n"},
+    {149, "backslash fehler\n"},
+    {162, "backslash fehler\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kAddsubMeldungen{"src\\addsub", kAddsubTexte};
+
 namespace {
 
-constexpr std::string_view kAddsubQuelle = "src\\addsub";
 constexpr size_t kAddsubBlock = size_t{1} << 20;
 // Up to this many bytes cut off the end are held back in memory (within the budget).
 constexpr uint64_t kHaltenMax = uint64_t{64} << 20;
@@ -33,14 +60,15 @@ bool beginnt(const char* p, std::string_view wort) {
 
 }  // namespace
 
-int Addsub::get_zahl(const char** p, int64_t* ziel, int nr) {
+int Addsub::get_zahl(const char** p, int64_t* ziel, Meldestelle<0> fehler,
+                     Meldestelle<0> zu_gross) {
     const char* s = *p;
-    if (*s < '0' || *s > '9') return melde(meldungen, kAddsubQuelle, nr, " fehler\n");
+    if (*s < '0' || *s > '9') return melde(meldungen, fehler);
     int64_t v = 0;
     for (; *s >= '0' && *s <= '9'; ++s) {
         if (__builtin_mul_overflow(v, 10, &v) || __builtin_add_overflow(v, *s - '0', &v)) {
-            melde(meldungen, kAddsubQuelle, nr + 1, " zahl zu gross\n");
-            return melde(meldungen, kAddsubQuelle, nr, " fehler\n");
+            melde(meldungen, zu_gross);
+            return melde(meldungen, fehler);
         }
     }
     *ziel = v;
@@ -56,7 +84,7 @@ int Addsub::get_text(const char** p, std::string* ziel, bool ende) {
         const char quote = *s++;
         for (;;) {
             if (*s == '\0')
-                return melde(meldungen, kAddsubQuelle, 116, "quotierung nicht paarig\n");
+                return melde(meldungen, kAddsubMeldungen[116]);
             if (*s == quote) {
                 ++s;
                 break;
@@ -64,8 +92,8 @@ int Addsub::get_text(const char** p, std::string* ziel, bool ende) {
             if (*s == '\\') {
                 int n = get_backslash(&s, bytes, meldungen);
                 if (n < 0)
-                    return melde(meldungen, kAddsubQuelle, ende ? 135 : 123,
-                                 "quotierung nicht paarig\n");
+                    return ende ? melde(meldungen, kAddsubMeldungen[135])
+                                : melde(meldungen, kAddsubMeldungen[123]);
                 ziel->append(bytes, static_cast<size_t>(n));
             } else {
                 ziel->push_back(*s++);
@@ -76,7 +104,8 @@ int Addsub::get_text(const char** p, std::string* ziel, bool ende) {
             if (*s == '\\') {
                 int n = get_backslash(&s, bytes, meldungen);
                 if (n < 0)
-                    return melde(meldungen, kAddsubQuelle, ende ? 162 : 149, "backslash fehler\n");
+                    return ende ? melde(meldungen, kAddsubMeldungen[162])
+                                : melde(meldungen, kAddsubMeldungen[149]);
                 ziel->append(bytes, static_cast<size_t>(n));
             } else {
                 ziel->push_back(*s++);
@@ -95,8 +124,7 @@ int Addsub::init(const char* steuerung) {
     const char* p = steuerung;
     for (;;) {
         if (weisse_zeichen(&p) != 0) {
-            *meldungen << kAddsubQuelle << 102 << " fehler ." << p << ".\n";
-            return 1;
+            return melde(meldungen, kAddsubMeldungen[102], p);
         }
         if (*p == '\0') return 0;
         if (*p == ';') {
@@ -106,23 +134,22 @@ int Addsub::init(const char* steuerung) {
         std::string text;
         if (beginnt(p, "subanf=")) {
             p += 7;
-            if (get_zahl(&p, &subanf, 87) != 0) return 1;
+            if (get_zahl(&p, &subanf, kAddsubMeldungen[87], kAddsubMeldungen[88]) != 0) return 1;
         } else if (beginnt(p, "subend=")) {
             p += 7;
-            if (get_zahl(&p, &subend, 96) != 0) return 1;
+            if (get_zahl(&p, &subend, kAddsubMeldungen[96], kAddsubMeldungen[97]) != 0) return 1;
         } else if (beginnt(p, "addanf=")) {
             p += 7;
             if (get_text(&p, &text, false) != 0)
-                return melde(meldungen, kAddsubQuelle, 76, " fehler\n");
+                return melde(meldungen, kAddsubMeldungen[76]);
             addanf = std::move(text);
         } else if (beginnt(p, "addend=")) {
             p += 7;
             if (get_text(&p, &text, true) != 0)
-                return melde(meldungen, kAddsubQuelle, 82, " fehler\n");
+                return melde(meldungen, kAddsubMeldungen[82]);
             addend = std::move(text);
         } else {
-            *meldungen << kAddsubQuelle << 102 << " fehler ." << p << ".\n";
-            return 1;
+            return melde(meldungen, kAddsubMeldungen[102], p);
         }
     }
 }
@@ -197,22 +224,23 @@ int Addsub::kopiere_gezaehlt(FILE* ein, FILE* aus, int64_t* laenge) {
     size_t n;
     while (!ausgabe_verloren() && (n = std::fread(puffer.data(), 1, puffer.size(), ein)) > 0)
         rest += static_cast<int64_t>(n);
-    if (std::ferror(ein) || start < 0) return melde_lesefehler(meldungen, kAddsubQuelle, 56);
+    if (std::ferror(ein) || start < 0) return melde_lesefehler(meldungen, kAddsubMeldungen[56]);
     if (ausgabe_verloren()) return 1;  // the run frame says why
-    if (rest < subend) return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
-    if (::fseeko(ein, start, SEEK_SET) != 0) return melde_lesefehler(meldungen, kAddsubQuelle, 46);
-    if (!anfang(aus)) return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
+    if (rest < subend) return melde(meldungen, kAddsubMeldungen[49]);
+    if (::fseeko(ein, start, SEEK_SET) != 0)
+        return melde_lesefehler(meldungen, kAddsubMeldungen[46]);
+    if (!anfang(aus)) return melde_schreibfehler(meldungen, kAddsubMeldungen[62]);
     for (int64_t offen = rest - subend; offen > 0;) {
         size_t gewollt = offen < static_cast<int64_t>(puffer.size()) ? static_cast<size_t>(offen)
                                                                      : puffer.size();
         n = std::fread(puffer.data(), 1, gewollt, ein);
         if (n < gewollt) {
-            if (std::ferror(ein)) return melde_lesefehler(meldungen, kAddsubQuelle, 56);
+            if (std::ferror(ein)) return melde_lesefehler(meldungen, kAddsubMeldungen[56]);
             // The file shrank while it was copied: the count would be a lie.
-            return melde(meldungen, kAddsubQuelle, 58, " eingabedatei vorzeitig zu ende\n");
+            return melde(meldungen, kAddsubMeldungen[58]);
         }
         if (std::fwrite(puffer.data(), 1, n, aus) != n)
-            return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
+            return melde_schreibfehler(meldungen, kAddsubMeldungen[62]);
         offen -= static_cast<int64_t>(n);
         *laenge += static_cast<int64_t>(n);
     }
@@ -222,9 +250,9 @@ int Addsub::kopiere_gezaehlt(FILE* ein, FILE* aus, int64_t* laenge) {
 int Addsub::work(Argumente* a) {
     meldungen = a->meldungen;
     anfang_geschrieben_ = false;
-    if (init(a->steuerung) != 0) return melde(meldungen, kAddsubQuelle, 42, " Fehler \n");
+    if (init(a->steuerung) != 0) return melde(meldungen, kAddsubMeldungen[42]);
     FILE* ein = a->ein_datei;
-    if (!ein) return melde(meldungen, kAddsubQuelle, 44, " keine Eingabedatei angegeben\n");
+    if (!ein) return melde(meldungen, kAddsubMeldungen[44]);
     FILE* aus = a->aus_datei;
 
     // The input is read once, as it comes, and its bytes go out as soon as they are known not
@@ -232,7 +260,7 @@ int Addsub::work(Argumente* a) {
     // trusted (files under /proc report 0 and have content); the input is read to its end.
     int64_t schnitt = 0;
     if (__builtin_add_overflow(subanf, subend, &schnitt))
-        return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
+        return melde(meldungen, kAddsubMeldungen[49]);
     struct stat st;
     const bool datei =
         ::fstat(::fileno(ein), &st) == 0 && S_ISREG(st.st_mode) && ::ftello(ein) >= 0;
@@ -240,12 +268,12 @@ int Addsub::work(Argumente* a) {
     if (subanf > 0 && datei) {  // a file is positioned, and the bytes to leave out must exist
         if (::fseeko(ein, static_cast<off_t>(subanf - 1), SEEK_SET) != 0) {
             // Beyond what any file can hold: those bytes are not there.
-            if (errno == EINVAL) return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
-            return melde_lesefehler(meldungen, kAddsubQuelle, 46);
+            if (errno == EINVAL) return melde(meldungen, kAddsubMeldungen[49]);
+            return melde_lesefehler(meldungen, kAddsubMeldungen[46]);
         }
         if (std::fgetc(ein) == EOF) {
-            if (std::ferror(ein)) return melde_lesefehler(meldungen, kAddsubQuelle, 46);
-            return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
+            if (std::ferror(ein)) return melde_lesefehler(meldungen, kAddsubMeldungen[46]);
+            return melde(meldungen, kAddsubMeldungen[49]);
         }
         ueberspringen = 0;
     }
@@ -259,10 +287,8 @@ int Addsub::work(Argumente* a) {
     } else {
         const int fd = h > im_speicher ? anonyme_temp_datei() : -1;
         if (h > im_speicher && fd < 0) {
-            *meldungen << kAddsubQuelle << 64 << " temporaere datei fuer die letzten " << h
-                       << " bytes im ordner " << temp_ordner()
-                       << " nicht anlegbar: " << std::strerror(errno) << "\n";
-            return 1;
+            const int e = errno;
+            return melde(meldungen, kAddsubMeldungen[64], h, temp_ordner(), std::strerror(e));
         }
         Rueckhalt halt(h, fd);
         std::vector<char> block(kAddsubBlock);
@@ -276,28 +302,25 @@ int Addsub::work(Argumente* a) {
             n -= weg;
             if (n == 0) continue;
             if (halt.gehalten() + n > h && !anfang(aus))
-                return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
+                return melde_schreibfehler(meldungen, kAddsubMeldungen[62]);
             const int r = halt.nimm(p, n, aus);
-            if (r == 1) return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
+            if (r == 1) return melde_schreibfehler(meldungen, kAddsubMeldungen[62]);
             if (r == 2) {
-                *meldungen << kAddsubQuelle << 66
-                           << " fehler der temporaeren datei fuer die letzten " << h
-                           << " bytes: " << std::strerror(errno) << "\n";
-                return 1;
+                return melde(meldungen, kAddsubMeldungen[66], h, std::strerror(errno));
             }
             genommen += n;
         }
-        if (std::ferror(ein)) return melde_lesefehler(meldungen, kAddsubQuelle, 56);
+        if (std::ferror(ein)) return melde_lesefehler(meldungen, kAddsubMeldungen[56]);
         if (ausgabe_verloren()) return 1;  // the run frame says why
         if (ueberspringen > 0 || halt.gehalten() < h)
-            return melde(meldungen, kAddsubQuelle, 49, " len <= 0 \n");
+            return melde(meldungen, kAddsubMeldungen[49]);
         laenge = static_cast<int64_t>(genommen - halt.gehalten());
     }
     if (!anfang(aus) ||
         (addend && !addend->empty() &&
          std::fwrite(addend->data(), 1, addend->size(), aus) != addend->size()) ||
         std::fflush(aus) != 0)
-        return melde_schreibfehler(meldungen, kAddsubQuelle, 62);
+        return melde_schreibfehler(meldungen, kAddsubMeldungen[62]);
 
     char zeile[64];
     std::snprintf(zeile, sizeof zeile, "ADDSUB hat %10lld Bytes kopiert \n",

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/argumente.h"
+#include "base/meldung.h"
 
 namespace zebo {
 
@@ -56,7 +57,9 @@ private:
     // Reads a text (quoted or up to the next ';') at *p into *ziel; `ende` selects the
     // message numbers of addend instead of addanf.
     int get_text(const char** p, std::string* ziel, bool ende);
-    int get_zahl(const char** p, int64_t* ziel, int nr);
+    // Reads a number at *p into *ziel: `fehler` when there is none, after `zu_gross` when it
+    // passes 64 bits.
+    int get_zahl(const char** p, int64_t* ziel, Meldestelle<0> fehler, Meldestelle<0> zu_gross);
     // The copy when subend is too large to hold back and the input is a file: its length is
     // counted first, then the bytes before the cut are read again.
     int kopiere_gezaehlt(FILE* ein, FILE* aus, int64_t* laenge);

@@ -18,9 +18,23 @@
 #include "modules/module.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kCharconTexte[] = {
+    {190, " Charcon benoetigt mind. Eingabedatei        \n"},
+    {208, "init fehler\n"},
+    {214, kLesefehler},
+    {230, kSchreibfehler},
+    {391, " quotierung nicht paarig {}\n"},
+    {397, "Backslash fehler\n"},
+    {416, "Backslash fehler\n"},
+    {430, " kein = nach dem suchstring \"{}\"\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kCharconMeldungen{"src\\charcon", kCharconTexte};
+
 namespace {
 
-constexpr std::string_view kCharconQuelle = "src\\charcon";
 constexpr size_t kPuffer = 1000000;
 constexpr size_t kCharconStueck = size_t{1} << 15;
 
@@ -44,7 +58,7 @@ int get_konst_charcon(std::string* out, const char** cursor, std::ostream* msg) 
                 if (*p == '\0') {
                     // The last character of the control text, as the message has always shown it.
                     char letztes = p > *cursor ? p[-1] : quote;
-                    *msg << kCharconQuelle << 391 << " quotierung nicht paarig " << letztes << "\n";
+                    melde(msg, kCharconMeldungen[391], letztes);
                     return -1;
                 }
                 if (*p == quote) {
@@ -53,7 +67,7 @@ int get_konst_charcon(std::string* out, const char** cursor, std::ostream* msg) 
                 }
                 if (*p == '\\') {
                     int n = get_backslash(&p, bytes, msg);
-                    if (n < 0) return -melde(msg, kCharconQuelle, 397, "Backslash fehler\n");
+                    if (n < 0) return -melde(msg, kCharconMeldungen[397]);
                     out->append(bytes, static_cast<size_t>(n));
                 } else {
                     out->push_back(*p++);
@@ -63,7 +77,7 @@ int get_konst_charcon(std::string* out, const char** cursor, std::ostream* msg) 
             while (*p && !trenner(*p) && *p != '=' && *p != ';' && *p != '\'' && *p != '"') {
                 if (*p == '\\') {
                     int n = get_backslash(&p, bytes, msg);
-                    if (n < 0) return -melde(msg, kCharconQuelle, 416, "Backslash fehler\n");
+                    if (n < 0) return -melde(msg, kCharconMeldungen[416]);
                     out->append(bytes, static_cast<size_t>(n));
                 } else {
                     out->push_back(*p++);
@@ -91,7 +105,7 @@ int get_anw(std::string* alt, std::string* neu, const char** cursor, std::ostrea
     }
     if (get_konst_charcon(alt, &p, msg) != 0) return 2;
     if (*p == '\0') {
-        *msg << kCharconQuelle << 430 << " kein = nach dem suchstring \"" << *alt << "\"\n";
+        melde(msg, kCharconMeldungen[430], *alt);
         return 3;
     }
     ++p;  // the character that ended the old string, normally "="
@@ -135,10 +149,10 @@ int init_charcon(const char* text, CharconTabelle* t, int invers, std::ostream* 
 int charcon(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kCharconQuelle, 190, " Charcon benoetigt mind. Eingabedatei        \n");
+        return melde(m, kCharconMeldungen[190]);
     CharconTabelle t;
     if (init_charcon(a->steuerung, &t, a->invers, m) != 0)
-        return melde(m, kCharconQuelle, 208, "init fehler\n");
+        return melde(m, kCharconMeldungen[208]);
 
     // The buffer always holds more than the look-ahead, however long a search string is.
     Rohpuffer puffer(std::max(kPuffer, 2 * t.max_len + 1));
@@ -148,7 +162,7 @@ int charcon(Argumente* a) {
     FILE* ein = a->ein_datei;
     bool eof = false, lesefehler = false;
     size_t end = lies_block(ein, puffer.data(), stueck, &eof, &lesefehler);
-    if (lesefehler) return melde_lesefehler(m, kCharconQuelle, 214);
+    if (lesefehler) return melde_lesefehler(m, kCharconMeldungen[214]);
     if (end == 0) {
         *m << "Eingabedatei ist leer!\n";
         return 1;
@@ -158,13 +172,13 @@ int charcon(Argumente* a) {
     size_t pos = 0;
     while (lauf.nur_bytes()) {
         lauf.abbild(puffer.data(), end);
-        if (lauf.fehler()) return melde_schreibfehler(m, kCharconQuelle, 230);
+        if (lauf.fehler()) return melde_schreibfehler(m, kCharconMeldungen[230]);
         if (eof) {
             pos = end;
             break;
         }
         end = lies_block(ein, puffer.data(), stueck, &eof, &lesefehler);
-        if (lesefehler) return melde_lesefehler(m, kCharconQuelle, 214);
+        if (lesefehler) return melde_lesefehler(m, kCharconMeldungen[214]);
         eingabe += end;
     }
     for (;;) {
@@ -175,7 +189,7 @@ int charcon(Argumente* a) {
             pos = 0;
             size_t gewollt = puffer.size() - end;
             size_t n = lies_block(ein, puffer.data() + end, gewollt, &eof, &lesefehler);
-            if (lesefehler) return melde_lesefehler(m, kCharconQuelle, 214);
+            if (lesefehler) return melde_lesefehler(m, kCharconMeldungen[214]);
             end += n;
             eingabe += n;
             continue;
@@ -183,9 +197,9 @@ int charcon(Argumente* a) {
         // Everything up to `grenze` can be converted without looking past the data.
         size_t grenze = eof ? end : end - t.max_len + 1;
         pos = lauf.konvertiere(puffer.data(), pos, grenze, end);
-        if (lauf.fehler()) return melde_schreibfehler(m, kCharconQuelle, 230);
+        if (lauf.fehler()) return melde_schreibfehler(m, kCharconMeldungen[230]);
     }
-    if (!lauf.ende()) return melde_schreibfehler(m, kCharconQuelle, 230);
+    if (!lauf.ende()) return melde_schreibfehler(m, kCharconMeldungen[230]);
 
     char zeile[160];
     std::snprintf(zeile, sizeof zeile,

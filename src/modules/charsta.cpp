@@ -14,9 +14,18 @@
 #include "modules/module.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kCharstaTexte[] = {
+    {42, " keine Ein- Ausgabedateien\n"},
+    {61, kLesefehler},
+    {82, kSchreibfehler},
+};
+// clang-format on
+extern constexpr Meldungstabelle kCharstaMeldungen{"src\\charsta", kCharstaTexte};
+
 namespace {
 
-constexpr std::string_view kCharstaQuelle = "src\\charsta";
 constexpr size_t kCharstaBlock = size_t{1} << 20;  // below 2^32, so block counters cannot overflow
 
 }  // namespace
@@ -24,7 +33,7 @@ constexpr size_t kCharstaBlock = size_t{1} << 20;  // below 2^32, so block count
 int charsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kCharstaQuelle, 42, " keine Ein- Ausgabedateien\n");
+        return melde(m, kCharstaMeldungen[42]);
     if (a->modul == UTFSTA || std::strcmp(a->steuerung, "typ=utfsta") == 0) return utfsta(a);
 
     uint64_t anzahl[256] = {};
@@ -36,7 +45,7 @@ int charsta(Argumente* a) {
     while (!ausgabe_verloren()) {
         size_t n = std::fread(puffer.data(), 1, puffer.size(), a->ein_datei);
         if (n == 0) {
-            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kCharstaQuelle, 61);
+            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kCharstaMeldungen[61]);
             break;
         }
         const unsigned char* p = puffer.data();
@@ -77,7 +86,7 @@ int charsta(Argumente* a) {
                               b, b, b < 0x20 ? '.' : static_cast<char>(b), anzahl[b]);
         aus.schreibe(std::string_view(zeile, static_cast<size_t>(n)));
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kCharstaQuelle, 82);
+    if (!aus.leere()) return melde_schreibfehler(m, kCharstaMeldungen[82]);
 
     std::snprintf(zeile, sizeof zeile,
                   "%10" PRIu64 " Bytes  eingelesen\n%10" PRIu64 " Zeilen eingelesen\n", bytes,

@@ -15,9 +15,18 @@
 #include "modules/module.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kCodepageTexte[] = {
+    {610, " keine Eingabedatei angegeben\n"},
+    {614, kLesefehler},
+    {630, kSchreibfehler},
+};
+// clang-format on
+extern constexpr Meldungstabelle kCodepageMeldungen{"src\\charcon", kCodepageTexte};
+
 namespace {
 
-constexpr std::string_view kCodepageQuelle = "src\\charcon";
 constexpr size_t kCodepageBlock = size_t{1} << 20;
 constexpr size_t kCodepageStueck = size_t{1} << 16;  // input handled per reservation of output room
 
@@ -34,7 +43,7 @@ size_t ascii_lauf(const unsigned char* p, size_t n) {
 }
 
 int ohne_eingabe(std::ostream* m) {
-    return melde(m, kCodepageQuelle, 610, " keine Eingabedatei angegeben\n");
+    return melde(m, kCodepageMeldungen[610]);
 }
 
 void melde_anzahl(std::ostream* m, uint64_t n) { melde_zaehlung(m, n, " Zeichen konvertiert\n"); }
@@ -49,11 +58,11 @@ int bloecke(Argumente* a, Ausgabe& aus, Arbeit arbeit) {
         size_t n = std::fread(puffer.data(), 1, puffer.size(), a->ein_datei);
         if (n > 0) arbeit(puffer.data(), n);
         if (n < puffer.size()) {
-            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kCodepageQuelle, 614);
+            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kCodepageMeldungen[614]);
             break;
         }
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kCodepageQuelle, 630);
+    if (!aus.leere()) return melde_schreibfehler(m, kCodepageMeldungen[630]);
     return 0;
 }
 
@@ -154,7 +163,7 @@ int utf2dos_win_iso(Argumente* a, const CodeTabelle& t) {
     while (!eof && !ausgabe_verloren()) {
         size_t n = std::fread(p + rest, 1, kCodepageBlock, a->ein_datei);
         if (n < kCodepageBlock) {
-            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kCodepageQuelle, 614);
+            if (std::ferror(a->ein_datei)) return melde_lesefehler(m, kCodepageMeldungen[614]);
             eof = true;
         }
         const size_t ende = rest + n;
@@ -182,7 +191,7 @@ int utf2dos_win_iso(Argumente* a, const CodeTabelle& t) {
         rest = ende - i;  // at most two bytes
         std::memmove(p, p + i, rest);
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kCodepageQuelle, 630);
+    if (!aus.leere()) return melde_schreibfehler(m, kCodepageMeldungen[630]);
     melde_anzahl(m, anzahl);
     return 0;
 }

@@ -23,9 +23,56 @@
 #include "modules/module.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kConvertTexte[] = {
+    {101, " keine eingabedatei\n"},
+    {102, " keine ausgabedatei\n"},
+    {114, " fehler\n"},
+    {120, kLesefehler},
+    {130, " fehler\n"},
+    {135, " fehler\n"},
+    {136, kSchreibfehler},
+    {151, " keine eingabedatei\n"},
+    {152, " keine ausgabedatei\n"},
+    {156, " fehler\n"},
+    {165, kLesefehler},
+    {177, " fehler\n"},
+    {185, " fehler\n"},
+    {186, kSchreibfehler},
+    {209, " fehler {}\n"},
+    {226, " fehler: $ und ) im muster nur in quotes\n"},
+    {228, " fehler\n"},
+    {233, " fehler\n"},
+    {235, " fehler: ) im ersatz nur in quotes\n"},
+    {236, " fehler: $ im ersatz nur als $datum(format)\n"},
+    {237, " fehler: $datum( ohne )\n"},
+    {238, " fehler: kein datum\n"},
+    {255, " fehler\n"},
+    {280, " fehler\n"},
+    {283, " fehler\n"},
+    {284, " fehler: klammer im ersatz ohne variable\n"},
+    {320, " fehler\n"},
+    {350, "Fehler in Kommentar \n"},
+    {377, "quotierung nicht paarig\n"},
+    {384, "quotierung nicht paarig\n"},
+    {415, "quotierung nicht paarig\n"},
+    {551, " fehler in muster\n"},
+    {580, " fehler in put_neu \n"},
+    {590, "scanf leer\n"},
+    {623, "quotierung nicht paarig\n"},
+    {629, "end < anf\n"},
+    {642, "quotierung nicht paarig\n"},
+    {643, " mehrbyte-zeichen als bereichsgrenze\n"},
+    {678, " fehler\n"},
+    {679, " laenge zu gross\n"},
+    {685, "fehler bei scanf operand\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kConvertMeldungen{"src\\convert", kConvertTexte};
+
 namespace {
 
-constexpr std::string_view kConvertQuelle = "src\\convert";
 constexpr int64_t kMaxLaenge = 999999999;  // field widths and lengths: at most nine digits
 // The classes of the patterns: either bound of a range may be an escape of one byte; a reversed
 // range and a '-' before the closing quote are faults.
@@ -118,20 +165,20 @@ int lies_ganz(FILE* f, Block* b, std::ostream* m) {
     const bool bekannt = ::fstat(::fileno(f), &st) == 0;
     if (bekannt && S_ISDIR(st.st_mode)) {
         errno = EISDIR;
-        return melde_lesefehler(m, kConvertQuelle, 165);
+        return melde_lesefehler(m, kConvertMeldungen[165]);
     }
     const bool regulaer = bekannt && S_ISREG(st.st_mode);
     off_t start = regulaer ? ::ftello(f) : -1;
     if (start >= 0 && ::fseeko(f, 0, SEEK_END) == 0) {
         off_t ende = ::ftello(f);
         if (ende > start) groesse = static_cast<uint64_t>(ende - start);
-        if (::fseeko(f, start, SEEK_SET) != 0) return melde_lesefehler(m, kConvertQuelle, 165);
+        if (::fseeko(f, start, SEEK_SET) != 0) return melde_lesefehler(m, kConvertMeldungen[165]);
     } else {
         std::clearerr(f);
     }
     // muscon holds the whole file: it must fit into the budget.
     const uint64_t budget = speicher_budget();
-    if (groesse >= budget) return melde(m, kConvertQuelle, 165, budget_meldung("die datei"));
+    if (groesse >= budget) return melde_budget(m, kConvertMeldungen[165], "die datei");
     if (groesse >= SIZE_MAX) return melde_speicher(m, groesse + 1);
     size_t kap = static_cast<size_t>(groesse) + 1;  // one more for the closing 0x00
     b->daten = static_cast<char*>(std::malloc(kap));
@@ -143,19 +190,19 @@ int lies_ganz(FILE* f, Block* b, std::ostream* m) {
             size_t n = std::fread(b->daten + b->laenge, 1, frei, f);
             b->laenge += n;
             if (n == frei) continue;
-            if (std::ferror(f)) return melde_lesefehler(m, kConvertQuelle, 165);
+            if (std::ferror(f)) return melde_lesefehler(m, kConvertMeldungen[165]);
             break;
         }
         // The block is full: grow it only when the input goes on.
         int c = std::fgetc(f);
         if (c == EOF) {
-            if (std::ferror(f)) return melde_lesefehler(m, kConvertQuelle, 165);
+            if (std::ferror(f)) return melde_lesefehler(m, kConvertMeldungen[165]);
             break;
         }
         size_t neu = kap + kap / 2 + (size_t{1} << 16);
         if (neu < kap) return melde_speicher(m, kap);
         if (neu > budget) {
-            if (kap >= budget) return melde(m, kConvertQuelle, 165, budget_meldung("die datei"));
+            if (kap >= budget) return melde_budget(m, kConvertMeldungen[165], "die datei");
             neu = static_cast<size_t>(budget);
         }
         char* d = static_cast<char*>(std::realloc(b->daten, neu));
@@ -280,7 +327,7 @@ private:
 // Blanks and comments between elements; an unclosed block comment ends the reading.
 int Convert::weisse_zeichen(const char** cursor) {
     if (zebo::weisse_zeichen(cursor) != 0)
-        return melde(meldungen, kConvertQuelle, 350, "Fehler in Kommentar \n");
+        return melde(meldungen, kConvertMeldungen[350]);
     return 0;
 }
 
@@ -293,15 +340,15 @@ int32_t Convert::var_index(std::string_view name, bool anlegen) {
 }
 
 // Appends the plain byte at *cursor, or the bytes of the escape that starts there, to `out`;
-// a faulty escape gives 1 after get_backslash's message and the message `nr`.
-int Convert::get_zeichen(const char** cursor, std::string* out, int nr) {
+// a faulty escape gives 1 after get_backslash's message and `fehler`.
+int Convert::get_zeichen(const char** cursor, std::string* out, Meldestelle<0> fehler) {
     if (**cursor != '\\') {
         out->push_back(*(*cursor)++);
         return 0;
     }
     char bytes[4];
     int n = get_backslash(cursor, bytes, meldungen);
-    if (n < 0) return melde(meldungen, kConvertQuelle, nr, "quotierung nicht paarig\n");
+    if (n < 0) return melde(meldungen, fehler);
     out->append(bytes, static_cast<size_t>(n));
     return 0;
 }
@@ -312,8 +359,8 @@ int Convert::get_text(const char** cursor, std::string* out) {
     const char q = *p++;
     out->clear();
     while (*p != q) {
-        if (*p == '\0') return melde(meldungen, kConvertQuelle, 377, "quotierung nicht paarig\n");
-        if (get_zeichen(&p, out, 384) != 0) return 1;
+        if (*p == '\0') return melde(meldungen, kConvertMeldungen[377]);
+        if (get_zeichen(&p, out, kConvertMeldungen[384]) != 0) return 1;
     }
     *cursor = p + 1;
     return 0;
@@ -323,7 +370,7 @@ int Convert::get_text_unquotiert(const char** cursor, std::string* out) {
     const char* p = *cursor;
     out->clear();
     while (!text_ende(*p))
-        if (get_zeichen(&p, out, 415) != 0) return 1;
+        if (get_zeichen(&p, out, kConvertMeldungen[415]) != 0) return 1;
     *cursor = p;
     return 0;
 }
@@ -335,14 +382,14 @@ int Convert::get_klasse(const char** cursor, Klasse* k) {
         case Klassenfehler::keiner: return 0;
         case Klassenfehler::offen:
         case Klassenfehler::bereich_offen:
-            return melde(meldungen, kConvertQuelle, 623, "quotierung nicht paarig\n");
+            return melde(meldungen, kConvertMeldungen[623]);
         case Klassenfehler::escape:
-            return melde(meldungen, kConvertQuelle, 642, "quotierung nicht paarig\n");
+            return melde(meldungen, kConvertMeldungen[642]);
         case Klassenfehler::umgekehrt:
         case Klassenfehler::strich_am_ende:
-            return melde(meldungen, kConvertQuelle, 629, "end < anf\n");
+            return melde(meldungen, kConvertMeldungen[629]);
         case Klassenfehler::mehrbyte_grenze:
-            return melde(meldungen, kConvertQuelle, 643, " mehrbyte-zeichen als bereichsgrenze\n");
+            return melde(meldungen, kConvertMeldungen[643]);
     }
     return 1;
 }
@@ -363,13 +410,13 @@ int Convert::get_klammer(const char** cursor, Mus* m) {
             m->var = var_index(lies_name(&p), true);
         } else if (ist_ziffer(c)) {
             if (!lies_zahl(&p, &m->laenge))
-                return melde(meldungen, kConvertQuelle, 679, " laenge zu gross\n");
+                return melde(meldungen, kConvertMeldungen[679]);
         } else if (quote(c)) {
             Klasse& k = klassen_.emplace_back();
             if (get_klasse(&p, &k) != 0) return 1;
             m->klasse = &k;
         } else {
-            return melde(meldungen, kConvertQuelle, 678, " fehler\n");
+            return melde(meldungen, kConvertMeldungen[678]);
         }
     }
     *cursor = p + 1;
@@ -389,19 +436,18 @@ int Convert::init_scan(const char** cursor, std::vector<Mus>* muster) {
         Mus m;
         if (quote(c)) {
             if (get_text(&p, &m.text) != 0)
-                return melde(meldungen, kConvertQuelle, 685, "fehler bei scanf operand\n");
+                return melde(meldungen, kConvertMeldungen[685]);
         } else if (c == '[') {
             if (get_klammer(&p, &m) != 0) return 1;
         } else if (c == '$' || c == ')') {
-            return melde(meldungen, kConvertQuelle, 226,
-                         " fehler: $ und ) im muster nur in quotes\n");
+            return melde(meldungen, kConvertMeldungen[226]);
         } else if (get_text_unquotiert(&p, &m.text) != 0) {
             return 1;
         }
         muster->push_back(std::move(m));
     }
     *cursor = p;
-    if (muster->empty()) return melde(meldungen, kConvertQuelle, 590, "scanf leer\n");
+    if (muster->empty()) return melde(meldungen, kConvertMeldungen[590]);
     return 0;
 }
 
@@ -409,14 +455,13 @@ int Convert::init_scan(const char** cursor, std::vector<Mus>* muster) {
 int Convert::get_datum(const char** cursor) {
     const char* p = *cursor;
     if (std::strncmp(p, "$datum(", 7) != 0)
-        return melde(meldungen, kConvertQuelle, 236,
-                     " fehler: $ im ersatz nur als $datum(format)\n");
+        return melde(meldungen, kConvertMeldungen[236]);
     p += 7;
     const char* zu = std::strchr(p, ')');
-    if (!zu) return melde(meldungen, kConvertQuelle, 237, " fehler: $datum( ohne )\n");
+    if (!zu) return melde(meldungen, kConvertMeldungen[237]);
     std::tm t{};
     if (!::localtime_r(&jetzt_, &t))
-        return melde(meldungen, kConvertQuelle, 238, " fehler: kein datum\n");
+        return melde(meldungen, kConvertMeldungen[238]);
     datum = formatiere_datum(t, std::string_view(p, static_cast<size_t>(zu - p)));
     *cursor = zu + 1;
     return 0;
@@ -432,7 +477,7 @@ int Convert::get_ersatz(const char** cursor, std::vector<Mus>* ersatz) {
         m.laenge = 0;
         if (quote(c)) {
             if (get_text(&p, &m.text) != 0)
-                return melde(meldungen, kConvertQuelle, 320, " fehler\n");
+                return melde(meldungen, kConvertMeldungen[320]);
         } else if (c == '[') {
             m.art = KLAMMER;
             ++p;
@@ -445,28 +490,27 @@ int Convert::get_ersatz(const char** cursor, std::vector<Mus>* ersatz) {
                     ++p;
                     break;
                 } else if (d == '\0') {
-                    return melde(meldungen, kConvertQuelle, 255, " fehler\n");
+                    return melde(meldungen, kConvertMeldungen[255]);
                 } else if (ist_buchstabe(d)) {
                     m.var = var_index(lies_name(&p), false);
-                    if (m.var < 0) return melde(meldungen, kConvertQuelle, 280, " fehler\n");
+                    if (m.var < 0) return melde(meldungen, kConvertMeldungen[280]);
                 } else if (ist_ziffer(d) || (d == '-' && ist_ziffer(p[1]))) {
                     bool minus = d == '-';
                     if (minus) ++p;
                     if (!lies_zahl(&p, &m.laenge))
-                        return melde(meldungen, kConvertQuelle, 679, " laenge zu gross\n");
+                        return melde(meldungen, kConvertMeldungen[679]);
                     if (minus) m.laenge = -m.laenge;
                 } else {
-                    return melde(meldungen, kConvertQuelle, 283, " fehler\n");
+                    return melde(meldungen, kConvertMeldungen[283]);
                 }
             }
             if (m.var < 0)
-                return melde(meldungen, kConvertQuelle, 284,
-                             " fehler: klammer im ersatz ohne variable\n");
+                return melde(meldungen, kConvertMeldungen[284]);
         } else if (c == '$') {
             if (get_datum(&p) != 0) return 1;
             m.art = DATUM;
         } else if (c == ')') {
-            return melde(meldungen, kConvertQuelle, 235, " fehler: ) im ersatz nur in quotes\n");
+            return melde(meldungen, kConvertMeldungen[235]);
         } else if (get_text_unquotiert(&p, &m.text) != 0) {
             return 1;
         }
@@ -480,9 +524,9 @@ int Convert::get_anw(const char** cursor) {
     const char* p = *cursor;
     Anw anw;
     if (init_scan(&p, &anw.muster) != 0 || *p != '=')
-        return melde(meldungen, kConvertQuelle, 228, " fehler\n");
+        return melde(meldungen, kConvertMeldungen[228]);
     ++p;
-    if (get_ersatz(&p, &anw.ersatz) != 0) return melde(meldungen, kConvertQuelle, 233, " fehler\n");
+    if (get_ersatz(&p, &anw.ersatz) != 0) return melde(meldungen, kConvertMeldungen[233]);
     anw_seq.push_back(std::move(anw));
     *cursor = p;
     return 0;
@@ -503,8 +547,7 @@ int Convert::get_anw_seq(const char* text) {
         if (*p == '\0') return 0;
         const char anfang = *p;
         if (get_anw(&p) != 0) {
-            if (meldungen) *meldungen << kConvertQuelle << 209 << " fehler " << anfang << "\n";
-            return 1;
+            return melde(meldungen, kConvertMeldungen[209], anfang);
         }
     }
 }
@@ -570,7 +613,7 @@ const char* Convert::work_scan(const char* anf, const char* end, std::vector<Mus
                 return nullptr;
             p += k;
         } else if (m.art != KLAMMER) {
-            *status = melde(meldungen, kConvertQuelle, 551, " fehler in muster\n");
+            *status = melde(meldungen, kConvertMeldungen[551]);
             return nullptr;
         } else if (m.klasse) {
             const char* e = lauf(m, p, end);
@@ -649,7 +692,7 @@ int Convert::put_neu(const std::vector<Mus>& ersatz) {
                 if (m.laenge < 0) schreibe_leer(breite - k);
                 break;
             }
-            default: return melde(meldungen, kConvertQuelle, 580, " fehler in put_neu \n");
+            default: return melde(meldungen, kConvertMeldungen[580]);
         }
     }
     return 0;
@@ -685,10 +728,10 @@ int Convert::beginne(Argumente* a) {
 }
 
 int Convert::reccon(Argumente* a) {
-    if (beginne(a) != 0) return melde(meldungen, kConvertQuelle, 114, " fehler\n");
-    if (!a->ein_datei) return melde(meldungen, kConvertQuelle, 101, " keine eingabedatei\n");
+    if (beginne(a) != 0) return melde(meldungen, kConvertMeldungen[114]);
+    if (!a->ein_datei) return melde(meldungen, kConvertMeldungen[101]);
     if (!aus_datei && !aus_strom)
-        return melde(meldungen, kConvertQuelle, 102, " keine ausgabedatei\n");
+        return melde(meldungen, kConvertMeldungen[102]);
 
     // Every line is a new text: nothing found in one may be remembered for the next, and
     // values are copied out of it.
@@ -711,11 +754,11 @@ int Convert::reccon(Argumente* a) {
         if (aus.fehler()) break;
     }
     aus_ = nullptr;
-    if (ergebnis == -1) return melde(meldungen, kConvertQuelle, 130, " fehler\n");
-    if (ergebnis == -2) return melde(meldungen, kConvertQuelle, 135, " fehler\n");
-    if (r < 0) return melde_lesefehler(meldungen, kConvertQuelle, 120);
+    if (ergebnis == -1) return melde(meldungen, kConvertMeldungen[130]);
+    if (ergebnis == -2) return melde(meldungen, kConvertMeldungen[135]);
+    if (r < 0) return melde_lesefehler(meldungen, kConvertMeldungen[120]);
     if (!aus.leere() || (!aus_datei && aus_strom->fail()))
-        return melde_schreibfehler(meldungen, kConvertQuelle, 136);
+        return melde_schreibfehler(meldungen, kConvertMeldungen[136]);
     melde_zaehlung(meldungen, "RECCON hat ", var[0].znr, " Zeilen bearbeitet\n");
     return 0;
 }
@@ -738,10 +781,10 @@ Convert::Klasse Convert::start_bytes() const {
 }
 
 int Convert::muscon(Argumente* a) {
-    if (beginne(a) != 0) return melde(meldungen, kConvertQuelle, 156, " fehler\n");
-    if (!a->ein_datei) return melde(meldungen, kConvertQuelle, 151, " keine eingabedatei\n");
+    if (beginne(a) != 0) return melde(meldungen, kConvertMeldungen[156]);
+    if (!a->ein_datei) return melde(meldungen, kConvertMeldungen[151]);
     if (!aus_datei && !aus_strom)
-        return melde(meldungen, kConvertQuelle, 152, " keine ausgabedatei\n");
+        return melde(meldungen, kConvertMeldungen[152]);
     Block block;
     if (lies_ganz(a->ein_datei, &block, meldungen) != 0) return 1;
 
@@ -782,10 +825,10 @@ int Convert::muscon(Argumente* a) {
         else p = hinter;
     }
     aus_ = nullptr;
-    if (ergebnis == -1) return melde(meldungen, kConvertQuelle, 177, " fehler\n");
-    if (ergebnis == -2) return melde(meldungen, kConvertQuelle, 185, " fehler\n");
+    if (ergebnis == -1) return melde(meldungen, kConvertMeldungen[177]);
+    if (ergebnis == -2) return melde(meldungen, kConvertMeldungen[185]);
     if (!aus.leere() || (!aus_datei && aus_strom->fail()))
-        return melde_schreibfehler(meldungen, kConvertQuelle, 186);
+        return melde_schreibfehler(meldungen, kConvertMeldungen[186]);
     melde_zaehlung(meldungen, "MUSCON hat ", block.laenge, " Zeichen eingelesen\n", "           ",
                    treffer, " Muster gefunden\n", "           ", geschrieben_,
                    " Zeichen geschrieben\n");

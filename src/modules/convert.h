@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/argumente.h"
+#include "base/meldung.h"
 #include "base/zeichenklasse.h"
 
 namespace zebo {
@@ -81,7 +82,7 @@ private:
     int get_klasse(const char** cursor, Klasse* k);
     int get_datum(const char** cursor);
     int weisse_zeichen(const char** cursor);
-    int get_zeichen(const char** cursor, std::string* out, int nr);
+    int get_zeichen(const char** cursor, std::string* out, Meldestelle<0> fehler);
     int get_text(const char** cursor, std::string* out);
     int get_text_unquotiert(const char** cursor, std::string* out);
     int32_t var_index(std::string_view name, bool anlegen);

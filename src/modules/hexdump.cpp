@@ -18,9 +18,26 @@
 #include "modules/module.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kHexdumpTexte[] = {
+    {30, " keine zahl nach {}\n"},
+    {31, " zahl zu gross nach {}\n"},
+    {37, " keine Eingabe Datei\n"},
+    {40, " temporaere datei im ordner {} nicht anlegbar: {}\n"},
+    {41, " schreibfehler temporaere datei\n"},
+    {42, kLesefehler},
+    {50, kLesefehler},
+    {51, kLesefehler},
+    {52, kLesefehler},
+    {60, kLesefehler},
+    {70, kSchreibfehler},
+};
+// clang-format on
+extern constexpr Meldungstabelle kHexdumpMeldungen{"src\\hexdump", kHexdumpTexte};
+
 namespace {
 
-constexpr std::string_view kHexdumpQuelle = "src\\hexdump";
 constexpr size_t kHexdumpBlock = size_t{1} << 20;  // a multiple of 16: only the last line is short
 constexpr size_t kZeile = 68;
 constexpr size_t kZeichenSpalte = 51;
@@ -73,8 +90,7 @@ int lies_zahl(const char* text, const char* schluessel, int64_t* wert, std::ostr
     bool negativ = *p == '-';
     if (*p == '-' || *p == '+') ++p;
     if (*p < '0' || *p > '9') {
-        *m << kHexdumpQuelle << 30 << " keine zahl nach " << schluessel << "\n";
-        return 1;
+        return melde(m, kHexdumpMeldungen[30], schluessel);
     }
     int64_t z = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
@@ -83,8 +99,7 @@ int lies_zahl(const char* text, const char* schluessel, int64_t* wert, std::ostr
         if (__builtin_mul_overflow(z, 10, &z) ||
             (negativ ? __builtin_sub_overflow(z, ziffer, &z)
                      : __builtin_add_overflow(z, ziffer, &z))) {
-            *m << kHexdumpQuelle << 31 << " zahl zu gross nach " << schluessel << "\n";
-            return 1;
+            return melde(m, kHexdumpMeldungen[31], schluessel);
         }
     }
     *wert = z;
@@ -99,26 +114,25 @@ FILE* spule(FILE* ein, std::ostream* m) {
     if (!t) {
         int e = errno;
         if (fd >= 0) ::close(fd);
-        *m << kHexdumpQuelle << 40 << " temporaere datei im ordner " << temp_ordner()
-           << " nicht anlegbar: " << std::strerror(e) << "\n";
+        melde(m, kHexdumpMeldungen[40], temp_ordner(), std::strerror(e));
         return nullptr;
     }
     std::vector<char> block(kHexdumpBlock);
     size_t n;
     while (!ausgabe_verloren() && (n = std::fread(block.data(), 1, block.size(), ein)) > 0) {
         if (std::fwrite(block.data(), 1, n, t) != n) {
-            melde(m, kHexdumpQuelle, 41, " schreibfehler temporaere datei\n");
+            melde(m, kHexdumpMeldungen[41]);
             std::fclose(t);
             return nullptr;
         }
     }
     if (std::ferror(ein)) {
-        melde_lesefehler(m, kHexdumpQuelle, 42);
+        melde_lesefehler(m, kHexdumpMeldungen[42]);
         std::fclose(t);
         return nullptr;
     }
     if (std::fflush(t) != 0) {
-        melde(m, kHexdumpQuelle, 41, " schreibfehler temporaere datei\n");
+        melde(m, kHexdumpMeldungen[41]);
         std::fclose(t);
         return nullptr;
     }
@@ -131,19 +145,19 @@ FILE* spule(FILE* ein, std::ostream* m) {
 int positioniere(FILE* f, int64_t beg, std::ostream* m) {
     if (beg < 0) {
         struct stat st;
-        if (::fstat(::fileno(f), &st) != 0) return melde_lesefehler(m, kHexdumpQuelle, 52);
+        if (::fstat(::fileno(f), &st) != 0) return melde_lesefehler(m, kHexdumpMeldungen[52]);
         int64_t groesse = st.st_size;
         beg = beg < -groesse ? 0 : groesse + beg;
     }
     if (::fseeko(f, static_cast<off_t>(beg), SEEK_SET) == 0) return 0;
     // Beyond what the file system can hold is beyond the end as well.
     if (errno == EINVAL && ::fseeko(f, 0, SEEK_END) == 0) return 0;
-    if (errno != ESPIPE) return melde_lesefehler(m, kHexdumpQuelle, 51);
+    if (errno != ESPIPE) return melde_lesefehler(m, kHexdumpMeldungen[51]);
     // A pipe: the beginning is read over.
     std::vector<char> block(kHexdumpBlock);
     for (uint64_t rest = static_cast<uint64_t>(beg); rest > 0;) {
         size_t n = std::fread(block.data(), 1, rest < block.size() ? rest : block.size(), f);
-        if (n == 0) return std::ferror(f) ? melde_lesefehler(m, kHexdumpQuelle, 50) : 0;
+        if (n == 0) return std::ferror(f) ? melde_lesefehler(m, kHexdumpMeldungen[50]) : 0;
         rest -= n;
     }
     return 0;
@@ -153,7 +167,7 @@ int positioniere(FILE* f, int64_t beg, std::ostream* m) {
 
 int hexdump(Argumente* a) {
     std::ostream* m = a->meldungen;
-    if (!a->ein_datei) return melde(m, kHexdumpQuelle, 37, " keine Eingabe Datei\n");
+    if (!a->ein_datei) return melde(m, kHexdumpMeldungen[37]);
     int64_t beg = 0, len = 512;
     if (lies_zahl(a->steuerung, "beg=", &beg, m) != 0) return 1;
     if (lies_zahl(a->steuerung, "len=", &len, m) != 0) return 1;
@@ -185,13 +199,13 @@ int hexdump(Argumente* a) {
         rest -= n;
         ausgegeben += n;
         if (n < gewollt) {
-            if (std::ferror(ein)) status = melde_lesefehler(m, kHexdumpQuelle, 60);
+            if (std::ferror(ein)) status = melde_lesefehler(m, kHexdumpMeldungen[60]);
             break;
         }
         if (aus.fehler()) break;
     }
     if (gespult) std::fclose(gespult);
-    if (!aus.leere()) return melde_schreibfehler(m, kHexdumpQuelle, 70);
+    if (!aus.leere()) return melde_schreibfehler(m, kHexdumpMeldungen[70]);
     if (status != 0) return status;
     melde_zaehlung(m, ausgegeben, " Zeichen ausgegeben");
     return 0;

@@ -20,9 +20,25 @@
 #include "modules/schluesselindex.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kRecstaTexte[] = {
+    {134, " keine Ein-/Ausgabe Dateien\n"},
+    {140, kLesefehler},
+    {145, kSchreibfehler},
+    {167, " keine Ein-/Ausgabe Dateien\n"},
+    {378, "fehler in sortfeld\n{}\n"},
+    {399, "fehler in sortfeld\n{}\n"},
+    {407, "fehler in sortfeld\n{}\n"},
+    {426, "fehler in sortfeld\n{}\n"},
+    {455, kLesefehler},
+    {470, kSchreibfehler},
+};
+// clang-format on
+extern constexpr Meldungstabelle kRecstaMeldungen{"src\\recsta", kRecstaTexte};
+
 namespace {
 
-constexpr std::string_view kRecstaQuelle = "src\\recsta";
 
 bool trennt(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -42,10 +58,6 @@ bool zahl(const char** p, int32_t* wert) {
     return true;
 }
 
-int sortfeld_fehler(std::ostream* m, int nr, const char* rest) {
-    *m << kRecstaQuelle << nr << "fehler in sortfeld\n" << rest << "\n";
-    return 1;
-}
 
 }  // namespace
 
@@ -59,13 +71,13 @@ int init_sortfeld(const char* text, Zaehlfeld* feld, int32_t* anz, std::ostream*
         const char* teil = p;
         if (p[0] == 't' && p[1] == '=') {
             p += 2;
-            if (*p == '\0') return sortfeld_fehler(m, 378, teil);
+            if (*p == '\0') return melde(m, kRecstaMeldungen[378], teil);
             if (*p != '\\') {
                 feld->trenner = static_cast<unsigned char>(*p++);
                 continue;
             }
             ++p;
-            if (*p == '\0') return sortfeld_fehler(m, 378, teil);
+            if (*p == '\0') return melde(m, kRecstaMeldungen[378], teil);
             if (hexwert(p[0]) >= 0 && hexwert(p[1]) >= 0) {
                 feld->trenner = hexwert(p[0]) * 16 + hexwert(p[1]);
                 p += 2;
@@ -77,14 +89,14 @@ int init_sortfeld(const char* text, Zaehlfeld* feld, int32_t* anz, std::ostream*
             p += 2;
             int32_t s;
             // A column counts from 1; 0 would point before the line.
-            if (!zahl(&p, &s) || s < 1) return sortfeld_fehler(m, 399, teil);
+            if (!zahl(&p, &s) || s < 1) return melde(m, kRecstaMeldungen[399], teil);
             feld->spalte = s - 1;
         } else if (p[0] == 'l' && p[1] == '=') {
             p += 2;
-            if (!zahl(&p, &feld->laenge)) return sortfeld_fehler(m, 407, teil);
+            if (!zahl(&p, &feld->laenge)) return melde(m, kRecstaMeldungen[407], teil);
         } else if (std::strncmp(p, "anz=", 4) == 0) {
             p += 4;
-            if (!zahl(&p, anz)) return sortfeld_fehler(m, 426, teil);
+            if (!zahl(&p, anz)) return melde(m, kRecstaMeldungen[426], teil);
         } else if (*p == 'i') {
             feld->i = 1;
             ++p;
@@ -92,7 +104,7 @@ int init_sortfeld(const char* text, Zaehlfeld* feld, int32_t* anz, std::ostream*
             feld->z = 1;
             ++p;
         } else {
-            return sortfeld_fehler(m, 426, teil);
+            return melde(m, kRecstaMeldungen[426], teil);
         }
     }
 }
@@ -118,7 +130,7 @@ std::string_view get_feld(std::string_view zeile, const Zaehlfeld& feld) {
 int recsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kRecstaQuelle, 167, " keine Ein-/Ausgabe Dateien\n");
+        return melde(m, kRecstaMeldungen[167]);
     Zaehlfeld feld;
     int32_t anz;
     if (init_sortfeld(a->steuerung, &feld, &anz, m) != 0) return 1;
@@ -151,9 +163,9 @@ int recsta(Argumente* a) {
         lauf = 1;
         if (aus.fehler()) break;
     }
-    if (r < 0) return melde_lesefehler(m, kRecstaQuelle, 455);
+    if (r < 0) return melde_lesefehler(m, kRecstaMeldungen[455]);
     if (lauf > 0) schreibe_lauf();
-    if (!aus.leere()) return melde_schreibfehler(m, kRecstaQuelle, 470);
+    if (!aus.leere()) return melde_schreibfehler(m, kRecstaMeldungen[470]);
 
     melde_zaehlung(m, ein, " recin  eingelesen\n", raus, " recout ausgegeben\n");
     return 0;
@@ -162,7 +174,7 @@ int recsta(Argumente* a) {
 int katsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kRecstaQuelle, 134, " keine Ein-/Ausgabe Dateien\n");
+        return melde(m, kRecstaMeldungen[134]);
 
     // A category of up to four bytes packed with its length: ordering the keys orders the
     // categories bytewise, a shorter one before every longer one it begins.
@@ -195,7 +207,7 @@ int katsta(Argumente* a) {
         }
         ++kat[letzte_nr].anzahl;
     }
-    if (r < 0) return melde_lesefehler(m, kRecstaQuelle, 140);
+    if (r < 0) return melde_lesefehler(m, kRecstaMeldungen[140]);
 
     std::sort(kat.begin(), kat.end(),
               [](const Kategorie& x, const Kategorie& y) { return x.key < y.key; });
@@ -207,7 +219,7 @@ int katsta(Argumente* a) {
         aus.schreibe(k.probe);
         aus.schreibe('\n');
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kRecstaQuelle, 145);
+    if (!aus.leere()) return melde_schreibfehler(m, kRecstaMeldungen[145]);
 
     melde_zaehlung(m, "recin_anz = ", ein, "\n", "kat_anz   = ", kat.size(), "\n");
     return 0;

@@ -13,8 +13,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kRecvglQuelle = "src\\recvgl";
-
 class Liste {
 public:
     explicit Liste(Ausgabe* aus) : aus_(aus) {}
@@ -38,6 +36,8 @@ private:
 
 }  // namespace
 
-int recvgl(Argumente* a) { return vergleiche_dateien<ZeilenLeser, Liste>(a, true, kRecvglQuelle); }
+int recvgl(Argumente* a) {
+    return vergleiche_dateien<ZeilenLeser, Liste>(a, true, kRecvglAbgleich);
+}
 
 }  // namespace zebo

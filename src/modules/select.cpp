@@ -21,9 +21,49 @@
 #include "modules/module.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kSelectTexte[] = {
+    {219, " keine Ein-/Ausgabe Dateien\n"},
+    {226, "Fehler \n"},
+    {230, kLesefehler},
+    {231, kSchreibfehler},
+    {245, " Titsel benötigt Ein- und Ausgabedatei !!! \n"},
+    {252, "Fehler \n"},
+    {258, kSchreibfehler},
+    {355, " get_ausdruck fehler\n"},
+    {361, " fehler {}\n"},
+    {389, " fehler {}\n"},
+    {395, " fehler {}\n"},
+    {415, " fehler {}\n"},
+    {424, " fehler\n"},
+    {458, " fehler\n"},
+    {470, " ausdruck zu tief verschachtelt\n"},
+    {497, " fehler\n"},
+    {498, " fehler\n"},
+    {511, " fehler\n"},
+    {512, " fehler\n"},
+    {522, " fehler\n"},
+    {525, " fehler\n"},
+    {536, " = ohne linksargument\n"},
+    {553, " fehler\n"},
+    {564, " fehler\n"},
+    {579, " fehler\n"},
+    {587, " fehler\n"},
+    {599, "rang 8 ungueltiger typ\n"},
+    {620, "Fehler in Kommentar \n"},
+    {651, "quotierung nicht paarig\n"},
+    {658, "quotierung nicht paarig\n"},
+    {670, "quotierung nicht paarig\n"},
+    {691, "quotierung nicht paarig\n"},
+    {710, "quotierung nicht paarig\n"},
+    {739, "dezlaenge <=0 oder > 18\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kSelectMeldungen{"src\\select", kSelectTexte};
+
 namespace {
 
-constexpr std::string_view kSelectQuelle = "src\\select";
 // The classes of the prefix patterns: an escape stands for its bytes, each of which may bound a
 // range; a reversed range is empty and a '-' before the closing quote adds nothing.
 constexpr KlassenRegeln kSelectKlassenRegeln{KlassenRegeln::Grenze::einzelbytes,
@@ -42,7 +82,6 @@ bool beendet_text(char c) {
             return false;
     }
 }
-
 
 // A byte as the tree printer shows it.
 void zeige_byte(std::string* s, unsigned char c) {
@@ -132,7 +171,7 @@ int Select::get_zahl(const char** cursor, int64_t* zahl) {
     int64_t v = 0;
     int n = 0;
     for (; ist_ziffer(*p); ++p, ++n) {
-        if (n == 18) return melde(m_, kSelectQuelle, 739, "dezlaenge <=0 oder > 18\n");
+        if (n == 18) return melde(m_, kSelectMeldungen[739]);
         v = v * 10 + (*p - '0');
     }
     *zahl = v;
@@ -155,7 +194,7 @@ int Select::get_element(const char** cursor, Tok* tok) {
     const char* p = start + 1;
     Element& el = elemente_.emplace_back();
     for (;;) {
-        if (weisse_zeichen(&p) != 0) return melde(m_, kSelectQuelle, 620, "Fehler in Kommentar \n");
+        if (weisse_zeichen(&p) != 0) return melde(m_, kSelectMeldungen[620]);
         char c = *p;
         if (c == ']') {
             ++p;
@@ -165,19 +204,16 @@ int Select::get_element(const char** cursor, Tok* tok) {
             ++p;
         } else if (ist_ziffer(c)) {
             if (get_zahl(&p, &el.laenge) != 0) {
-                *m_ << kSelectQuelle << 389 << " fehler " << start << "\n";
-                return 1;
+                return melde(m_, kSelectMeldungen[389], start);
             }
         } else if (c == '\'' || c == '"') {
             if (get_klasse(&p, &el) != 0) {
-                *m_ << kSelectQuelle << 395 << " fehler " << c << "\n";
-                return 1;
+                return melde(m_, kSelectMeldungen[395], c);
             }
-        } else if (c == '\0') {
-            return melde(m_, kSelectQuelle, 415, " fehler ] fehlt\n");
         } else {
-            *m_ << kSelectQuelle << 415 << " fehler " << c << "\n";
-            return 1;
+            // The character the element stopped at, or that the text ended there.
+            return c == '\0' ? melde(m_, kSelectMeldungen[415], "] fehlt")
+                              : melde(m_, kSelectMeldungen[415], c);
         }
     }
     tok->art = KLAMMER;
@@ -195,7 +231,7 @@ int Select::get_text(const char** cursor, Tok* tok) {
     if (*p == '\'' || *p == '"') {
         const char quote = *p++;
         for (;;) {
-            if (*p == '\0') return melde(m_, kSelectQuelle, 651, "quotierung nicht paarig\n");
+            if (*p == '\0') return melde(m_, kSelectMeldungen[651]);
             if (*p == quote) {
                 ++p;
                 break;
@@ -203,8 +239,8 @@ int Select::get_text(const char** cursor, Tok* tok) {
             if (*p == '\\') {
                 int n = get_backslash(&p, bytes, m_);
                 if (n < 0)
-                    return melde(m_, kSelectQuelle, quote == '\'' ? 658 : 670,
-                                 "quotierung nicht paarig\n");
+                    return quote == '\'' ? melde(m_, kSelectMeldungen[658])
+                                         : melde(m_, kSelectMeldungen[670]);
                 t.append(bytes, static_cast<size_t>(n));
             } else {
                 t.push_back(*p++);
@@ -215,14 +251,14 @@ int Select::get_text(const char** cursor, Tok* tok) {
             if (*p == '\\') {
                 int n = get_backslash(&p, bytes, m_);
                 if (n < 0)
-                    return melde(m_, kSelectQuelle, p[1] == '\0' ? 691 : 710,
-                                 "quotierung nicht paarig\n");
+                    return p[1] == '\0' ? melde(m_, kSelectMeldungen[691])
+                                        : melde(m_, kSelectMeldungen[710]);
                 t.append(bytes, static_cast<size_t>(n));
             } else {
                 t.push_back(*p++);
             }
         }
-        if (p == *cursor) return melde(m_, kSelectQuelle, 424, " fehler\n");  // a stray "]"
+        if (p == *cursor) return melde(m_, kSelectMeldungen[424]);  // a stray "]"
     }
     tok->art = TEXT;
     *cursor = p;
@@ -233,7 +269,7 @@ int Select::get_text(const char** cursor, Tok* tok) {
 int Select::get_tok(const char** cursor, Tok* tok) {
     *tok = Tok();
     if (weisse_zeichen(cursor) != 0)
-        return -melde(m_, kSelectQuelle, 620, "Fehler in Kommentar \n");
+        return -melde(m_, kSelectMeldungen[620]);
     const char* p = *cursor;
     uint32_t art = 0, rang = 0;
     switch (*p) {
@@ -271,8 +307,10 @@ const Select::Term* Select::kette(uint32_t art, const std::vector<size_t>& trenn
     size_t anfang = von;
     for (size_t i = 0; i <= trenner.size(); ++i) {
         size_t ende = i < trenner.size() ? trenner[i] : bis;
-        const Term* t = art == ODER ? operand(anfang, ende, tiefe, i == 0 ? 511 : 512)
-                                    : operand(anfang, ende, tiefe, i == 0 ? 497 : 498);
+        // The first operand of a chain and the others have check sites of their own.
+        static constexpr Meldestelle<0> kOder[] = {kSelectMeldungen[511], kSelectMeldungen[512]};
+        static constexpr Meldestelle<0> kUnd[] = {kSelectMeldungen[497], kSelectMeldungen[498]};
+        const Term* t = operand(anfang, ende, tiefe, (art == ODER ? kOder : kUnd)[i == 0 ? 0 : 1]);
         if (!t) return nullptr;
         uint32_t op = UND;
         if (i > 0 && art == UND && toks_[trenner[i - 1]].art == MINUS) op = OHNE;
@@ -282,19 +320,19 @@ const Select::Term* Select::kette(uint32_t art, const std::vector<size_t>& trenn
     return &k;
 }
 
-const Select::Term* Select::fehler(int nr, std::string_view text) {
-    melde(m_, kSelectQuelle, nr, text);
+const Select::Term* Select::fehler(Meldestelle<0> s) {
+    melde(m_, s);
     return nullptr;
 }
 
-// A sub-range as an operand; when it is faulty, check site `nr` adds its line.
-const Select::Term* Select::operand(size_t von, size_t bis, int tiefe, int nr) {
+// A sub-range as an operand; when it is faulty, the check site `fehlt` adds its line.
+const Select::Term* Select::operand(size_t von, size_t bis, int tiefe, Meldestelle<0> fehlt) {
     const Term* t = get_term(von, bis, tiefe + 1);
-    return t ? t : fehler(nr, " fehler\n");
+    return t ? t : fehler(fehlt);
 }
 
 const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
-    if (tiefe > kMaxTiefe) return fehler(470, " ausdruck zu tief verschachtelt\n");
+    if (tiefe > kMaxTiefe) return fehler(kSelectMeldungen[470]);
     if (von == bis) return neu(WAHR);
 
     constexpr size_t kKein = SIZE_MAX;
@@ -327,8 +365,8 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
     if (!plus_minus.empty()) return kette(UND, plus_minus, von, bis, tiefe);
     if (!striche.empty()) return kette(ODER, striche, von, bis, tiefe);
     if (praefix != kKein) {
-        if (praefix != von) return fehler(522, " fehler\n");
-        const Term* r = operand(von + 1, bis, tiefe, 525);
+        if (praefix != von) return fehler(kSelectMeldungen[522]);
+        const Term* r = operand(von + 1, bis, tiefe, kSelectMeldungen[525]);
         if (!r) return nullptr;
         uint32_t art = toks_[von].art;
         Term& t = terme_.emplace_back();
@@ -337,7 +375,7 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
         return &t;
     }
     if (gleich != kKein) {
-        if (gleich == von) return fehler(536, " = ohne linksargument\n");
+        if (gleich == von) return fehler(kSelectMeldungen[536]);
         Term& muster = terme_.emplace_back();
         muster.art = MUSTER;
         for (size_t i = von; i < gleich; ++i) {
@@ -347,10 +385,10 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
             } else if (k.art == KLAMMER) {
                 muster.muster.push_back({1, std::string(), k.element});
             } else {
-                return fehler(553, " fehler\n");
+                return fehler(kSelectMeldungen[553]);
             }
         }
-        const Term* r = operand(gleich + 1, bis, tiefe, 564);
+        const Term* r = operand(gleich + 1, bis, tiefe, kSelectMeldungen[564]);
         if (!r) return nullptr;
         Term& t = terme_.emplace_back();
         t.art = KATEGORIE;
@@ -360,7 +398,7 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
     }
     // An operand; what follows it without an operator is ignored.
     const Tok& erstes = toks_[von];
-    if (erstes.art == AUF) return operand(von + 1, partner_[von], tiefe, 587);
+    if (erstes.art == AUF) return operand(von + 1, partner_[von], tiefe, kSelectMeldungen[587]);
     if (erstes.art == TEXT) {
         Term& t = terme_.emplace_back();
         t.art = SUCHTEXT;
@@ -368,7 +406,7 @@ const Select::Term* Select::get_term(size_t von, size_t bis, int tiefe) {
         t.suche = Textsuche(t.text);
         return &t;
     }
-    return fehler(599, "rang 8 ungueltiger typ\n");
+    return fehler(kSelectMeldungen[599]);
 }
 
 int Select::get_ausdruck(const char* text) {
@@ -377,7 +415,7 @@ int Select::get_ausdruck(const char* text) {
         Tok tok;
         int r = get_tok(&p, &tok);
         if (r == 1) break;
-        if (r != 0) return melde(m_, kSelectQuelle, 355, " get_ausdruck fehler\n");
+        if (r != 0) return melde(m_, kSelectMeldungen[355]);
         toks_.push_back(std::move(tok));
     }
     // Match the parentheses once, so that every range steps over a group in one move.
@@ -387,12 +425,12 @@ int Select::get_ausdruck(const char* text) {
         if (toks_[i].art == AUF) {
             offen.push_back(i);
         } else if (toks_[i].art == ZU) {
-            if (offen.empty()) return melde(m_, kSelectQuelle, 579, " fehler\n");
+            if (offen.empty()) return melde(m_, kSelectMeldungen[579]);
             partner_[offen.back()] = i;
             offen.pop_back();
         }
     }
-    if (!offen.empty()) return melde(m_, kSelectQuelle, 458, " fehler\n");
+    if (!offen.empty()) return melde(m_, kSelectMeldungen[458]);
     return 0;
 }
 
@@ -406,9 +444,7 @@ int Select::init(const char* text, std::ostream* m) {
     int r = get_ausdruck(text);
     if (r == 0) wurzel_ = get_term(0, toks_.size(), 0);
     if (!wurzel_) {
-        *m_ << kSelectQuelle << 361 << " fehler " << std::string_view(text, text[0] ? 1 : 0)
-            << "\n";
-        return 1;
+        return melde(m_, kSelectMeldungen[361], std::string_view(text, text[0] ? 1 : 0));
     }
     return 0;
 }
@@ -669,8 +705,8 @@ private:
 int Select::recsel(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kSelectQuelle, 219, " keine Ein-/Ausgabe Dateien\n");
-    if (init(a->steuerung, m) != 0) return melde(m, kSelectQuelle, 226, "Fehler \n");
+        return melde(m, kSelectMeldungen[219]);
+    if (init(a->steuerung, m) != 0) return melde(m, kSelectMeldungen[226]);
 
     const std::string* text = pflichttext(wurzel_);
     // A query that is just this text needs no further look at the line.
@@ -681,7 +717,7 @@ int Select::recsel(Argumente* a) {
     Lesefenster ein(a->ein_datei);
     size_t pos = 0;  // the first byte not looked at yet; always the start of a line
     for (;;) {
-        if (ein.fuelle(&pos) < 0) return melde_lesefehler(m, kSelectQuelle, 230);
+        if (ein.fuelle(&pos) < 0) return melde_lesefehler(m, kSelectMeldungen[230]);
         const char* b = ein.daten();
         size_t ende = ein.ende();
         if (ende > pos) {
@@ -693,13 +729,13 @@ int Select::recsel(Argumente* a) {
                 pos = lim;
             }
         }
-        if (aus.fehler()) return melde_schreibfehler(m, kSelectQuelle, 231);
+        if (aus.fehler()) return melde_schreibfehler(m, kSelectMeldungen[231]);
         if (ein.am_ende()) {
             if (pos < ende) auswahl.zeile(b, pos, ende, false, false);
             break;
         }
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kSelectQuelle, 231);
+    if (!aus.leere()) return melde_schreibfehler(m, kSelectMeldungen[231]);
     melde_zaehlung(m, "RECSEL hat ", auswahl.selektiert(), " von ", auswahl.gelesen(),
                    " Zeilen selektiert.\n");
     return 0;
@@ -708,8 +744,8 @@ int Select::recsel(Argumente* a) {
 int Select::titsel(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kSelectQuelle, 245, " Titsel benötigt Ein- und Ausgabedatei !!! \n");
-    if (init(a->steuerung, m) != 0) return melde(m, kSelectQuelle, 252, "Fehler \n");
+        return melde(m, kSelectMeldungen[245]);
+    if (init(a->steuerung, m) != 0) return melde(m, kSelectMeldungen[252]);
 
     Ausgabe aus(a->aus_datei);
     Tit tit(a->ein_datei, m);
@@ -722,10 +758,10 @@ int Select::titsel(Argumente* a) {
         if (work_tit(tit)) {
             ++selektiert;
             aus.schreibe(tit.block());
-            if (aus.fehler()) return melde_schreibfehler(m, kSelectQuelle, 258);
+            if (aus.fehler()) return melde_schreibfehler(m, kSelectMeldungen[258]);
         }
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kSelectQuelle, 258);
+    if (!aus.leere()) return melde_schreibfehler(m, kSelectMeldungen[258]);
     melde_zaehlung(m, "TITSEL hat ", selektiert, " von ", gelesen, " Titeln selektiert.\n");
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/argumente.h"
+#include "base/meldung.h"
 #include "base/zeichenklasse.h"
 
 namespace zebo {
@@ -94,8 +95,8 @@ private:
     const Term* get_term(size_t von, size_t bis, int tiefe);
     const Term* kette(uint32_t art, const std::vector<size_t>& trenner, size_t von, size_t bis,
                       int tiefe);
-    const Term* operand(size_t von, size_t bis, int tiefe, int nr);
-    const Term* fehler(int nr, std::string_view text);
+    const Term* operand(size_t von, size_t bis, int tiefe, Meldestelle<0> fehlt);
+    const Term* fehler(Meldestelle<0> s);
     const Term* neu(uint32_t art);
 
     template <class Ziel>

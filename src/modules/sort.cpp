@@ -32,35 +32,53 @@
 #include "modules/sort_satz.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kSortTexte[] = {
+    {178, " Fehler \n"},
+    {193, "RECSORT ein/aus file fehlen \n"},
+    {200, kLesefehler},
+    {201, kSchreibfehler},
+    {231, " sortkontrolle-datei {} ist die ein- oder ausgabedatei\n"},
+    {232, " sortkontrolle-datei {} nicht anlegbar: {}\n"},
+    {233, " schreibfehler sortkontrolle-datei {}\n"},
+    {234, " zu wenig speicher fuer die schluessel\n"},
+    {235, " nicht anlegbare temporaere datei im ordner {}: {}\n"},
+    {236, " schreibfehler temporaere datei: {}\n"},
+    {237, " lesefehler temporaere datei: {}\n"},
+    {282, " Titsort benötigt Ein- und Ausgabedatei !!! \n"},
+    {291, " Fehler \n"},
+    {294, " was soll sortieren? \n"},
+    {300, kLesefehler},
+    {301, kSchreibfehler},
+};
+// clang-format on
+extern constexpr Meldungstabelle kSortMeldungen{kSortQuelle, kSortTexte};
+
 namespace {
 
 using namespace sortierung;
 
-int melde_speicher(std::ostream* m) {
-    return melde(m, kSortQuelle, 234, " zu wenig speicher fuer die schluessel\n");
-}
+int melde_speicher(std::ostream* m) { return melde(m, kSortMeldungen[234]); }
 
 // The messages of the temporary files; each returns 1.
-int melde_temp(std::ostream* m, int nr, const char* was) {
-    int e = errno;
-    *m << kSortQuelle << nr << " " << was << " temporaere datei: " << std::strerror(e) << "\n";
-    return 1;
-}
-int melde_budget(std::ostream* m, int nr) {
-    return melde(m, kSortQuelle, nr, budget_meldung("ein satz"));
-}
+int melde_temp_schreibfehler(std::ostream* m) { return melde_errno(m, kSortMeldungen[236]); }
+int melde_temp_lesefehler(std::ostream* m) { return melde_errno(m, kSortMeldungen[237]); }
 int melde_temp_anlegen(std::ostream* m) {
-    int e = errno;
-    *m << kSortQuelle << 235 << " nicht anlegbare temporaere datei im ordner " << temp_ordner()
-       << ": " << std::strerror(e) << "\n";
-    return 1;
+    const int e = errno;
+    return melde(m, kSortMeldungen[235], temp_ordner(), std::strerror(e));
 }
+
+// The check sites that differ between the two modules: reading the input, writing the output.
+struct EinAus {
+    Meldestelle<1> lesen, schreiben;
+};
 
 // Sorts the whole input into `aus`. When the records and their entries fit in the memory
 // budget, that is one sort in memory; else parts that fit are sorted into runs of a temporary
 // file and merged, in several passes when there are more runs than kFaecher. 0, or 1 after a
 // message.
-int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausgabe* aus,
+int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, Meldestelle<1> lesen, Ausgabe* aus,
                      Ausgabe* kontrolle, uint64_t* anzahl) {
     std::ostream* m = a->meldungen;
     const uint64_t budget = speicher_budget();
@@ -83,16 +101,14 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
         return true;
     };
     for (;;) {
-        if (!ein.fuelle(ziel)) return melde_lesefehler(m, kSortQuelle, nr_lesen);
-        if (ein.gekuerzt())
-            return melde(m, kSortQuelle, nr_lesen,
-                         " lesefehler eingabe: die datei wurde beim lesen kuerzer\n");
+        if (!ein.fuelle(ziel)) return melde_lesefehler(m, lesen);
+        if (ein.gekuerzt()) return melde(m, lesen, "die datei wurde beim lesen kuerzer");
         uint64_t n = 0;
         const char* p = ein.daten();
         if (ohne_lf > 0 && !ein.ende() &&
             !std::memchr(p + ohne_lf, '\n', ein.groesse() - ohne_lf)) {
             ohne_lf = ein.groesse();
-            if (!wachse()) return melde_budget(m, nr_lesen);
+            if (!wachse()) return melde_budget(m, lesen, "ein satz");
             continue;
         }
         ohne_lf = 0;
@@ -103,7 +119,7 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
                 continue;
             }
             if (ein.ende()) break;
-            if (!wachse()) return melde_budget(m, nr_lesen);
+            if (!wachse()) return melde_budget(m, lesen, "ein satz");
             if (!titel) ohne_lf = ein.groesse();
             continue;
         }
@@ -119,7 +135,7 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
         Ergebnis r = sortiere_alle(s, p, g, laeufe.aus.get(), titel ? nullptr : kontrolle, titel);
         *anzahl += r.anzahl;
         if (r.status == 3) return melde_speicher(m);
-        if (laeufe.aus->fehler()) return melde_temp(m, 236, "schreibfehler");
+        if (laeufe.aus->fehler()) return melde_temp_schreibfehler(m);
         teile.push_back({von, laeufe.aus->geschrieben()});
         ein.verwerfe(g, fenster);
         ziel = std::max(fenster, ein.groesse() + 1);
@@ -127,7 +143,7 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
     }
     ein.gib_frei();
     if (teile.empty()) return 0;
-    if (!laeufe.aus->leere()) return melde_temp(m, 236, "schreibfehler");
+    if (!laeufe.aus->leere()) return melde_temp_schreibfehler(m);
 
     const size_t block = static_cast<size_t>(
         std::clamp<uint64_t>(budget / 2 / kFaecher, 4096, size_t{1} << 20));
@@ -139,23 +155,23 @@ int sortiere_eingabe(const Sort& s, Argumente* a, bool titel, int nr_lesen, Ausg
             uint64_t von = neu.aus->geschrieben();
             if (mische(s, titel, ::fileno(laeufe.f), teile.data() + i,
                        std::min(kFaecher, teile.size() - i), block, neu.aus.get(), nullptr) != 0)
-                return melde_temp(m, 237, "lesefehler");
-            if (neu.aus->fehler()) return melde_temp(m, 236, "schreibfehler");
+                return melde_temp_lesefehler(m);
+            if (neu.aus->fehler()) return melde_temp_schreibfehler(m);
             neue.push_back({von, neu.aus->geschrieben()});
         }
-        if (!neu.aus->leere()) return melde_temp(m, 236, "schreibfehler");
+        if (!neu.aus->leere()) return melde_temp_schreibfehler(m);
         std::swap(laeufe.f, neu.f);
         std::swap(laeufe.aus, neu.aus);
         teile.swap(neue);
     }
     if (mische(s, titel, ::fileno(laeufe.f), teile.data(), teile.size(), block, aus,
                titel ? kontrolle : nullptr) != 0)
-        return melde_temp(m, 237, "lesefehler");
+        return melde_temp_lesefehler(m);
     return 0;
 }
 
 // The shared part of both modules once the keys are parsed: sort, write, report.
-int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
+int laufe(const Sort& s, Argumente* a, bool titel, EinAus nr) {
     std::ostream* m = a->meldungen;
     // The key file, like the output, gets its content only after a run that succeeded.
     Zieldatei kontroll_datei;
@@ -166,17 +182,13 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
         if (::stat(s.sortkontrolle_fn.c_str(), &k) == 0) {
             for (FILE* f : {a->ein_datei, a->aus_datei}) {
                 if (::fstat(::fileno(f), &x) == 0 && x.st_dev == k.st_dev && x.st_ino == k.st_ino) {
-                    *m << kSortQuelle << 231 << " sortkontrolle-datei " << s.sortkontrolle_fn
-                       << " ist die ein- oder ausgabedatei\n";
-                    return 1;
+                    return melde(m, kSortMeldungen[231], s.sortkontrolle_fn);
                 }
             }
         }
         if (kontroll_datei.oeffne(s.sortkontrolle_fn)) kontrolle = kontroll_datei.strom();
         if (!kontrolle) {
-            *m << kSortQuelle << 232 << " sortkontrolle-datei " << s.sortkontrolle_fn
-               << " nicht anlegbar: " << std::strerror(errno) << "\n";
-            return 1;
+            return melde(m, kSortMeldungen[232], s.sortkontrolle_fn, std::strerror(errno));
         }
     }
     uint64_t anzahl = 0;
@@ -186,17 +198,15 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
         Ausgabe aus(a->aus_datei);
         std::unique_ptr<Ausgabe> kontroll_aus;
         if (kontrolle) kontroll_aus = std::make_unique<Ausgabe>(kontrolle, size_t{1} << 16);
-        status = sortiere_eingabe(s, a, titel, nr_lesen, &aus, kontroll_aus.get(), &anzahl);
+        status = sortiere_eingabe(s, a, titel, nr.lesen, &aus, kontroll_aus.get(), &anzahl);
         aus_ok = aus.leere();
         if (kontroll_aus) kontrolle_ok = kontroll_aus->leere();
     }
     if (status != 0) return status;
-    if (!aus_ok) return melde_schreibfehler(m, kSortQuelle, nr_lesen + 1);
+    if (!aus_ok) return melde_schreibfehler(m, nr.schreiben);
     std::string grund;
     if (!kontrolle_ok || !kontroll_datei.setze_ein(&grund)) {
-        *m << kSortQuelle << 233 << " schreibfehler sortkontrolle-datei " << s.sortkontrolle_fn
-           << "\n";
-        return 1;
+        return melde(m, kSortMeldungen[233], s.sortkontrolle_fn);
     }
     if (titel)
         melde_zaehlung(m, "TITSORT hat ", anzahl, " Titel sortiert \n");
@@ -210,24 +220,24 @@ int laufe(const Sort& s, Argumente* a, bool titel, int nr_lesen) {
 int Sort::recsort(Argumente* a) {
     meldungen = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(meldungen, kSortQuelle, 193, "RECSORT ein/aus file fehlen \n");
-    if (init(a->steuerung) != 0) return melde(meldungen, kSortQuelle, 178, " Fehler \n");
+        return melde(meldungen, kSortMeldungen[193]);
+    if (init(a->steuerung) != 0) return melde(meldungen, kSortMeldungen[178]);
     if (felder.empty()) {
         Sortfeld standard;
         standard.len = 80;
         felder.push_back(standard);
         sortrec_len = 80;
     }
-    return laufe(*this, a, false, 200);
+    return laufe(*this, a, false, {kSortMeldungen[200], kSortMeldungen[201]});
 }
 
 int Sort::titsort(Argumente* a) {
     meldungen = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(meldungen, kSortQuelle, 282, " Titsort benötigt Ein- und Ausgabedatei !!! \n");
-    if (init(a->steuerung) != 0) return melde(meldungen, kSortQuelle, 291, " Fehler \n");
-    if (felder.empty()) return melde(meldungen, kSortQuelle, 294, " was soll sortieren? \n");
-    return laufe(*this, a, true, 300);
+        return melde(meldungen, kSortMeldungen[282]);
+    if (init(a->steuerung) != 0) return melde(meldungen, kSortMeldungen[291]);
+    if (felder.empty()) return melde(meldungen, kSortMeldungen[294]);
+    return laufe(*this, a, true, {kSortMeldungen[300], kSortMeldungen[301]});
 }
 
 int recsort(Argumente* a) { return Sort(a->meldungen).recsort(a); }

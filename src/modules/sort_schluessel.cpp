@@ -12,6 +12,18 @@
 #include "modules/sort.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kSortSchluesselTexte[] = {
+    {503, "__fehler\n"},
+    {508, "fehler\n"},
+    {511, " spalte muss mindestens 1 sein\n"},
+    {512, " len muss zwischen 1 und 100000 liegen\n"},
+    {513, " schluessel laenger als 1000000 bytes\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kSortSchluesselMeldungen{kSortQuelle, kSortSchluesselTexte};
+
 namespace {
 
 constexpr int32_t kMaxLen = 100000;           // one field's part of the key
@@ -212,7 +224,7 @@ int Sort::init(const char* text) {
             ++p;
             continue;
         }
-        if (*p < 'a' || *p > 'z') return melde(meldungen, kSortQuelle, 508, "fehler\n");
+        if (*p < 'a' || *p > 'z') return melde(meldungen, kSortSchluesselMeldungen[508]);
         const char* wort_anfang = p;
         while (*p >= 'a' && *p <= 'z') ++p;
         const std::string_view wort(wort_anfang, static_cast<size_t>(p - wort_anfang));
@@ -238,13 +250,12 @@ int Sort::init(const char* text) {
         if (wort == "spalte" || wort == "s") {
             feld.spalte = dezimal(wert);
             if (feld.spalte < 1)
-                return melde(meldungen, kSortQuelle, 511, " spalte muss mindestens 1 sein\n");
+                return melde(meldungen, kSortSchluesselMeldungen[511]);
             hat_feld = true;
         } else if (wort == "len" || wort == "l") {
             feld.len = dezimal(wert);
             if (feld.len < 1 || feld.len > kMaxLen)
-                return melde(meldungen, kSortQuelle, 512,
-                             " len muss zwischen 1 und 100000 liegen\n");
+                return melde(meldungen, kSortSchluesselMeldungen[512]);
             hat_feld = true;
         } else if (wort == "tab" || wort == "t") {
             feld.tab = wert.empty() ? 0 : static_cast<unsigned char>(wert[0]);
@@ -262,14 +273,14 @@ int Sort::init(const char* text) {
         } else if (wort == "sk") {
             sortkontrolle_fn = hat_wert ? wert : "stdout";
         } else {
-            return melde(meldungen, kSortQuelle, 503, "__fehler\n");
+            return melde(meldungen, kSortSchluesselMeldungen[503]);
         }
     }
     fertig();
     int64_t summe = 0;
     for (const Sortfeld& f : felder) summe += f.len;
     if (summe > kMaxSchluessel)
-        return melde(meldungen, kSortQuelle, 513, " schluessel laenger als 1000000 bytes\n");
+        return melde(meldungen, kSortSchluesselMeldungen[513]);
     sortrec_len = static_cast<int32_t>(summe);
     return 0;
 }

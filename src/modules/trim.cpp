@@ -10,15 +10,19 @@
 #include "modules/module.h"
 
 namespace zebo {
-namespace {
 
-constexpr std::string_view kTrimQuelle = "src\\charcon";
-
-}  // namespace
+// clang-format off
+constexpr Meldetext kTrimTexte[] = {
+    {610, " keine Eingabedatei angegeben\n"},
+    {614, kLesefehler},
+    {630, kSchreibfehler},
+};
+// clang-format on
+extern constexpr Meldungstabelle kTrimMeldungen{"src\\charcon", kTrimTexte};
 
 int trim(Argumente* a) {
     std::ostream* m = a->meldungen;
-    if (!a->ein_datei) return melde(m, kTrimQuelle, 610, " keine Eingabedatei angegeben\n");
+    if (!a->ein_datei) return melde(m, kTrimMeldungen[610]);
     Zeilenleser ein(a->ein_datei);
     Ausgabe aus(a->aus_datei);
     uint64_t zeilen = 0;
@@ -33,8 +37,8 @@ int trim(Argumente* a) {
         aus.gefuellt(n + 1);
         ++zeilen;
     }
-    if (r < 0) return melde_lesefehler(m, kTrimQuelle, 614);
-    if (!aus.leere()) return melde_schreibfehler(m, kTrimQuelle, 630);
+    if (r < 0) return melde_lesefehler(m, kTrimMeldungen[614]);
+    if (!aus.leere()) return melde_schreibfehler(m, kTrimMeldungen[630]);
     melde_zaehlung(m, zeilen, " Zeilen bearbeitet\n");
     return 0;
 }

@@ -20,9 +20,18 @@
 #include "modules/schluesselindex.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kUtfstaTexte[] = {
+    {47, " keine Ein- Ausgabedateien\n"},
+    {63, kLesefehler},
+    {98, kSchreibfehler},
+};
+// clang-format on
+extern constexpr Meldungstabelle kUtfstaMeldungen{"src\\utfsta", kUtfstaTexte};
+
 namespace {
 
-constexpr std::string_view kUtfstaQuelle = "src\\utfsta";
 constexpr int kBeispiele = 4;
 
 struct Zeichen {
@@ -189,7 +198,7 @@ private:
 int utfsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kUtfstaQuelle, 47, " keine Ein- Ausgabedateien\n");
+        return melde(m, kUtfstaMeldungen[47]);
     auto start = std::chrono::steady_clock::now();
 
     Utfsta sta;
@@ -201,10 +210,10 @@ int utfsta(Argumente* a) {
         size_t roh_laenge = static_cast<size_t>(leser.zeilen_ende() - leser.zeilen_anfang());
         sta.zeile(z, std::string_view(z.data(), roh_laenge));
     }
-    if (r < 0) return melde_lesefehler(m, kUtfstaQuelle, 63);
+    if (r < 0) return melde_lesefehler(m, kUtfstaMeldungen[63]);
 
     Ausgabe aus(a->aus_datei);
-    if (!sta.ende(&aus, m)) return melde_schreibfehler(m, kUtfstaQuelle, 98);
+    if (!sta.ende(&aus, m)) return melde_schreibfehler(m, kUtfstaMeldungen[98]);
 
     auto sekunden = std::chrono::duration_cast<std::chrono::seconds>(
                         std::chrono::steady_clock::now() - start)

@@ -34,9 +34,25 @@
 extern char** environ;
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kWortstaTexte[] = {
+    {75, " keine Ein-/Ausgabe Dateien\n"},
+    {80, " temporaere datei im ordner {} nicht anlegbar: {}\n"},
+    {84, kSchreibfehler},
+    {90, kLesefehler},
+    {92, " schreibfehler temporaere datei: {}\n"},
+    {110, kLesefehler},
+    {130, kSchreibfehler},
+    {134, kLesefehler},
+    {136, " sortierte wortliste unlesbar\n"},
+    {138, kBudget},
+};
+// clang-format on
+extern constexpr Meldungstabelle kWortstaMeldungen{"src\\wortsta", kWortstaTexte};
+
 namespace {
 
-constexpr std::string_view kWortstaQuelle = "src\\wortsta";
 // The child's key covers this many bytes of a word; longer words that agree in them are put
 // in order here, whole, or, when they are too many for the budget, by a second sort whose key
 // covers kWeit bytes (the widest key part recsort takes).
@@ -261,10 +277,9 @@ struct Sortierdateien {
         const int a = anonyme_temp_datei();
         const int b = a < 0 ? -1 : anonyme_temp_datei();
         if (b < 0) {
-            *m << kWortstaQuelle << 80 << " temporaere datei im ordner " << temp_ordner()
-               << " nicht anlegbar: " << std::strerror(errno) << "\n";
+            const int e = errno;
             if (a >= 0) ::close(a);
-            return 1;
+            return melde(m, kWortstaMeldungen[80], temp_ordner(), std::strerror(e));
         }
         ein = ::fdopen(a, "w+b");
         aus = ::fdopen(b, "w+b");
@@ -273,15 +288,13 @@ struct Sortierdateien {
         if (!ein) ::close(a);
         if (!aus) ::close(b);
         errno = e;
-        return melde_schreibfehler(m, kWortstaQuelle, 84);
+        return melde_schreibfehler(m, kWortstaMeldungen[84]);
     }
     // Sorts the lines written to `ein` (through `schreiber`, now emptied) by a key of `breite`
     // bytes into `aus`, positioned at its start. 0, or 1 after the message.
     int sortiere(Ausgabe* schreiber, size_t breite, std::ostream* m) {
         if (!schreiber->leere() || ::lseek(::fileno(ein), 0, SEEK_SET) != 0) {
-            *m << kWortstaQuelle << 92
-               << " schreibfehler temporaere datei: " << std::strerror(errno) << "\n";
-            return 1;
+            return melde_errno(m, kWortstaMeldungen[92]);
         }
         std::string nachricht;
         const Kindlauf k = sortiere_im_kind("/proc/self/exe", ::fileno(ein), ::fileno(aus),
@@ -293,7 +306,7 @@ struct Sortierdateien {
             return 1;
         }
         if (::lseek(::fileno(aus), 0, SEEK_SET) != 0)
-            return melde_lesefehler(m, kWortstaQuelle, 110);
+            return melde_lesefehler(m, kWortstaMeldungen[110]);
         return 0;
     }
 };
@@ -314,7 +327,7 @@ public:
         if (leer == std::string_view::npos ||
             std::from_chars(zeile.data() + leer + 1, zeile.data() + zeile.size(), n).ptr !=
                 zeile.data() + zeile.size())
-            return melde(m_, kWortstaQuelle, 136, " sortierte wortliste unlesbar\n");
+            return melde(m_, kWortstaMeldungen[136]);
         const std::string_view w = zeile.substr(0, leer);
         if (w.size() < schluessel_) {
             if (in_gruppe_)
@@ -343,9 +356,9 @@ public:
                 return 0;
             }
             if (schluessel_ >= kWeit)
-                return melde(m_, kWortstaQuelle, 138,
-                             budget_meldung("die langen woerter gleichen anfangs (" +
-                                            std::to_string(schluessel_) + " bytes)"));
+                return melde_budget(m_, kWortstaMeldungen[138],
+                                    "die langen woerter gleichen anfangs (" +
+                                        std::to_string(schluessel_) + " bytes)");
             auslagerung_ = std::make_unique<Sortierdateien>();
             if (auslagerung_->oeffne(m_)) return 1;
             schreiber_ = std::make_unique<Ausgabe>(auslagerung_->ein);
@@ -363,7 +376,7 @@ public:
         int r;
         while ((r = leser.lies(&zeile)) == 0)
             if (nimm(zeile)) return 1;
-        if (r < 0) return melde_lesefehler(m_, kWortstaQuelle, 134);
+        if (r < 0) return melde_lesefehler(m_, kWortstaMeldungen[134]);
         wort_aus();
         return in_gruppe_ ? gruppe_aus() : 0;
     }
@@ -431,7 +444,7 @@ private:
 int wortsta(Argumente* a) {
     std::ostream* m = a->meldungen;
     if (!a->ein_datei || !a->aus_datei)
-        return melde(m, kWortstaQuelle, 75, " keine Ein-/Ausgabe Dateien\n");
+        return melde(m, kWortstaMeldungen[75]);
 
     // The counted words, one a line, for the sort, and what the sort makes of them.
     Sortierdateien dateien;
@@ -444,7 +457,7 @@ int wortsta(Argumente* a) {
         Worttabelle tabelle(grenze);
         Ausgabe sortieren(dateien.ein);
         if (zaehle_woerter(a->ein_datei, &tabelle, &sortieren, &gelesen, &laengstes) != 0)
-            return melde_lesefehler(m, kWortstaQuelle, 90);
+            return melde_lesefehler(m, kWortstaMeldungen[90]);
         schuette(&tabelle, &sortieren);
         // The key: the whole word and the blank behind it, which sorts before every letter,
         // or its first kSchluessel bytes.
@@ -458,7 +471,7 @@ int wortsta(Argumente* a) {
         *m << "fgets ERROR\n";
         return 1;
     }
-    if (!aus.leere()) return melde_schreibfehler(m, kWortstaQuelle, 130);
+    if (!aus.leere()) return melde_schreibfehler(m, kWortstaMeldungen[130]);
     char text[96];
     std::snprintf(text, sizeof text, "%8llu Worte eingelesen\n%8llu verschiedene Worte\n",
                   static_cast<unsigned long long>(gelesen),

@@ -12,8 +12,6 @@
 namespace zebo {
 namespace {
 
-constexpr std::string_view kWortvglQuelle = "src\\wortvgl";
-
 class Html {
 public:
     explicit Html(Ausgabe* aus) : aus_(aus) {}
@@ -55,6 +53,8 @@ private:
 
 }  // namespace
 
-int wortvgl(Argumente* a) { return vergleiche_dateien<WortLeser, Html>(a, false, kWortvglQuelle); }
+int wortvgl(Argumente* a) {
+    return vergleiche_dateien<WortLeser, Html>(a, false, kWortvglAbgleich);
+}
 
 }  // namespace zebo

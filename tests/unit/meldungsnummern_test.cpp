@@ -21,7 +21,11 @@
 namespace zebo {
 // clang-format off
 extern const Meldungstabelle
-    kEscapesMeldungen, kKalenderMeldungen, kTitMeldungen;
+    kEscapesMeldungen, kKalenderMeldungen, kTitMeldungen,
+    kAddsubMeldungen, kCharconMeldungen, kCharstaMeldungen, kCodepageMeldungen,
+    kConvertMeldungen, kHexdumpMeldungen, kRecstaMeldungen, kRecvglMeldungen,
+    kSelectMeldungen, kSortMeldungen, kSortSchluesselMeldungen, kTrimMeldungen,
+    kUtfstaMeldungen, kWortstaMeldungen, kWortvglMeldungen;
 // clang-format on
 }  // namespace zebo
 
@@ -56,12 +60,17 @@ constexpr Bereich kBereiche[] = {
 // Every table of messages. A file converted to a table adds its table here; a table that is
 // defined but missing here fails JedeTabelleIstGelistet.
 const zebo::Meldungstabelle* const kTabellen[] = {
-    &zebo::kEscapesMeldungen, &zebo::kKalenderMeldungen, &zebo::kTitMeldungen,
+    &zebo::kEscapesMeldungen,  &zebo::kKalenderMeldungen,       &zebo::kTitMeldungen,
+    &zebo::kAddsubMeldungen,   &zebo::kCharconMeldungen,        &zebo::kCharstaMeldungen,
+    &zebo::kCodepageMeldungen, &zebo::kConvertMeldungen,        &zebo::kHexdumpMeldungen,
+    &zebo::kRecstaMeldungen,   &zebo::kRecvglMeldungen,         &zebo::kSelectMeldungen,
+    &zebo::kSortMeldungen,     &zebo::kSortSchluesselMeldungen, &zebo::kTrimMeldungen,
+    &zebo::kUtfstaMeldungen,   &zebo::kWortstaMeldungen,        &zebo::kWortvglMeldungen,
 };
 
-// Sites where one tag and number stand for two texts on purpose: the same check reports the
-// character it stopped at, or that the text ended there.
-const std::set<std::pair<std::string, int>> kAusnahmen = {{"src\\select", 415}};
+// Sites where one tag and number stand for two texts on purpose: none at present. An entry
+// names the tag as written (a backslash doubled) and the number, and says why.
+const std::set<std::pair<std::string, int>> kAusnahmen = {};
 
 struct Stelle {
     std::string datei;
