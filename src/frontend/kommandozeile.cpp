@@ -8,50 +8,75 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/meldung.h"
+
 namespace zebo {
+
+// An argument for a slot already filled is reported as the old value, the new one and the tag
+// and number after them (see arg_doppelt).
+// clang-format off
+constexpr Meldetext kKommandozeileTexte[] = {
+    {402, "{}:{}:arg doppelt"}, {403, "{}:{}:arg doppelt"}, {404, "{}:{}:arg doppelt"},
+    {405, "{}:{}:arg doppelt"}, {406, "{}:{}:arg doppelt"}, {408, "{}:{}:arg doppelt"},
+    {409, "{}:{}:arg doppelt"}, {410, "{}:{}:arg doppelt"}, {411, "{}:{}:arg doppelt"},
+    {412, "{}:{}:arg doppelt"}, {414, "{}:{}:arg doppelt"}, {416, "{}:{}:arg doppelt"},
+    {417, "{}:{}:arg doppelt"}, {418, "{}:{}:arg doppelt"}, {419, "{}:{}:arg doppelt"},
+    {421, "{}:{}:arg doppelt"}, {434, "{}:{}:arg doppelt"}, {435, "{}:{}:arg doppelt"},
+    {440, "{}:{}arg doppelt"},
+    {448, " open fehler steuerdatei {} \n"},
+    {449, " lesefehler steuerdatei {} \n"},
+    {450, " steuerdatei {} enthaelt ein NUL-Byte an position {} (zeile {}, spalte {}); eine "
+          "steuerung ist text: das byte 0 schreibt man \\00, eine UTF-16-datei speichert man "
+          "als UTF-8\n"},
+    {454, " malloc fehler\n"},
+    {494, " argument fehler\n"},
+    {502, "Eingabefehler: Ueberzaehliges Dateinamenargument {}\n"},
+    {508, "{} {}:arg doppelt"}, {509, "{} {}:arg doppelt"}, {510, "{} {}:arg doppelt"},
+    {514, "{}:{}:arg doppelt"}, {515, "{}:{}:arg doppelt"},
+    {519, "{} {}:arg doppelt"},
+    {549, " zu viele argumente {} \n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kKommandozeileMeldungen{kKonsolenQuelle, kKommandozeileTexte};
+
 namespace {
+
+constexpr const Meldungstabelle& kK = kKommandozeileMeldungen;
 
 enum Slot { EIN, AUS, ZWEI, IO, STEUER, ANZAHL_SLOTS };
 
 struct Form {
     std::string_view praefix;
     Slot slot;
-    int nr;
+    Meldestelle<2> doppelt;
     bool anhaengen;
 };
 
 // clang-format off
-// Keyword forms that fill a slot, in the order they are tried; the number is the message's.
+// Keyword forms that fill a slot, in the order they are tried, with their message.
 constexpr Form kFormen[] = {
-    {"-i",    EIN,    402, false}, {"i=",    EIN,  403, false}, {"if=",  EIN, 404, false},
-    {"in=",   EIN,    405, false}, {"ein=",  EIN,  406, false},
-    {"-o",    AUS,    408, false}, {"o=",    AUS,  409, false}, {"of=",  AUS, 410, false},
-    {"out=",  AUS,    411, false}, {"aus=",  AUS,  412, false},
-    {"zwei=", ZWEI,   414, false},
-    {"aus+=", AUS,    416, true},  {"out+=", AUS,  417, true},  {"o+=",  AUS, 418, true},
-    {"of+=",  AUS,    419, true},
-    {"io=",   IO,     421, false},
+    {"-i",    EIN,  kK[402], false}, {"i=",    EIN, kK[403], false}, {"if=", EIN, kK[404], false},
+    {"in=",   EIN,  kK[405], false}, {"ein=",  EIN, kK[406], false},
+    {"-o",    AUS,  kK[408], false}, {"o=",    AUS, kK[409], false}, {"of=", AUS, kK[410], false},
+    {"out=",  AUS,  kK[411], false}, {"aus=",  AUS, kK[412], false},
+    {"zwei=", ZWEI, kK[414], false},
+    {"aus+=", AUS,  kK[416], true},  {"out+=", AUS, kK[417], true},  {"o+=", AUS, kK[418], true},
+    {"of+=",  AUS,  kK[419], true},
+    {"io=",   IO,   kK[421], false},
 };
 // clang-format on
 
 bool beginnt(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
-void aus(FILE* f, std::string_view s) { std::fwrite(s.data(), 1, s.size(), f); }
-
-// An argument meets a slot that is already filled: the old value, a separator, the new
-// argument, the report and the tag, no line feed. The keyword forms write to standard output;
+// An argument meets a slot that is already filled: the text with the old value and the new
+// argument, then the tag and number, no line feed. The keyword forms write to standard output;
 // the positionals write to standard error and put the tag in front as well. Returns 1.
-int arg_doppelt(FILE* kanal, bool tag_vorn, std::string_view alt, std::string_view trenner,
-                std::string_view neu, std::string_view bericht, int nr) {
-    if (tag_vorn)
-        std::fprintf(kanal, "%.*s%d", static_cast<int>(kKonsolenQuelle.size()),
-                     kKonsolenQuelle.data(), nr);
-    aus(kanal, alt);
-    aus(kanal, trenner);
-    aus(kanal, neu);
-    aus(kanal, bericht);
-    std::fprintf(kanal, "%.*s%d", static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data(),
-                 nr);
+int arg_doppelt(FILE* kanal, bool tag_vorn, Meldestelle<2> s, std::string_view alt,
+                std::string_view neu) {
+    Dateistrom o(kanal);
+    if (tag_vorn) o << s.quelle() << s.nr();
+    schreibe_meldungstext(o, s.text(), alt, neu);
+    o << s.quelle() << s.nr();
     return 1;
 }
 
@@ -91,9 +116,7 @@ bool finde_nul(const char* block, size_t n, uint64_t gelesen, NulStelle* s) {
 int lies_steuerdatei(const char* name, std::string* text) {
     FILE* f = std::fopen(name, "rb");
     if (!f) {
-        std::fprintf(stderr, "%.*s448 open fehler steuerdatei %s \n",
-                     static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data(), name);
-        return 1;
+        return melde(stderr, kK[448], name);
     }
     text->clear();
     static char block[65536];
@@ -106,15 +129,7 @@ int lies_steuerdatei(const char* name, std::string* text) {
         if (finde_nul(block, n, gelesen, &nul)) {
             std::fclose(f);
             text->clear();
-            std::fprintf(stderr,
-                         "%.*s450 steuerdatei %s enthaelt ein NUL-Byte an position %llu (zeile "
-                         "%llu, spalte %llu); eine steuerung ist text: das byte 0 schreibt man "
-                         "\\00, eine UTF-16-datei speichert man als UTF-8\n",
-                         static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data(), name,
-                         static_cast<unsigned long long>(nul.byte),
-                         static_cast<unsigned long long>(nul.zeile),
-                         static_cast<unsigned long long>(nul.spalte));
-            return 1;
+            return melde(stderr, kK[450], name, nul.byte, nul.zeile, nul.spalte);
         }
         gelesen += n;
         // The runs between carriage returns are appended whole.
@@ -140,14 +155,10 @@ int lies_steuerdatei(const char* name, std::string* text) {
     if (zu_gross) {
         text->clear();
         text->shrink_to_fit();
-        std::fprintf(stderr, "%.*s454 malloc fehler\n", static_cast<int>(kKonsolenQuelle.size()),
-                     kKonsolenQuelle.data());
-        return 1;
+        return melde(stderr, kK[454]);
     }
     if (fehler) {
-        std::fprintf(stderr, "%.*s449 lesefehler steuerdatei %s \n",
-                     static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data(), name);
-        return 1;
+        return melde(stderr, kK[449], name);
     }
     return 0;
 }
@@ -196,7 +207,7 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
         }
         if (form) {
             std::optional<std::string>& s = slot[form->slot];
-            if (s) return arg_doppelt(stdout, false, *s, ":", arg, ":arg doppelt", form->nr);
+            if (s) return arg_doppelt(stdout, false, form->doppelt, *s, arg);
             s = std::string(arg.substr(form->praefix.size()));
             if (form->slot == AUS) r->anhaengen = form->anhaengen;
             continue;
@@ -207,16 +218,17 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
         }
         if (beginnt(arg, "-s") || beginnt(arg, "ss=")) {
             std::optional<std::string>& s = slot[STEUER];
-            if (s)
-                return arg_doppelt(stdout, false, *s, ":", arg, ":arg doppelt",
-                                   arg[0] == '-' ? 434 : 435);
+            if (s) {
+                static constexpr Meldestelle<2> kDoppelt[] = {kK[434], kK[435]};
+                return arg_doppelt(stdout, false, kDoppelt[arg[0] == '-' ? 0 : 1], *s, arg);
+            }
             s = std::string(arg.substr(arg[0] == '-' ? 2 : 3));
             continue;
         }
         if (beginnt(arg, "-f") || beginnt(arg, "sf=")) {
             std::optional<std::string>& s = slot[STEUER];
             // The control file's report has no colon before "arg doppelt".
-            if (s) return arg_doppelt(stdout, false, *s, ":", arg, "arg doppelt", 440);
+            if (s) return arg_doppelt(stdout, false, kK[440], *s, arg);
             std::string text;
             if (lies_steuerdatei(argv[i] + (arg[0] == '-' ? 2 : 3), &text)) return 1;
             s = std::move(text);
@@ -239,18 +251,12 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
             } else if (beginnt(wert, "test")) {
                 slot[STEUER] = std::string(kTestTabelle);
             } else {
-                std::fprintf(stderr, "%.*s494 argument fehler\n",
-                             static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data());
-                return 1;
+                return melde(stderr, kK[494]);
             }
             continue;
         }
         if (n_pos == 3) {
-            std::fprintf(stderr, "%.*s502Eingabefehler: Ueberzaehliges Dateinamenargument ",
-                         static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data());
-            aus(stderr, arg);
-            aus(stderr, "\n");
-            return 1;
+            return melde(stderr, kK[502], arg);
         }
         positional[n_pos++] = std::string(arg);
     }
@@ -258,18 +264,16 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
     // Positionals: three are input, output, control; two input, output; one the control.
     struct Zuordnung {
         Slot slot;
-        int nr;
-        const char* trenner;
+        Meldestelle<2> doppelt;
     };
-    static constexpr Zuordnung kDrei[] = {{EIN, 508, " "}, {AUS, 509, " "}, {STEUER, 510, " "}};
-    static constexpr Zuordnung kZwei[] = {{EIN, 514, ":"}, {AUS, 515, ":"}};
-    static constexpr Zuordnung kEins[] = {{STEUER, 519, " "}};
+    static constexpr Zuordnung kDrei[] = {{EIN, kK[508]}, {AUS, kK[509]}, {STEUER, kK[510]}};
+    static constexpr Zuordnung kZwei[] = {{EIN, kK[514]}, {AUS, kK[515]}};
+    static constexpr Zuordnung kEins[] = {{STEUER, kK[519]}};
     const Zuordnung* z = n_pos == 3 ? kDrei : n_pos == 2 ? kZwei : kEins;
     for (int k = 0; k < n_pos; ++k) {
         std::optional<std::string>& s = slot[z[k].slot];
         if (s)
-            return arg_doppelt(stderr, true, *s, z[k].trenner, positional[k], ":arg doppelt",
-                               z[k].nr);
+            return arg_doppelt(stderr, true, z[k].doppelt, *s, positional[k]);
         s = positional[k];
     }
 
@@ -281,10 +285,7 @@ int lies_aufruf(int argc, char** argv, Aufruf* r) {
         std::string& io = *slot[IO];
         if (io.empty() || io == "con" || io == "std" || io == "stdio") io = "stdio";
         if (slot[EIN] || !slot[AUS]->empty()) {
-            std::fprintf(stderr, "%.*s549 zu viele argumente %s \n",
-                         static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data(),
-                         io.c_str());
-            return 1;
+            return melde(stderr, kK[549], io);
         }
         if (io == "stdio") {
             slot[EIN] = std::string();

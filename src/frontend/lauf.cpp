@@ -28,14 +28,36 @@
 #include "frontend/zielwahl.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kLaufTexte[] = {
+    {239, " reca fehler\n"},
+    {560, " temporaere datei fuer die eingabe im ordner {} nicht anlegbar: {}\n"},
+    {561, " schreibfehler temporaere datei der eingabe\n"},
+    {562, " lesefehler eingabe\n"},
+    {572, " open fehler eingabedatei {} \n"},
+    {584, " open fehler ausgabedatei {} \n"},
+    {586, " ein- und ausgabe sind dieselbe benannte pipe {}: ein lauf kann sie nicht zugleich "
+          "lesen und schreiben\n"},
+    {587, " die standardausgabe ist die eingabedatei {}: ein lauf kann sie nicht zugleich lesen "
+          "und schreiben\n"},
+    {588, " die standardfehlerausgabe ist die eingabedatei {}: ein lauf kann sie nicht zugleich "
+          "lesen und schreiben\n"},
+    {590, " zu wenig speicher\n"},
+    {592, " schreibfehler ausgabedatei {}: {}\n"},
+    {593, " eingabe nicht zu ende gelesen: die ausgabe nimmt nichts mehr an\n"},
+    {594, " datei {} {} (modul fehlgeschlagen)\n"},
+    {595, " datei {} auf ihre alte laenge gekuerzt (modul fehlgeschlagen)\n"},
+    {596, " ZEBO_MEM={} unlesbar: erwartet wird eine ganze Zahl von Bytes, wahlweise mit K, M "
+          "oder G (zum Beispiel ZEBO_MEM=512M)\n"},
+    {597, " {}\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kLaufMeldungen{kKonsolenQuelle, kLaufTexte};
+
 namespace {
 
 constexpr size_t kPuffer = size_t{1} << 20;
-
-void fehler(const char* format, const std::string& name) {
-    std::fprintf(stderr, "%.*s", static_cast<int>(kKonsolenQuelle.size()), kKonsolenQuelle.data());
-    std::fprintf(stderr, format, name.c_str());
-}
 
 // A status that is not 0 must not become exit code 0 (256 would wrap to it).
 int exit_code(int status) { return status == 0 ? 0 : (status > 0 && status < 256 ? status : 1); }
@@ -52,26 +74,25 @@ FILE* spule(FILE* ein, std::ostream& m) {
     if (!t) {
         int e = errno;
         if (fd >= 0) ::close(fd);
-        m << kKonsolenQuelle << "560 temporaere datei fuer die eingabe im ordner " << temp_ordner()
-          << " nicht anlegbar: " << std::strerror(e) << "\n";
+        melde(&m, kLaufMeldungen[560], temp_ordner(), std::strerror(e));
         return nullptr;
     }
     static char block[65536];
     size_t n;
     while (!ausgabe_verloren() && (n = std::fread(block, 1, sizeof block, ein)) > 0) {
         if (std::fwrite(block, 1, n, t) != n) {
-            m << kKonsolenQuelle << "561 schreibfehler temporaere datei der eingabe\n";
+            melde(&m, kLaufMeldungen[561]);
             std::fclose(t);
             return nullptr;
         }
     }
     if (std::ferror(ein)) {
-        m << kKonsolenQuelle << "562 lesefehler eingabe\n";
+        melde(&m, kLaufMeldungen[562]);
         std::fclose(t);
         return nullptr;
     }
     if (std::fflush(t) != 0 || std::fseek(t, 0, SEEK_SET) != 0) {
-        m << kKonsolenQuelle << "561 schreibfehler temporaere datei der eingabe\n";
+        melde(&m, kLaufMeldungen[561]);
         std::fclose(t);
         return nullptr;
     }
@@ -103,18 +124,11 @@ int lauf(const Aufruf& r) {
     const std::string* zwei = r.zwei ? &*r.zwei : nullptr;
     const Zielwahl wahl = waehle_ziel(r.ein ? &*r.ein : nullptr, *r.aus, zwei, r.anhaengen);
     if (wahl.art == Zielart::ABGELEHNT) {
-        fehler("586 ein- und ausgabe sind dieselbe benannte pipe %s: ein lauf kann sie nicht "
-               "zugleich lesen und schreiben\n",
-               wahl.ziel);
-        return 1;
+        return melde(stderr, kLaufMeldungen[586], wahl.ziel);
     }
     if (wahl.art == Zielart::GELESEN) {
-        fehler(wahl.strom == 1 ? "587 die standardausgabe ist die eingabedatei %s: ein lauf "
-                                 "kann sie nicht zugleich lesen und schreiben\n"
-                               : "588 die standardfehlerausgabe ist die eingabedatei %s: ein "
-                                 "lauf kann sie nicht zugleich lesen und schreiben\n",
-               wahl.ziel);
-        return 1;
+        return wahl.strom == 1 ? melde(stderr, kLaufMeldungen[587], wahl.ziel)
+                               : melde(stderr, kLaufMeldungen[588], wahl.ziel);
     }
     const bool ersetzen = wahl.art == Zielart::ERSETZEN;
 
@@ -135,10 +149,7 @@ int lauf(const Aufruf& r) {
             a.ein_datei = stdin;
         } else {
             a.ein_datei = std::fopen(r.ein->c_str(), "rb");
-            if (!a.ein_datei) {
-                fehler("572 open fehler eingabedatei %s \n", *r.ein);
-                return 1;
-            }
+            if (!a.ein_datei) return melde(stderr, kLaufMeldungen[572], *r.ein);
             a.ein_name = *r.ein;
         }
         std::setvbuf(a.ein_datei, nullptr, _IOFBF, kPuffer);
@@ -156,18 +167,18 @@ int lauf(const Aufruf& r) {
             // Without its folder the output could not be opened either; a folder that is there
             // but takes no new file is named, as the output itself might still be writable.
             int e = errno;
-            fehler("584 open fehler ausgabedatei %s \n",
-                   e == ENOENT || e == ENOTDIR || ziel.ordner().empty()
-                       ? *r.aus
-                       : *r.aus + ": keine temporaere datei im ordner " + ziel.ordner() +
-                             " anlegbar: " + std::strerror(e));
+            melde(stderr, kLaufMeldungen[584],
+                  e == ENOENT || e == ENOTDIR || ziel.ordner().empty()
+                      ? *r.aus
+                      : *r.aus + ": keine temporaere datei im ordner " + ziel.ordner() +
+                            " anlegbar: " + std::strerror(e));
             if (a.ein_datei && a.ein_datei != stdin) std::fclose(a.ein_datei);
             return 1;
         }
     } else {
         a.aus_datei = std::fopen(r.aus->c_str(), r.anhaengen ? "ab" : "wb");
         if (!a.aus_datei) {
-            fehler("584 open fehler ausgabedatei %s \n", *r.aus);
+            melde(stderr, kLaufMeldungen[584], *r.aus);
             if (a.ein_datei && a.ein_datei != stdin) std::fclose(a.ein_datei);
             return 1;
         }
@@ -193,7 +204,7 @@ int lauf(const Aufruf& r) {
         try {
             status = r.modul->eintritt(&a);
         } catch (const std::bad_alloc&) {
-            meldungen << kKonsolenQuelle << "590 zu wenig speicher\n";
+            melde(&meldungen, kLaufMeldungen[590]);
             status = 1;
         }
         statuszeile.beende();
@@ -201,8 +212,7 @@ int lauf(const Aufruf& r) {
     }
     if (gespult) std::fclose(gespult);
     if (eingabe_abgebrochen()) {
-        meldungen << kKonsolenQuelle
-                  << "593 eingabe nicht zu ende gelesen: die ausgabe nimmt nichts mehr an\n";
+        melde(&meldungen, kLaufMeldungen[593]);
         if (status == 0) status = 1;
     }
     bewache_ausgabe(nullptr);
@@ -217,26 +227,22 @@ int lauf(const Aufruf& r) {
         else ok = std::fclose(a.aus_datei) == 0 && ok;
         if (!ok) {
             const std::string& name = r.aus->empty() ? "stdout" : ersetzen ? wahl.name : *r.aus;
-            meldungen << kKonsolenQuelle << "592 schreibfehler ausgabedatei " << name << ": "
-                      << std::strerror(errno) << "\n";
+            melde(&meldungen, kLaufMeldungen[592], name, std::strerror(errno));
             if (status == 0) status = 1;
         }
     }
 
     if (anhang.beende(status != 0))
-        meldungen << kKonsolenQuelle << "595 datei " << *r.aus
-                  << " auf ihre alte laenge gekuerzt (modul fehlgeschlagen)\n";
+        melde(&meldungen, kLaufMeldungen[595], *r.aus);
     if (ersetzen) {
         std::string grund;
         if (status != 0) {
             ziel.verwirf();
             struct stat st;
-            meldungen << kKonsolenQuelle << "594 datei " << wahl.name
-                      << (::stat(wahl.ziel.c_str(), &st) == 0 ? " bleibt unveraendert"
-                                                              : " nicht angelegt")
-                      << " (modul fehlgeschlagen)\n";
+            melde(&meldungen, kLaufMeldungen[594], wahl.name,
+                  ::stat(wahl.ziel.c_str(), &st) == 0 ? "bleibt unveraendert" : "nicht angelegt");
         } else if (!ziel.setze_ein(&grund)) {
-            meldungen << kKonsolenQuelle << "597 " << grund << "\n";
+            melde(&meldungen, kLaufMeldungen[597], grund);
             status = 1;
         }
     }
@@ -253,9 +259,7 @@ int lauf(const Aufruf& r) {
 bool budget_lesbar() {
     std::string wert;
     if (speicher_budget_lesbar(&wert)) return true;
-    fehler("596 ZEBO_MEM=%s unlesbar: erwartet wird eine ganze Zahl von Bytes, wahlweise mit "
-           "K, M oder G (zum Beispiel ZEBO_MEM=512M)\n",
-           wert);
+    melde(stderr, kLaufMeldungen[596], wert);
     return false;
 }
 
@@ -275,9 +279,7 @@ int zebo_main(int argc, char** argv) {
         a.dialog = 1;
         a.modul = RECA;
         if (finde_modul("reca")->eintritt(&a) != 0) {
-            std::fprintf(stderr, "%.*s239 reca fehler\n", static_cast<int>(kKonsolenQuelle.size()),
-                         kKonsolenQuelle.data());
-            return 1;
+            return melde(stderr, kLaufMeldungen[239]);
         }
         return 0;
     }

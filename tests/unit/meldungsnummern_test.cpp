@@ -25,7 +25,8 @@ extern const Meldungstabelle
     kAddsubMeldungen, kCharconMeldungen, kCharstaMeldungen, kCodepageMeldungen,
     kConvertMeldungen, kHexdumpMeldungen, kRecstaMeldungen, kRecvglMeldungen,
     kSelectMeldungen, kSortMeldungen, kSortSchluesselMeldungen, kTrimMeldungen,
-    kUtfstaMeldungen, kWortstaMeldungen, kWortvglMeldungen;
+    kUtfstaMeldungen, kWortstaMeldungen, kWortvglMeldungen,
+    kKommandozeileMeldungen, kLaufMeldungen;
 // clang-format on
 }  // namespace zebo
 
@@ -66,6 +67,7 @@ const zebo::Meldungstabelle* const kTabellen[] = {
     &zebo::kRecstaMeldungen,   &zebo::kRecvglMeldungen,         &zebo::kSelectMeldungen,
     &zebo::kSortMeldungen,     &zebo::kSortSchluesselMeldungen, &zebo::kTrimMeldungen,
     &zebo::kUtfstaMeldungen,   &zebo::kWortstaMeldungen,        &zebo::kWortvglMeldungen,
+    &zebo::kKommandozeileMeldungen, &zebo::kLaufMeldungen,
 };
 
 // Sites where one tag and number stand for two texts on purpose: none at present. An entry
