@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +28,17 @@ namespace zebo_test {
 
 // The executable under test: $ZEBO_EXE, which ctest sets to the zebo of the build it runs in
 // (the sanitized build runs the test programs of the plain one), else the zebo of the build
-// that compiled the test program.
-inline std::string zebo_exe() {
+// that compiled the test program. A relative name is resolved once, when the test program
+// starts, against the folder it was started in: the children run in folders of their own, and
+// a test may change the program's own folder.
+inline const std::string kZeboExe = [] {
     const char* e = std::getenv("ZEBO_EXE");
-    return e != nullptr && *e != '\0' ? e : ZEBO_EXE;
-}
+    const std::string name = e != nullptr && *e != '\0' ? e : ZEBO_EXE;
+    std::error_code fehler;
+    const std::filesystem::path pfad = std::filesystem::absolute(name, fehler);
+    return fehler ? name : pfad.string();
+}();
+inline const std::string& zebo_exe() { return kZeboExe; }
 
 // Whether this process runs under AddressSanitizer, whose runtime the sanitized build links
 // in; the test programs themselves are compiled without it.
