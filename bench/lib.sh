@@ -13,13 +13,29 @@ daten() {  # daten text|titel -> path of the generated file
     echo "$f"
 }
 
-# einmal 'command' -> "seconds peak_kib" of one run
+# A bench that cannot measure stops with a message, rather than print times of nothing.
+nicht_messbar() {
+    echo "bench: $1" >&2
+    exit 1
+}
+[ -x /usr/bin/time ] || nicht_messbar "/usr/bin/time fehlt (Debian: Paket time), ohne es misst kein bench"
+
+# einmal 'command' [tool] -> "seconds peak_kib" of one run. zebo's command must succeed; a
+# standard tool may end with a status of its own (diff and grep end with 1 on a difference or
+# no match), but not on a signal nor unstarted (126, 127).
 einmal() {
     mkdir -p "$DATEN"
+    rm -f "$DATEN/.zeit"
     t0=$(date +%s%N)
-    /usr/bin/time -o "$DATEN/.zeit" -f '%M' sh -c "$1" >/dev/null 2>/dev/null || true
+    /usr/bin/time -o "$DATEN/.zeit" -f '%x %M' sh -c "$1" >/dev/null 2>/dev/null
     t1=$(date +%s%N)
-    echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.3f", (b - a) / 1e9}') $(tail -1 "$DATEN/.zeit")"
+    grep -q 'terminated by signal' "$DATEN/.zeit" 2>/dev/null && nicht_messbar "durch ein Signal beendet: $1"
+    set -- "$1" "${2:-}" $(tail -1 "$DATEN/.zeit" 2>/dev/null)
+    case "$3" in ''|*[!0-9]*) nicht_messbar "keine Messung: $1" ;; esac
+    if [ "$3" -ne 0 ] && { [ -z "$2" ] || [ "$3" -ge 126 ]; }; then
+        nicht_messbar "Status $3: $1"
+    fi
+    echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.3f", (b - a) / 1e9}') $4"
 }
 
 # besser "seconds kib" "seconds kib" -> the lower time with the higher peak
@@ -30,7 +46,7 @@ besser() {
 
 beste() {  # beste 'command' -> "seconds peak_kib" (best time of $RUNDEN runs)
     b=""
-    for _ in $(seq "$RUNDEN"); do b=$(besser "$b" "$(einmal "$1")"); done
+    for _ in $(seq "$RUNDEN"); do e=$(einmal "$1") || exit 1; b=$(besser "$b" "$e"); done
     echo "$b"
 }
 
@@ -39,7 +55,8 @@ beste() {  # beste 'command' -> "seconds peak_kib" (best time of $RUNDEN runs)
 vergleiche() {
     z=""; w=""
     for _ in $(seq "$RUNDEN"); do
-        z=$(besser "$z" "$(einmal "$2")"); w=$(besser "$w" "$(einmal "$3")")
+        e=$(einmal "$2") || exit 1; z=$(besser "$z" "$e")
+        e=$(einmal "$3" werkzeug) || exit 1; w=$(besser "$w" "$e")
     done
     awk -v n="$1" -v z="$z" -v w="$w" 'BEGIN{
         split(z, a, " "); split(w, b, " ");

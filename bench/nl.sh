@@ -32,8 +32,8 @@ PROG
 vergleiche "reca nl 1e6 schluessel / mawk hash" \
     "$ZEBO reca $NLD/schluessel.bin stdout sf=$NLD/suchen.reca" \
     "mawk -F'\t' 'NR == FNR { a[\$2] = \$1; next } (\$0 in a) { n++ } END { print n }' $NLD/index.txt $NLD/schluessel.txt"
-laden=$(beste "$ZEBO reca sf=$NLD/laden.reca")
-suchen=$(beste "$ZEBO reca $NLD/schluessel.bin stdout sf=$NLD/suchen.reca")
+laden=$(beste "$ZEBO reca sf=$NLD/laden.reca") || exit 1
+suchen=$(beste "$ZEBO reca $NLD/schluessel.bin stdout sf=$NLD/suchen.reca") || exit 1
 awk -v l="$laden" -v s="$suchen" -v n="$NL_N" 'BEGIN {
     split(l, a, " "); split(s, b, " ");
     printf "%-34s index laden %7.3fs  je abfrage %6.2f us\n", "reca nl", a[1], (b[1] - a[1]) * 1e6 / n }'
