@@ -1,9 +1,11 @@
 // The one table of modules: name -> code -> entry -> help -> run-frame flags.
 //
 // How to add a module: write its entry `int name(Argumente*)` in src/modules/<name>.cpp,
-// declare it in src/modules/module.h, put its help tables into src/frontend/, and add its row
-// below. The reca interpreter's entry is declared beside its class in src/reca/modul.h. Give it LIEST_ZWEIMAL when it reads its input
-// twice, so that a pipe is spooled to a temporary file before the call.
+// declare it in src/modules/module.h, give it a code in `Modulcode` (src/base/argumente.h),
+// put its help tables into src/frontend/, and add its row below and to the README's table of
+// modules. The reca interpreter's entry is declared beside its class in src/reca/modul.h.
+// Give it LIEST_ZWEIMAL when it reads its input twice, so that a pipe is spooled to a
+// temporary file before the call.
 #include "frontend/module_table.h"
 
 #include "frontend/hilfe.h"
