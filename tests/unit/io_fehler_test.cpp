@@ -69,10 +69,10 @@ enum class Zufluss {
 };
 
 // The long line against the budget: a module that held it whole would need far more memory
-// than one that stops at the budget or streams it.
-constexpr size_t kLangeZeile = size_t{192} << 20;
+// than one that stops at the budget or streams it (under AddressSanitizer up to 48 MiB).
+constexpr size_t kLangeZeile = size_t{96} << 20;
 constexpr const char* kBudget = "ZEBO_MEM=8M";
-constexpr long kHoechstensKiB = 128 << 10;  // peak resident size allowed for that run
+constexpr long kHoechstensKiB = 64 << 10;  // peak resident size allowed for that run
 
 // The resident size of this process in KiB. A child's peak includes what it held before its
 // exec, a copy of this process (large under a sanitizer): a peak up to that says nothing.

@@ -181,6 +181,25 @@ std::string gepolstert(const std::string& s, size_t n) {
     return r;
 }
 
+// The lines in the order a stable sort by their keys, blank-padded to `len` bytes, gives. The
+// padded keys stand side by side in one string and the lines are sorted by number, so that
+// working out the expected result costs little beside the sort under test.
+std::string stabil_sortiert(const std::vector<std::string>& schl,
+                            const std::vector<std::string>& zeilen, size_t len, bool auf) {
+    std::string flach;
+    flach.reserve(schl.size() * len);
+    for (const std::string& k : schl) flach += gepolstert(k, len);
+    std::vector<uint32_t> folge(zeilen.size());
+    for (uint32_t i = 0; i < folge.size(); ++i) folge[i] = i;
+    std::stable_sort(folge.begin(), folge.end(), [&](uint32_t a, uint32_t b) {
+        const int c = flach.compare(a * len, len, flach, b * len, len);
+        return auf ? c < 0 : c > 0;
+    });
+    std::string soll;
+    for (uint32_t i : folge) soll += zeilen[i];
+    return soll;
+}
+
 TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
     // Few distinct keys are placed by counting, many are sorted by comparison; keys of up to
     // 32 bytes live in the entries, longer ones keep a tail beside them. All in memory the input
@@ -194,24 +213,17 @@ TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
         for (const Lauf lauf :
              {Lauf{size_t{9} << 19, kBudgets[0]}, Lauf{size_t{2} << 20, kBudgets[1]}}) {
             std::string ein;
-            std::vector<std::pair<std::string, std::string>> zeilen;  // key, line as written out
+            std::vector<std::string> schl, zeilen;  // each line's key, and the line as written
             for (int i = 0; ein.size() < lauf.groesse; ++i) {
                 std::string k = schluessel() + (viele ? std::to_string(i / 2) : "");
                 std::string z = k + ";" + std::to_string(i);
                 ein += z + (i % 5 == 0 ? "\r\n" : "\n");
-                zeilen.emplace_back(k, z + "\n");
+                schl.push_back(std::move(k));
+                zeilen.push_back(z + "\n");
             }
             for (size_t len : {20, 40}) {
                 for (bool auf : {true, false}) {
-                    std::vector<std::pair<std::string, std::string>> erwartet;
-                    for (const auto& z : zeilen)
-                        erwartet.emplace_back(gepolstert(z.first, len), z.second);
-                    std::stable_sort(erwartet.begin(), erwartet.end(),
-                                     [&](const auto& a, const auto& b) {
-                                         return auf ? a.first < b.first : b.first < a.first;
-                                     });
-                    std::string soll;
-                    for (const auto& e : erwartet) soll += e.second;
+                    const std::string soll = stabil_sortiert(schl, zeilen, len, auf);
                     std::string steuerung =
                         "s=1,t=\\;,l=" + std::to_string(len) + (auf ? "" : ",ab");
                     Budget budget(lauf.budget);
