@@ -2,7 +2,8 @@
 # packages the build and the tests need.
 #   make run       builds zebo alone in build/ (warnings are not errors there) and demonstrates it
 #   make test      builds everything in build-test/ with warnings as errors and runs every test,
-#                  then again under ASan + UBSan in build-san/
+#                  then again under ASan + UBSan in build-san/, then the case tables against
+#                  the zebo of build/ (make test-build)
 #   make install   installs zebo, its man page and its bash completion (PREFIX, DESTDIR)
 #   make deb       a Debian package in build/
 #   make fuzz      builds every fuzz target with clang and libFuzzer in build-fuzz/ and runs each
@@ -28,7 +29,7 @@ FUZZ_PAKETE := clang libclang-rt-dev cmake make ninja-build libssl-dev libasound
 # the generator it was made with.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja))
 
-.PHONY: all build run test test-plain test-san bench install deb deps deps-fuzz fuzz konfiguriere clean
+.PHONY: all build run test test-plain test-san test-build bench install deb deps deps-fuzz fuzz konfiguriere clean
 
 all: build
 
@@ -87,7 +88,17 @@ test-san: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE einmal
 
-test: test-plain test-san
+# The case tables once more, against the zebo that ships: build/zebo as `make run` and the
+# package make it (compiled in batches, the C++ runtime linked in), run by the plain build's
+# case runner; ZEBO_PRUEFLING gives ctest the zebo to start (tests/ctest_teile.cmake).
+test-build: konfiguriere
+	cmake --build $(BUILD) -j $(JOBS) --target zebo
+	$(TEST_KONFIGURATION)
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target cli_tests
+	cd $(TEST_BUILD) && ZEBO_PRUEFLING=$(abspath $(BUILD))/zebo ctest --output-on-failure \
+	  -j $(JOBS) -L fall
+
+test: test-plain test-san test-build
 
 bench: konfiguriere
 	cmake --build $(BUILD) -j $(JOBS) --target zebo bench_gen
