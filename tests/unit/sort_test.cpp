@@ -240,7 +240,7 @@ TEST(Sort, GrosseEingabeStabilInBeidenRichtungen) {
 
 TEST(Sort, GrosseTiteldateiStabil) {
     std::string ein;
-    std::vector<std::pair<std::string, std::string>> titel;
+    std::vector<std::string> schl, titel;  // each title's key, and the title as written
     for (int i = 0; ein.size() < (size_t{6} << 20); ++i) {
         std::string t = "0000 " + std::to_string(i) + "\n";
         std::string k;
@@ -250,12 +250,10 @@ TEST(Sort, GrosseTiteldateiStabil) {
         }
         t += "4000 x\n";
         ein += t + std::string(1 + zufall(3), '\n');
-        titel.emplace_back(gepolstert(k, 40), t + "\n");
+        schl.push_back(std::move(k));
+        titel.push_back(t + "\n");
     }
-    std::stable_sort(titel.begin(), titel.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string soll;
-    for (const auto& e : titel) soll += e.second;
+    const std::string soll = stabil_sortiert(schl, titel, 40, true);
     for (uint64_t b : kBudgets) {
         Budget budget(b);
         int status = -1;
