@@ -58,7 +58,7 @@ function(zebo_teile exe praefix cli)
   endforeach()
 endfunction()
 
-set(ZEBO_LANGE_TEILE unit_IoFehler unit_Sort cli_reca_svg cli_frontend cli_hilfe)
+set(ZEBO_LANGE_TEILE unit_IoFehler unit_Ausgabeweg unit_Sort cli_reca_svg cli_frontend cli_hilfe)
 # Parts whose faults do not depend on how the code was compiled run in the plain build only
 # (label "einmal", which `make test-san` leaves out): the reference's examples (their output
 # against the text; the code they run is the reca case tables' too), and the quiet runs of
