@@ -14,7 +14,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -87,6 +89,24 @@ inline pid_t starte_kind(const Kind& k) {
     if (k.wecker > 0) ::alarm(k.wecker);
     ::execve(argv[0], argv.data(), env.data());
     ::_exit(123);
+}
+
+// Waits until the process `pid` has stopped (after a SIGSTOP): false when it ended first.
+inline bool angehalten(pid_t pid) {
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    for (;;) {
+        std::FILE* f = std::fopen(stat.c_str(), "r");
+        if (!f) return false;
+        char zeile[512] = {};
+        const size_t n = std::fread(zeile, 1, sizeof zeile - 1, f);
+        std::fclose(f);
+        // "pid (name) S ...": the state follows the last ")".
+        const char* p = std::strrchr(zeile, ')');
+        if (n == 0 || !p || p[1] == '\0') return false;
+        if (p[2] == 'T' || p[2] == 't') return true;
+        if (p[2] == 'Z' || p[2] == 'X') return false;
+        ::usleep(1000);
+    }
 }
 
 // Whether the process `pid` holds a temporary file beside an output in the folder `dir` open:

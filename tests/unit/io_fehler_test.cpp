@@ -295,9 +295,16 @@ protected:
                             WEXITED | WNOHANG | WNOWAIT) == 0 &&
                    ende.si_pid == 0)
                 std::this_thread::yield();
-            // A run that has put its output in place meanwhile ends as it will.
+            // A run that has put its output in place meanwhile ends as it will. The run is
+            // stopped while its files are looked at: it is killed while its temporary has no
+            // name yet, and goes on otherwise (between giving the finished file a name and
+            // renaming it into place, a moment no program can guard against SIGKILL).
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (zebo_test::haelt_temporaere(kind_pid, arbeit.string())) ::kill(kind_pid, SIGKILL);
+            if (::kill(kind_pid, SIGSTOP) == 0 && zebo_test::angehalten(kind_pid)) {
+                const bool unbenannt = zebo_test::haelt_temporaere(kind_pid, arbeit.string()) &&
+                                       reste(arbeit).empty();
+                ::kill(kind_pid, unbenannt ? SIGKILL : SIGCONT);
+            }
         }
         const pid_t fertig = kind_pid < 0 ? -1 : ::wait4(kind_pid, &st, 0, &ru);
         if (schreiber.joinable()) schreiber.join();
