@@ -13,6 +13,51 @@
 
 namespace zebo {
 
+// The tokens of the lexer.
+enum TOK_TYP : int32_t {
+    TOK_ENDE = 0,
+    TOK_IZAHL = 1,
+    TOK_FZAHL = 2,
+    TOK_TEXT = 3,
+    TOK_MUSTER = 5,
+    TOK_OPER = 7,
+    TOK_FUN = 8,
+    TOK_VAR = 10,
+    TOK_SCHWEIF_AUF = 14,
+    TOK_SCHWEIF_ZU = 15,
+    TOK_RUND_AUF = 16,
+    TOK_RUND_ZU = 17,
+    TOK_ECKIG_AUF = 18,
+    TOK_ECKIG_ZU = 19,
+    TOK_SEMIKOLON = 21,
+    TOK_WORT = 22,
+    TOK_REF = 23,
+    TOK_PUNKT = 25,
+};
+
+struct Tok {
+    int32_t typ = TOK_ENDE;
+    uint32_t ort = kKeinOrt;  // where the token begins (reca/fehlerort.h)
+    int64_t izahl = 0;
+    double fzahl = 0;
+    std::string text;
+    int32_t lokal = 0;
+    int32_t prio = 0;
+    const std::vector<Mus>* muster = nullptr;
+    Handler oper = nullptr;
+};
+
+// One element of a compiled scan pattern: a literal or a field.
+struct Mus {
+    uint32_t art = 0;  // 0 literal, 1 field
+    std::string text;
+    int32_t global = -1;  // receiving global variable
+    int32_t lokal = -1;   // receiving slot of the function being defined
+    int32_t breite = -1;
+    const std::array<bool, 256>* menge = nullptr;  // owned by the interpreter
+};
+
+
 class Parser {
 public:
     explicit Parser(Reca& r) : r_(r) {}

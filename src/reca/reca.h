@@ -1,6 +1,7 @@
-// The reca interpreter: tree nodes, variables, tokens, statements, user functions, and the
-// interpreter object with the run state and the evaluator. Values are `Wert` (reca/wert.h); the
-// parser is reca/parser.h; operators and builtins are free functions under reca/builtins/.
+// The reca interpreter: the evaluator and what every builtin needs from it (operand checks,
+// overflow-checked arithmetic, variables, the step budget). Values and variables are reca/wert.h,
+// the program's nodes reca/baum.h, the tokens and the parser reca/parser.h; operators and
+// builtins are free functions under reca/builtins/.
 #pragma once
 
 #include <array>
@@ -22,6 +23,8 @@
 #include "base/rohpuffer.h"
 #include "base/zieldatei.h"
 #include "base/zeilen.h"
+#include "reca/baum.h"
+#include "reca/eingabe.h"
 #include "reca/fehlerort.h"
 #include "reca/wert.h"
 
@@ -31,86 +34,9 @@ namespace zebo {
 inline constexpr std::string_view kRecaQuelle = "src/reca";
 
 class MusterVorrat;
-class Reca;
-struct Fun;
-struct Term;
+struct Mus;
 class Tonausgabe;
 struct Zeichnung;
-
-// Every operator and builtin is a free function of its theme file: operands unevaluated, the
-// node's selector in ergebnis->izahl on entry (the result is NONE otherwise); 0, or non-zero
-// after a message.
-using Handler = int (*)(Reca& reca, Term* links, Term* rechts, Wert* ergebnis);
-
-// Types of a variable's value.
-enum VarTyp : uint32_t {
-    VNONE = 0,
-    VIZAHL = 1,
-    VRZAHL = 2,
-    VFZAHL = 3,
-    VTEXT = 4,
-    VBYTE = 5,
-    VBOOL = 6,
-    VIZAHLPTR = 7,
-    VTEXTPTR = 8,
-    VTERMLIST = 10,
-    VNLOBJ = 11,
-    VVEKOOBJ = 12,
-    VRDIROBJ = 13,
-    VBVECTOR = 14,
-    VIVECTOR = 15,
-    VRVECTOR = 16,
-    VFVECTOR = 17,
-    VSVECTOR = 18,
-    VTABELLE = 19,
-};
-
-// The variable type that holds a value of type t (assignment, arguments, return values), or
-// VNONE for a type that no variable takes.
-inline uint32_t var_typ(uint32_t t) {
-    // clang-format off
-    static constexpr uint8_t kTabelle[32] = {
-        VNONE, VNONE, VIZAHL, VRZAHL, VFZAHL, VBOOL, VBYTE, VTEXT, VIZAHLPTR, VTEXTPTR,
-        VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNLOBJ, VVEKOOBJ, VRDIROBJ,
-        VBVECTOR, VIVECTOR, VRVECTOR, VFVECTOR, VSVECTOR, VTABELLE, VNONE, VNONE, VTERMLIST,
-        VNONE, VNONE,
-    };
-    // clang-format on
-    return t < 32 ? uint32_t{kTabelle[t]} : uint32_t{VNONE};
-}
-
-enum TOK_TYP : int32_t {
-    TOK_ENDE = 0,
-    TOK_IZAHL = 1,
-    TOK_FZAHL = 2,
-    TOK_TEXT = 3,
-    TOK_MUSTER = 5,
-    TOK_OPER = 7,
-    TOK_FUN = 8,
-    TOK_VAR = 10,
-    TOK_SCHWEIF_AUF = 14,
-    TOK_SCHWEIF_ZU = 15,
-    TOK_RUND_AUF = 16,
-    TOK_RUND_ZU = 17,
-    TOK_ECKIG_AUF = 18,
-    TOK_ECKIG_ZU = 19,
-    TOK_SEMIKOLON = 21,
-    TOK_WORT = 22,
-    TOK_REF = 23,
-    TOK_PUNKT = 25,
-};
-
-enum AnwTyp : int32_t {
-    ANW_TERM = 0,
-    ANW_BLOCK = 1,
-    ANW_FOR = 2,
-    ANW_IF = 3,
-    ANW_CONTINUE = 4,
-    ANW_BREAK = 5,
-    ANW_RETURN = 6,
-    ANW_FUNCTION = 7,
-    ANW_LEER = 9,
-};
 
 // How control goes on after a statement. Ordered: when several are raised, the larger one
 // decides (a return ends more than a break, a break more than a continue).
@@ -136,109 +62,6 @@ enum Slot : int64_t {
     SLOT_RECSIZE = 19,
 };
 
-// One element of a compiled scan pattern: a literal or a field.
-struct Mus {
-    uint32_t art = 0;  // 0 literal, 1 field
-    std::string text;
-    int32_t global = -1;  // receiving global variable
-    int32_t lokal = -1;   // receiving slot of the function being defined
-    int32_t breite = -1;
-    const std::array<bool, 256>* menge = nullptr;  // owned by the interpreter
-};
-
-// A node of an expression tree: an operator or builtin with its operands, a variable
-// reference, a user-function call, or a literal value. Evaluation never writes into nodes.
-struct Term {
-    uint32_t typ = NONE;  // OPERATOR, VARIABLE, AUFRUF, or the type of the literal
-    uint32_t lokal = 0;   // VARIABLE: 1 for a slot of the current function frame
-    int64_t izahl = 0;    // OPERATOR: selector; VARIABLE: slot; AUFRUF, FUNKTION: function
-    Wert wert;            // a literal's value; AUFRUF: the argument list (TERMLIST)
-    Term* links = nullptr;
-    Term* rechts = nullptr;
-    Handler oper = nullptr;
-    union {
-        const std::vector<Mus>* muster = nullptr;  // MUSTER: the compiled pattern
-        const Fun* funktion;  // AUFRUF: the function called (its record never moves)
-    };
-    // Where the node's token stands in the program (reca/fehlerort.h); read only when it
-    // fails, so it takes the room the layout leaves free.
-    uint32_t ort = kKeinOrt;
-
-    // The list of a TERMLIST literal or the arguments of an AUFRUF; null otherwise.
-    std::vector<Term>* termlist() const { return wert.termlist(); }
-};
-// Every evaluation walks these nodes: a position must not make them larger.
-static_assert(sizeof(Term) <= 72, "Term waechst");
-
-// A list value: terms evaluated when the list is used.
-struct ListeObj final : Objekt {
-    ListeObj() : Objekt(TERMLIST) {}
-    std::vector<Term> el;
-};
-inline ListeObj* Wert::liste() const {
-    return typ == TERMLIST ? static_cast<ListeObj*>(obj) : nullptr;
-}
-inline std::vector<Term>* Wert::termlist() const {
-    ListeObj* l = liste();
-    return l ? &l->el : nullptr;
-}
-
-// A variable: its type and its value. VBOOL holds a BOOL value, VIZAHLPTR an IZAHLPTR and so
-// on by the type mapping of assignment. Globals carry their name; the slots of a function
-// frame do not (the names are the function's).
-struct Var {
-    Wert wert;
-    std::string name;
-
-    // The variable's type is its value's: VIZAHL for an IZAHL, VBOOL for a BOOL and so on by
-    // the mapping of assignment; VNONE for no value (or one that no variable holds).
-    uint32_t typ() const { return var_typ(wert.typ); }
-    bool ist_vektor() const { return wert.typ >= BVECTOR && wert.typ <= SVECTOR; }
-    // Back to VNONE.
-    void leere() { wert.leere(); }
-    // The text of a VTEXT variable, copied first when it is shared.
-    Text& text_schreibbar() { return wert.text_schreibbar(); }
-    const Text& text() const { return wert.txt(); }
-    int64_t* izahlptr() const { return wert.izahlptr(); }
-    TextZelle* textptr() const { return wert.textptr(); }
-    BVektor* bvector() const { return wert.bvector(); }
-    IVektor* ivector() const { return wert.ivector(); }
-    RVektor* rvector() const { return wert.rvector(); }
-    FVektor* fvector() const { return wert.fvector(); }
-    SVektor* svector() const { return wert.svector(); }
-    std::vector<Term>* termlist() const { return wert.termlist(); }
-};
-
-struct Tok {
-    int32_t typ = TOK_ENDE;
-    uint32_t ort = kKeinOrt;  // where the token begins (reca/fehlerort.h)
-    int64_t izahl = 0;
-    double fzahl = 0;
-    std::string text;
-    int32_t lokal = 0;
-    int32_t prio = 0;
-    const std::vector<Mus>* muster = nullptr;
-    Handler oper = nullptr;
-};
-
-struct Anw {
-    int32_t typ = ANW_LEER;
-    uint32_t ort = kKeinOrt;  // where the statement begins (reca/fehlerort.h)
-    std::vector<Anw*> block;
-    Anw* links = nullptr;
-    Anw* rechts = nullptr;
-    Term* init = nullptr;
-    Term* term = nullptr;
-    Term* schritt = nullptr;
-};
-
-struct Fun {
-    std::string name;
-    uint32_t anz = 0;
-    std::vector<std::string> namen;  // slot 0 "" (result), parameters, locals
-    Anw* rumpf = nullptr;
-};
-
 // One row of the builtin table: name, handler, selector.
 struct Builtin {
     std::string_view name;
@@ -248,29 +71,6 @@ struct Builtin {
 const Builtin* finde_builtin(std::string_view name);
 // The name under which a handler and selector appear in the table, for messages.
 std::string_view builtin_name(Handler oper, int64_t selektor);
-
-// The input of the line loop: lines (with their "\n") or fixed-size records copied into texts,
-// read by base's line reader, with the offsets that "POS" shows and takes.
-class Eingabe {
-public:
-    explicit Eingabe(FILE* f);
-    // 0 a line (without CR LF or LF, then "\n" appended); 1 end; -1 read error.
-    int zeile(Text* ziel);
-    // 0 exactly n bytes; 1 fewer were left; -1 read error.
-    int satz(size_t n, Text* ziel);
-    // How many lines or records were read, for the messages of a failure.
-    int64_t gelesen() const { return gelesen_; }
-    bool positioniere(int64_t pos) {
-        return pos >= 0 && leser_.positioniere(static_cast<uint64_t>(pos));
-    }
-    int64_t position() const { return static_cast<int64_t>(leser_.zeilen_ende()); }
-    FILE* datei() const { return f_; }
-
-private:
-    FILE* f_;
-    Zeilenleser leser_;
-    int64_t gelesen_ = 0;
-};
 
 // Which operands a builtin takes, for Reca::operanden.
 enum Stelle {

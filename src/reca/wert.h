@@ -1,9 +1,9 @@
-// The values of the reca interpreter: `Wert`, a 16-byte tagged record. Numbers, truth values
-// and bytes are held inline; texts, fractions, vectors, lists, cells and handles are held by
-// one counted reference to an `Objekt`. Texts are shared copy on write, vectors and cells are
-// shared by reference. Every object and every byte of user data is counted against the memory
-// budget (ZEBO_MEM) as it is allocated; exceeding it throws `BudgetErschoepft`, which the
-// interpreter's run turns into a message.
+// The values of the reca interpreter: `Wert`, a 16-byte tagged record, and the variable `Var`
+// that holds one. Numbers, truth values and bytes are held inline; texts, fractions, vectors,
+// lists, cells and handles are held by one counted reference to an `Objekt`. Texts are shared
+// copy on write, vectors and cells are shared by reference. Every object and every byte of
+// user data is counted against the memory budget (ZEBO_MEM) as it is allocated; exceeding it
+// throws `BudgetErschoepft`, which the interpreter's run turns into a message.
 #pragma once
 
 #include <cstddef>
@@ -46,6 +46,43 @@ enum TermTyp : uint32_t {
     MUSTER = 27,
     TERMLIST = 29,
 };
+
+// Types of a variable's value.
+enum VarTyp : uint32_t {
+    VNONE = 0,
+    VIZAHL = 1,
+    VRZAHL = 2,
+    VFZAHL = 3,
+    VTEXT = 4,
+    VBYTE = 5,
+    VBOOL = 6,
+    VIZAHLPTR = 7,
+    VTEXTPTR = 8,
+    VTERMLIST = 10,
+    VNLOBJ = 11,
+    VVEKOOBJ = 12,
+    VRDIROBJ = 13,
+    VBVECTOR = 14,
+    VIVECTOR = 15,
+    VRVECTOR = 16,
+    VFVECTOR = 17,
+    VSVECTOR = 18,
+    VTABELLE = 19,
+};
+
+// The variable type that holds a value of type t (assignment, arguments, return values), or
+// VNONE for a type that no variable takes.
+inline uint32_t var_typ(uint32_t t) {
+    // clang-format off
+    static constexpr uint8_t kTabelle[32] = {
+        VNONE, VNONE, VIZAHL, VRZAHL, VFZAHL, VBOOL, VBYTE, VTEXT, VIZAHLPTR, VTEXTPTR,
+        VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNONE, VNLOBJ, VVEKOOBJ, VRDIROBJ,
+        VBVECTOR, VIVECTOR, VRVECTOR, VFVECTOR, VSVECTOR, VTABELLE, VNONE, VNONE, VTERMLIST,
+        VNONE, VNONE,
+    };
+    // clang-format on
+    return t < 32 ? uint32_t{kTabelle[t]} : uint32_t{VNONE};
+}
 
 // ---------------------------------------------------------------------------------------------
 // The memory budget of a program's data
@@ -264,8 +301,8 @@ struct Wert {
     SVektor* svector() const;
     SVektorObj* svektor_obj() const;
     TabelleObj* tabelle() const;          // tabelle.h
-    ListeObj* liste() const;               // reca.h
-    std::vector<Term>* termlist() const;  // reca.h
+    ListeObj* liste() const;               // reca/baum.h
+    std::vector<Term>* termlist() const;  // reca/baum.h
     // The handle objects of NLOBJ, VEKOOBJ and RDIROBJ.
     template <class T>
     T* handle() const {
@@ -349,5 +386,31 @@ O* neues_objekt(Wert* w, uint32_t t) {
     w->setze_objekt(t, o);
     return o;
 }
+
+// A variable: its value, whose type is the variable's (VIZAHL for an IZAHL, VBOOL for a BOOL and
+// so on by the mapping of assignment). Globals carry their name; the slots of a function frame
+// do not (the names are the function's).
+struct Var {
+    Wert wert;
+    std::string name;
+
+    // The variable's type is its value's: VIZAHL for an IZAHL, VBOOL for a BOOL and so on by
+    // the mapping of assignment; VNONE for no value (or one that no variable holds).
+    uint32_t typ() const { return var_typ(wert.typ); }
+    bool ist_vektor() const { return wert.typ >= BVECTOR && wert.typ <= SVECTOR; }
+    // Back to VNONE.
+    void leere() { wert.leere(); }
+    // The text of a VTEXT variable, copied first when it is shared.
+    Text& text_schreibbar() { return wert.text_schreibbar(); }
+    const Text& text() const { return wert.txt(); }
+    int64_t* izahlptr() const { return wert.izahlptr(); }
+    TextZelle* textptr() const { return wert.textptr(); }
+    BVektor* bvector() const { return wert.bvector(); }
+    IVektor* ivector() const { return wert.ivector(); }
+    RVektor* rvector() const { return wert.rvector(); }
+    FVektor* fvector() const { return wert.fvector(); }
+    SVektor* svector() const { return wert.svector(); }
+    std::vector<Term>* termlist() const { return wert.termlist(); }
+};
 
 }  // namespace zebo

@@ -15,6 +15,7 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/namen.h"
+#include "reca/parser.h"
 #include "reca/reca.h"
 
 namespace zebo {

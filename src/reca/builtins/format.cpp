@@ -13,6 +13,7 @@
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
 #include "reca/builtins/pruefe.h"
+#include "reca/parser.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"

@@ -1,0 +1,93 @@
+// A reca program as the parser builds it: the nodes of its expressions (Term), its statements
+// (Anw) and its user functions (Fun). Values are reca/wert.h; the parser is reca/parser.h, the
+// evaluator reca/reca.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "reca/fehlerort.h"
+#include "reca/wert.h"
+
+namespace zebo {
+
+class Reca;
+struct Fun;
+struct Mus;
+struct Term;
+
+// Every operator and builtin is a free function of its theme file: operands unevaluated, the
+// node's selector in ergebnis->izahl on entry (the result is NONE otherwise); 0, or non-zero
+// after a message.
+using Handler = int (*)(Reca& reca, Term* links, Term* rechts, Wert* ergebnis);
+
+// The kinds of statement.
+enum AnwTyp : int32_t {
+    ANW_TERM = 0,
+    ANW_BLOCK = 1,
+    ANW_FOR = 2,
+    ANW_IF = 3,
+    ANW_CONTINUE = 4,
+    ANW_BREAK = 5,
+    ANW_RETURN = 6,
+    ANW_FUNCTION = 7,
+    ANW_LEER = 9,
+};
+
+// A node of an expression tree: an operator or builtin with its operands, a variable
+// reference, a user-function call, or a literal value. Evaluation never writes into nodes.
+struct Term {
+    uint32_t typ = NONE;  // OPERATOR, VARIABLE, AUFRUF, or the type of the literal
+    uint32_t lokal = 0;   // VARIABLE: 1 for a slot of the current function frame
+    int64_t izahl = 0;    // OPERATOR: selector; VARIABLE: slot; AUFRUF, FUNKTION: function
+    Wert wert;            // a literal's value; AUFRUF: the argument list (TERMLIST)
+    Term* links = nullptr;
+    Term* rechts = nullptr;
+    Handler oper = nullptr;
+    union {
+        const std::vector<Mus>* muster = nullptr;  // MUSTER: the compiled pattern
+        const Fun* funktion;  // AUFRUF: the function called (its record never moves)
+    };
+    // Where the node's token stands in the program (reca/fehlerort.h); read only when it
+    // fails, so it takes the room the layout leaves free.
+    uint32_t ort = kKeinOrt;
+
+    // The list of a TERMLIST literal or the arguments of an AUFRUF; null otherwise.
+    std::vector<Term>* termlist() const { return wert.termlist(); }
+};
+// Every evaluation walks these nodes: a position must not make them larger.
+static_assert(sizeof(Term) <= 72, "Term waechst");
+
+// A list value: terms evaluated when the list is used.
+struct ListeObj final : Objekt {
+    ListeObj() : Objekt(TERMLIST) {}
+    std::vector<Term> el;
+};
+inline ListeObj* Wert::liste() const {
+    return typ == TERMLIST ? static_cast<ListeObj*>(obj) : nullptr;
+}
+inline std::vector<Term>* Wert::termlist() const {
+    ListeObj* l = liste();
+    return l ? &l->el : nullptr;
+}
+
+struct Anw {
+    int32_t typ = ANW_LEER;
+    uint32_t ort = kKeinOrt;  // where the statement begins (reca/fehlerort.h)
+    std::vector<Anw*> block;
+    Anw* links = nullptr;
+    Anw* rechts = nullptr;
+    Term* init = nullptr;
+    Term* term = nullptr;
+    Term* schritt = nullptr;
+};
+
+struct Fun {
+    std::string name;
+    uint32_t anz = 0;
+    std::vector<std::string> namen;  // slot 0 "" (result), parameters, locals
+    Anw* rumpf = nullptr;
+};
+
+}  // namespace zebo
