@@ -17,10 +17,11 @@ struct Fun;
 struct Mus;
 struct Term;
 
-// Every operator and builtin is a free function of its theme file: operands unevaluated, the
-// node's selector in ergebnis->izahl on entry (the result is NONE otherwise); 0, or non-zero
-// after a message.
-using Handler = int (*)(Reca& reca, Term* links, Term* rechts, Wert* ergebnis);
+// Every operator and builtin is a free function of its theme file: `sel` is the selector of its
+// table row (one function may serve several names), the operands are unevaluated, the result
+// is NONE on entry; 0, or non-zero after a message. A handler that serves one name alone
+// leaves the selector unnamed.
+using Handler = int (*)(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* ergebnis);
 
 // The kinds of statement.
 enum AnwTyp : int32_t {

@@ -2,7 +2,7 @@
 // selector. The lexer resolves a name here once and the parse tree keeps the handler, so
 // evaluation never looks a name up again.
 //
-// How to add a builtin: write it as a free function `int f(Reca& reca, Term* links,
+// How to add a builtin: write it as a free function `int f(Reca& reca, int64_t sel, Term* links,
 // Term* rechts, Wert* e)` in its theme's file under reca/builtins/ and add its row to the table
 // at the end of that file. A builtin checks its operands with Reca::operanden and
 // Reca::operand (or evaluates them with Reca::wert), sets the result in `e` through its

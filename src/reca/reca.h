@@ -159,8 +159,8 @@ public:
                 // parser bounds that); runaway recursion passes through calls, which are
                 // checked.
                 ergebnis->leere();
-                ergebnis->izahl = term->izahl;
-                if (__builtin_expect(term->oper(*this, term->links, term->rechts, ergebnis), 0))
+                if (__builtin_expect(
+                        term->oper(*this, term->izahl, term->links, term->rechts, ergebnis), 0))
                     return operator_fehlgeschlagen(term, ergebnis);
                 return 0;
             } else if (term->typ == AUFRUF) {

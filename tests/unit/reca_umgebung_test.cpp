@@ -30,8 +30,7 @@ namespace {
 // Calls a builtin by its name, as a parse tree would.
 int rufe(Reca& r, std::string_view name, Term* links, Term* rechts, Wert* e) {
     const Builtin* b = finde_builtin(name);
-    e->izahl = b->selektor;
-    return b->oper(r, links, rechts, e);
+    return b->oper(r, b->selektor, links, rechts, e);
 }
 
 namespace fs = std::filesystem;

@@ -47,8 +47,8 @@ double als_double(const Bruch& b) { return bruch_als_double(b); }
 
 static int plus_gemischt(Reca& reca, Wert& l, Wert& r, bool byte_minus, Wert* e);
 
-int plus(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    const bool minus = e->izahl == 1;
+int plus(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
+    const bool minus = sel == 1;
     if (!rechts) return melde(reca.meldungen, kRecaQuelle, 3306, "rechtsoperand fehlt bei plus\n");
     // An integer variable and an integer literal ("n - 1"): read where they stand.
     int64_t summe;
@@ -218,10 +218,10 @@ bool bruch_aus(Gross z, Gross n, Bruch* b) {
 
 }  // namespace
 
-int mal(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int mal(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 3409, " rechtsoperand fehler bei mal \n");
-    const bool durch = e->izahl == 1;
+    const bool durch = sel == 1;
     Wert l, r;
     (void)reca.wert(links, &l);
     (void)reca.wert(rechts, &r);
@@ -340,7 +340,7 @@ int mal(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return melde(reca.meldungen, kRecaQuelle, 3494, " operanden fehler bei mal\n");
 }
 
-static int add(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int add(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca.meldungen, kRecaQuelle, 3212, " operanden fehler bei add \n");
     Wert liste;
     const Wert* l = rechts ? &rechts->wert : nullptr;

@@ -126,7 +126,7 @@ int64_t verschiebe_zeiten(const std::string& wurzel, int32_t sekunden) {
 
 }  // namespace
 
-static int putfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int putfile(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6001)) return 1;
     if (reca.operanden(links, rechts, BEIDE, 6002, " operanden fehlen bei iarray \n")) return 1;
     Wert ziel;
@@ -184,7 +184,7 @@ static int putfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int getfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int getfile(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6010)) return 1;
     if (reca.operanden(links, rechts, RECHTS, 6011, " operanden fehlen bei iarray \n")) return 1;
     Wert quelle;
@@ -208,11 +208,11 @@ static int getfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int getta(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    return getfile(reca, links, rechts, e);
+static int getta(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
+    return getfile(reca, sel, links, rechts, e);
 }
 
-static int agetfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int agetfile(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kText = " operanden fehlen bei agetfile \n";
     Wert quelle;
     if (aussen_mit_text(reca, links, rechts, BEIDE, 6020, kText, &quelle)) return 1;
@@ -238,7 +238,7 @@ static int agetfile(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int getenv_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int getenv_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6030)) return 1;
     if (!rechts)
         return melde(reca.meldungen, kRecaQuelle, 6031,
@@ -255,7 +255,7 @@ static int getenv_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return text_ablegen(v, std::move(inhalt), e);
 }
 
-static int putenv_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int putenv_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6040)) return 1;
     if (reca.operanden(links, rechts, NUR_RECHTS, 6041,
                        " putenv benoetigt 1 rechtes textargument !!!\n"))
@@ -277,7 +277,7 @@ static int putenv_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int system_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int system_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert befehl;
     if (aussen_mit_text(reca, links, rechts, NUR_RECHTS, 6050,
                         " up system benoetigt 1 rechtes textargument !!!\n", &befehl))
@@ -301,7 +301,7 @@ static int system_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int rdir(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int rdir(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6060)) return 1;
     if (links) return melde(reca.meldungen, kRecaQuelle, 6061, " operanden fehler bei rdir \n");
     Wert pfad;
@@ -315,7 +315,7 @@ static int rdir(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int read_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int read_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6070)) return 1;
     if (reca.operanden(links, rechts, NUR_RECHTS, 6071, " read fehler1 !!!\n")) return 1;
     const std::vector<Term>* liste = rechts->termlist();
@@ -340,7 +340,7 @@ static int read_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int delete_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int delete_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts || rechts->typ != VARIABLE)
         return melde(reca.meldungen, kRecaQuelle, 6080, " operanden fehlen bei delete \n");
     Var* v = reca.variable(rechts);
@@ -353,7 +353,7 @@ static int delete_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int sommer(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int sommer(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6090)) return 1;
     if (!rechts) return melde(reca.meldungen, kRecaQuelle, 6091, " sommer rarg fehlt\n");
     Wert dir, sekunden;

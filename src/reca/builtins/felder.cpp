@@ -155,7 +155,7 @@ void an_trenner(std::string_view s, std::string_view trenner, F f) {
 
 }  // namespace
 
-static int felder(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int felder(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     const Meldung operanden{6750, "felder", W_OPERANDEN};
     if (Reca::fehlt(rechts) || (links && links->typ != VARIABLE)) return melde(reca, operanden);
     Wert text, trenner;

@@ -227,7 +227,7 @@ bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
 }  // namespace
 
 // printf: one value as text, by a format with at most one conversion, or plain.
-static int printf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int printf_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!rechts) return melde(reca.meldungen, kRecaQuelle, 4780, " printf rechtoperant fehlt\n");
     Wert r;
     const bool r_fehler = reca.wert(rechts, &r) != 0;
@@ -271,7 +271,7 @@ static int printf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // split: the pieces of a text between the separator bytes, into an SVECTOR variable that
 // keeps its elements' buffers from line to line.
-static int split(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int split(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!links || links->typ != VARIABLE || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 4818, " split arg fehler\n");
     const std::vector<Term>* liste = rechts->typ == TERMLIST ? rechts->termlist() : nullptr;
@@ -353,7 +353,7 @@ static int split(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // scanf: matches the subject against the compiled pattern, storing each field as it is
 // taken; BOOL 1 when every element matched.
-int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int scanf_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!rechts || rechts->typ != MUSTER || !rechts->muster)
         return melde(reca.meldungen, kRecaQuelle, 4944, " scanf rarg fehlt\n");
     Wert subjekt;
@@ -456,7 +456,7 @@ int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 // next: reads ahead n lines of the input file; the last one becomes "&".
-static int next(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int next(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca.meldungen, kRecaQuelle, 5281, " operanden fehler bei next \n");
     e->setze_bool(false);
     int64_t n = 1;

@@ -61,7 +61,7 @@ Term sonderknoten(int64_t slot) {
 
 // datum: a date text becomes its day number, a day number its date text; the left operand
 // holds the option flags. Without a right operand: the current date and time.
-static int datum(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int datum(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!rechts) return jetzt(&reca, links, rechts, e);
     Wert l;
     std::string_view optionen;
@@ -89,7 +89,7 @@ static int datum(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 // wochentag: the weekday name of a day number or of a date text.
-static int wochentag(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int wochentag(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFehler = " fehler bei wochentag\n";
     if (reca.operanden(links, rechts, NUR_RECHTS, 4687, kFehler)) return 1;
     Wert r;
@@ -107,7 +107,7 @@ static int wochentag(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // cent: "12,34" becomes 1234 and 1234 becomes "12,34". The digits after the comma count as
 // whole cents; a text without a comma is whole euros.
-static int cent(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int cent(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFalsch =
         " Operation cent: ohne Linksargument, mit Rechtsargument\n";
     if (links || !rechts) return melde(reca.meldungen, kRecaQuelle, 4742, kFalsch);
@@ -138,14 +138,14 @@ static int cent(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 // tag, uhr and clock give what the special variables TAG, UHR and CPUZEIT give.
-static int tag(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int tag(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || rechts)
         return melde(reca.meldungen, kRecaQuelle, 5692, " 'tag' benoetigt keine argumente !!!\n");
     Term knoten = sonderknoten(SLOT_TAG);
     return reca.lies_variable(&knoten, e);
 }
 
-static int uhr(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int uhr(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || rechts)
         return melde(reca.meldungen, kRecaQuelle, 5708, " 'jetzt' benoetigt keine argumente !!!\n");
     Term knoten = sonderknoten(SLOT_UHR);
@@ -153,7 +153,7 @@ static int uhr(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 // clock() parses into an empty operand, which counts as none.
-static int clock_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int clock_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if ((links && links->typ != NONE) || (rechts && rechts->typ != NONE))
         return melde(reca.meldungen, kRecaQuelle, 5751, " clock benoetigt keine argumente !!!\n");
     Term knoten = sonderknoten(SLOT_CPUZEIT);

@@ -174,14 +174,14 @@ std::string int2roem(int64_t n) {
 
 }  // namespace
 
-static int typeofall(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int typeofall(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !reca.fehlt(rechts))
         return melde(reca.meldungen, kRecaQuelle, 4066, " operanden fehler bei typeofall \n");
     e->setze_text("NONE\nIZAHL\nFZAHL\nRZAHL\nBOOL\nTEXT\nIZAHLPTR\nTEXTPTR");
     return 0;
 }
 
-static int typeof_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int typeof_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca.meldungen, kRecaQuelle, 4074, " operanden fehler bei typeof \n");
     Wert w;
     if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 4076, "\n");
@@ -189,7 +189,7 @@ static int typeof_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int bin_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int bin_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!rechts)
         return melde(reca.meldungen, kRecaQuelle, 4099, " Operation bin ohne Rechtsargument\n");
     Wert w;
@@ -235,15 +235,15 @@ int basis_wandeln(Reca* r, Term* links, Term* rechts, Wert* e, unsigned basis, i
 
 }  // namespace
 
-static int oct_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int oct_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return basis_wandeln(&reca, links, rechts, e, 8, 4141, " Operation oct ohne Rechtsargument\n");
 }
 
-static int hex_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int hex_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return basis_wandeln(&reca, links, rechts, e, 16, 4163, " Operation hex ohne Rechtsargument\n");
 }
 
-static int dec_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int dec_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!rechts)
         return melde(reca.meldungen, kRecaQuelle, 4202, " Operation dec ohne Rechtsargument\n");
     Wert w;
@@ -282,7 +282,7 @@ static int dec_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int int_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int int_(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 4306, " 'int'-Operation ohne Rechtsargument\n");
     Wert w;
@@ -310,7 +310,7 @@ static int int_(Reca& reca, Term* links, Term* rechts, Wert* e) {
         case BYTE: e->setze_izahl(w.byte); return 0;
         case TEXT: {
             // A text without a number at its start keeps what the result came with.
-            const int64_t vorher = e->izahl;
+            const int64_t vorher = sel;
             const std::string_view s = w.sicht();
             size_t i = 0;
             while (i < s.size() && ist_leerraum(s[i])) ++i;
@@ -325,7 +325,7 @@ static int int_(Reca& reca, Term* links, Term* rechts, Wert* e) {
                  " int benoetigt einen rechtsoperanden typ izahl oder fzahl\n");
 }
 
-static int float_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int float_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, links ? 4328 : 4329,
                      " Operation float ohne Rechtsargument\n");
@@ -355,7 +355,7 @@ static int float_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int float32(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int float32(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, links ? 4341 : 4343,
                      " Operation float ohne Rechtsargument\n");
@@ -396,15 +396,15 @@ int bruch_teil(Reca* r, Term* links, Term* rechts, Wert* e, bool oben, int nr) {
 
 }  // namespace
 
-static int zaehler(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int zaehler(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return bruch_teil(&reca, links, rechts, e, true, 4361);
 }
 
-static int nenner(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int nenner(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return bruch_teil(&reca, links, rechts, e, false, 4370);
 }
 
-static int utf8(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int utf8(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 4382,
                      " utf bitte mit Recht- aber ohne Linkssargument aufrufen!\n");
@@ -465,7 +465,7 @@ static int utf8(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int int8(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int int8(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 4439,
                      " int8 ohne Links- aber mit Rechtsargument aufrufen!\n");
@@ -524,29 +524,29 @@ int tausche(Reca* r, Term* links, Term* rechts, Wert* e, size_t n, int nr,
 
 }  // namespace
 
-static int int16(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int int16(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return ganzzahl_bytes(&reca, links, rechts, e, 2, 4469,
                           " float benoetigt einen rechtsoperanden typ fzahl oder text\n");
 }
 
-static int int32(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int int32(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return ganzzahl_bytes(&reca, links, rechts, e, 4, 4491,
                           " int32 benoetigt einen rechtsoperanden typ izahl oder text\n");
 }
 
-static int swap16_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int swap16_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return tausche(&reca, links, rechts, e, 2, 4514,
                    " swap16 Aufruf ohne Links- aber mit Rechtsargument!\n",
                    " swap16 benoetigt rechtsoperanden typ text len 4!\n");
 }
 
-static int swap32_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int swap32_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return tausche(&reca, links, rechts, e, 4, 4531,
                    " swap32 Aufruf ohne Links- aber mit Rechtsargument!\n",
                    " swap32 benoetigt rechtsoperanden typ text len 4!\n");
 }
 
-static int roem(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int roem(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!rechts)
         return melde(reca.meldungen, kRecaQuelle, 4666, " Operation roem ohne Rechtsargument\n");
     Wert w;

@@ -29,7 +29,7 @@ int64_t vektor_groesse(const Var& v) {
 
 }  // namespace
 
-static int len(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int len(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca.meldungen, kRecaQuelle, 2783, " len darf kein linksarg haben\n");
     if (!rechts) return melde(reca.meldungen, kRecaQuelle, 2785, " len muss ein rechtsarg haben\n");
     if (rechts->typ == VARIABLE) {
@@ -173,7 +173,7 @@ struct Summe {
 
 }  // namespace
 
-static int summe(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int summe(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca.meldungen, kRecaQuelle, 2998, " summe mit  links  operand!\n");
     if (!rechts) return melde(reca.meldungen, kRecaQuelle, 3000, " summe ohne rechts operand!\n");
 

@@ -48,7 +48,7 @@ int lies_strich(Argleser& a, const Meldung& breite, const Meldung& farbe, Strich
 }  // namespace
 
 // sign: -1, 0 or 1 by the sign of a number.
-static int sign(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int sign(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca.meldungen, kRecaQuelle, 8401, " operanden fehler bei sign \n");
     Wert r;
     if (reca.wert(rechts, &r))
@@ -65,7 +65,7 @@ static int sign(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // logo_start: places the turtle; the list gives x, y and the heading, an empty place keeps
 // what stands there.
-static int logo_start(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int logo_start(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links)
         return melde(reca, {8411, " logo_start fehler: Was soll linkes Argument?\n", W_TEXT});
     Argleser a(reca);
@@ -93,7 +93,7 @@ static int logo_start(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // logo_strecke: a straight piece of a length forward, with an optional stroke width and
 // colour; the turtle moves to its end.
-static int logo_strecke(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int logo_strecke(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Argleser a(reca);
     if (a.nur_rechts(links, rechts, {8421, "logo_strecke", W_FEHLER}) || a.lies(rechts, {8422}))
         return 1;
@@ -122,7 +122,7 @@ static int logo_strecke(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // logo_bogen: an arc of radius r through the angle phi (radians, positive to the left), with
 // an optional stroke width and colour; the turtle ends at the arc's end, turned by phi.
-static int logo_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int logo_bogen(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     // All its refusals are in svg_bogen's words.
     static constexpr std::string_view kWorte = "svg_bogen";
     Argleser a(reca);
@@ -169,9 +169,9 @@ static int logo_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // gleisbau: moves the pose (x, y, heading) of a global FVECTOR variable by one piece of track:
 // a number is a straight piece, a pair (r, phi) an arc of radius r through phi. Reached as
 // "track gleisbau step" and through "+=" and "-=" (which turns the step back).
-int gleisbau(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int gleisbau(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert*) {
     static constexpr std::string_view kRechts = " gleisplus re_arg muss fzahl oder fvector sein\n";
-    const bool zurueck = e->izahl == 3;  // "-="
+    const bool zurueck = sel == 3;  // "-="
     if (!links || reca.fehlt(rechts))
         return melde(reca.meldungen, kRecaQuelle, 8441, " gleisbau braucht li+re arg\n");
     // Tracks are global variables only.

@@ -54,7 +54,7 @@ int binomial(Reca* reca, int64_t n, int64_t k, Wert* e) {
 
 }  // namespace
 
-static int trigon(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int trigon(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 3617, " Operanden fehler bei trigon\n");
     Wert w;
@@ -62,7 +62,7 @@ static int trigon(Reca& reca, Term* links, Term* rechts, Wert* e) {
     if (reca.wert(rechts, &w) || !als_double(w, &x))
         return melde(reca.meldungen, kRecaQuelle, 3623, " Operanden fehler\n");
     double r;
-    switch (e->izahl) {
+    switch (sel) {
         case 0: r = std::sin(x); break;
         case 1: r = std::cos(x); break;
         case 2: r = std::tan(x); break;
@@ -91,7 +91,7 @@ static int zwei_izahlen(Reca& reca, Term* links, Term* rechts, int nr, Wert* a, 
     return 0;
 }
 
-static int bino(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int bino(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     e->setze_izahl(0);
     Wert n, k;
     if (zwei_izahlen(reca, links, rechts, 3926, &n, &k)) return 1;
@@ -100,7 +100,7 @@ static int bino(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return binomial(&reca, n.izahl, k.izahl, e);
 }
 
-static int biko(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int biko(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     e->setze_izahl(0);
     Wert n, k;
     const std::vector<Term>* liste = !links && rechts ? rechts->termlist() : nullptr;
@@ -136,14 +136,14 @@ static int biko(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 // ggt: of the magnitudes, so that negative operands end as well (ggt(-4, 6) = 2).
-static int ggt(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int ggt(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert a, b;
     if (zwei_izahlen(reca, links, rechts, 3961, &a, &b)) return 1;
     e->setze_izahl(reca.Ggt(a.izahl, b.izahl));
     return 0;
 }
 
-static int korrel(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int korrel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 3985, " operanden fehler bei korrel \n");
     const Var* vx = links->typ == VARIABLE ? reca.variable(links) : nullptr;
@@ -172,7 +172,7 @@ static int korrel(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int srand_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int srand_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links)
         return melde(reca.meldungen, kRecaQuelle, 4550,
                      " Operation srand ohne Linksargumente aufrufen! \n");
@@ -185,7 +185,7 @@ static int srand_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 // rand: r mod (high - low + 1) + low. An empty range (high - low + 1 = 0) gives low.
-static int rand_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int rand_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert l, r;
     if (reca.wert(links, &l)) return melde(reca.meldungen, kRecaQuelle, 4560, "\n");
     if (reca.wert(rechts, &r)) return melde(reca.meldungen, kRecaQuelle, 4561, "\n");

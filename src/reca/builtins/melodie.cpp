@@ -156,13 +156,13 @@ static int melodie_spielen(Reca* r, Term* links, Term* rechts, bool relativ_lese
     return r->ton->spiele(noten.data(), noten.size(), r->meldungen);
 }
 
-static int melodie(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int melodie(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (melodie_spielen(&reca, links, rechts, true)) return 1;
     e->setze_izahl(0);
     return 0;
 }
 
-static int melodie1(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int melodie1(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (melodie_spielen(&reca, links, rechts, false)) return 1;
     e->setze_izahl(0);
     return 0;

@@ -48,7 +48,7 @@ bool exakte_wurzel(double t, int64_t q, bool wurzel32, int64_t* wurzel) {
 }  // namespace
 
 // "**", "^", hoch, tief.
-int hoch(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int hoch(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 3666, " operanden fehler bei hoch \n");
     Wert b, x;
@@ -120,7 +120,7 @@ int hoch(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int pow_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int pow_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     std::vector<Term>* liste = rechts && rechts->typ == TERMLIST ? rechts->termlist() : nullptr;
     if (links || !liste || liste->size() != 2)
         return melde(reca.meldungen, kRecaQuelle, 3644, " pow benoetigt rechtsargument\n");
@@ -141,7 +141,7 @@ static int pow_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int potenz(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int potenz(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!links && !rechts)
         return melde(reca.meldungen, kRecaQuelle, 3803, " potenz ohne operanden \n");
     Wert b, x;
@@ -157,7 +157,7 @@ static int potenz(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int wurzel(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int wurzel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!rechts) return melde(reca.meldungen, kRecaQuelle, 3824, " operanden fehler bei hoch \n");
     Wert index, radikand;
     if (links)
@@ -178,7 +178,7 @@ static int wurzel(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int log_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int log_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 3854, " operanden fehler bei mal \n");
     Wert b, x;
@@ -191,7 +191,7 @@ static int log_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int mod_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int mod_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert a, b;
     (void)reca.wert(links, &a);
     (void)reca.wert(rechts, &b);
@@ -212,7 +212,7 @@ static int mod_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int abs_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int abs_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 3897, " kein gueltiger absaufruf\n");
     Wert w;

@@ -566,7 +566,7 @@ bool passt_auf(const Muster& m, std::string_view s) {
 }  // namespace
 
 // passt(x, m): BOOL.
-static int passt(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int passt(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     // The usual form, a text variable and a literal pattern ("& passt "^Package:""): both are
     // read where they stand.
     if (links && links->typ == VARIABLE && rechts && rechts->typ == TEXT) {
@@ -586,7 +586,7 @@ static int passt(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 // treffer(x, m): the match and its groups; v treffer(x, m): into v, BOOL whether it matched.
-static int treffer(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int treffer(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links && links->typ != VARIABLE)
         return melde(reca, {6820, "treffer", W_OPERANDEN});
     Wert text;
@@ -658,7 +658,7 @@ size_t zeichen_laenge(std::string_view s, size_t i) {
 }  // namespace
 
 // ersetze(x, m, r): every match of m in x replaced by r.
-static int ersetze(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int ersetze(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca, {6830, "ersetze", W_OPERANDEN});
     Wert text, ersatz;
     const Muster* m;

@@ -54,7 +54,7 @@ bool schreibe_datei(Reca& reca, const std::string& name, std::string_view text) 
 
 // svg_open: starts a drawing. Up to four numbers give width, height and the origin's distance
 // from the left and the bottom edge; "einheit=", "pixel=" and "encoding=" the rest.
-static int svg_open(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int svg_open(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca, {8101, "svg_open", W_LINKS});
     double groesse[4] = {100, 100, 50, 50};
     double einheit = 1, pixel = 3.71;
@@ -103,7 +103,7 @@ int zeichnung_am_ende(Reca& reca) {
     return 1;
 }
 
-static int svg_close(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int svg_close(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca, {8111, "svg_close", W_OPERANDEN});
     const bool in_datei = rechts && rechts->typ == TEXT;
     if (in_datei && reca.abgeschirmt(8112)) return 1;
@@ -246,8 +246,8 @@ constexpr Element kElemente[] = {
 
 }  // namespace
 
-static int svg_element(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    const Element& el = kElemente[e->izahl];
+static int svg_element(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
+    const Element& el = kElemente[sel];
     Stift s;
     Slots k;
     if (lies_element(reca, links, rechts, el.form, &k, &s)) return 1;
@@ -261,7 +261,7 @@ static int svg_element(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // svg_polygon: a closed polygon through any number of points, each two numbers or an FVECTOR.
 // Its coordinates are written with six significant digits.
-static int svg_polygon(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int svg_polygon(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kOperanden = " operanden fehler1 bei svg_polygon \n";
     Argleser a(reca);
     if (a.nur_rechts(links, rechts, {8171, kOperanden, W_TEXT}) || a.lies(rechts, {8172})) return 1;
@@ -306,7 +306,7 @@ static int svg_polygon(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // svg_bogen: an arc of the circle (x, y, r) from angle a1 (default 0) counter-clockwise to a2
 // (default pi).
-static int svg_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int svg_bogen(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr Meldung kArg{8197, "svg_bogen", W_ARG};
     if (links) return melde(reca, {8191, "svg_bogen", W_LARG});
     if (reca.fehlt(rechts)) return melde(reca, {8192, "svg_bogen", W_RARG});
@@ -358,7 +358,7 @@ static int svg_bogen(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // svg_kurve: the parametric curve (fx(t), fy(t)) of two user functions for t from t0 to t1, in
 // "zp=" + 1 steps, scaled by "zoom=".
-static int svg_kurve(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int svg_kurve(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links) return melde(reca, {8211, "svg_kurve", W_OPERANDEN});
     Argleser arg(reca);
     if (arg.lies(rechts, {8212})) return 1;
@@ -419,7 +419,7 @@ static int svg_kurve(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // svg_fieber: a fever chart of the values of an FVECTOR, one point per value, stretched and
 // shifted by the options.
-static int svg_fieber(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int svg_fieber(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr Meldung kArg{8236, "svg_fieber", W_ARG};
     if (links) return melde(reca, {8231, "svg_fieber", W_OPERANDEN});
     if (reca.fehlt(rechts) || (rechts->typ != VARIABLE && rechts->typ != TERMLIST))
@@ -463,7 +463,7 @@ static int svg_fieber(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // svg_text: a text at a position (two numbers or an FVECTOR, default 0, 0), with an optional
 // style. Content and style are written as they stand, markup included.
-static int svg_text(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int svg_text(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Argleser a(reca);
     if (a.nur_rechts(links, rechts, {8241, "svg_text", W_OPERANDEN}) || a.lies(rechts, {8242}))
         return 1;
@@ -503,7 +503,7 @@ static int svg_text(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // svg_kreuz: both axes through the origin and their ticks, every 10 units unless the operand
 // gives the spacing (one number for both, or a list dx, dy).
-static int svg_kreuz(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int svg_kreuz(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kRechts = " svg_kreuz rechtsoperand fehler\n";
     if (links) return melde(reca, {8251, "svg_close", W_OPERANDEN});
     Argleser a(reca);

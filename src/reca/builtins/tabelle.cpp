@@ -78,7 +78,7 @@ int tabelle_lesen(Reca&, TabelleObj* t, std::string_view k, Wert* e) {
 }
 
 // tabelle x: a new table whose keys read as x until they are set.
-static int tabelle(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int tabelle(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || Reca::fehlt(rechts))
         return melde(reca.meldungen, kRecaQuelle, 6710,
                      " tabelle braucht nur einen vorgabewert: tabelle 0 oder tabelle \"\"\n");
@@ -118,8 +118,8 @@ static int tabelle_und_schluessel(Reca& reca, Term* links, Term* rechts, std::st
 }
 
 // enthaelt(t, k): whether key k is set. entferne(t, k): removes it; whether it was set.
-static int enthaelt(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    const bool entfernen = e->izahl == 1;
+static int enthaelt(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
+    const bool entfernen = sel == 1;
     TabelleObj* t = nullptr;
     std::string puffer;
     std::string_view k;
@@ -132,7 +132,7 @@ static int enthaelt(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 // schluessel t: the keys as an SVECTOR, in the order they were first set.
-static int schluessel(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int schluessel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert tw;
     if (links || Reca::fehlt(rechts) || reca.wert(rechts, &tw) || !tw.tabelle())
         return melde(reca.meldungen, kRecaQuelle, 6715,

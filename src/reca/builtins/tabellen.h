@@ -40,21 +40,21 @@ bool ist_erweiterung(std::string_view name);
 
 // Operators written as symbols (builtins/zuweisung.cpp, vergleich.cpp, arithmetik.cpp,
 // potenz.cpp) and the builtins the parser treats apart (indexing, scanf with its pattern).
-int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e);
-int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e);
+int zuweisung(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int indizierung(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 // Whether the term is an indexed element, v[i].
 inline bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &indizierung; }
-int incr(Reca& reca, Term* links, Term* rechts, Wert* e);
-int gleich(Reca& reca, Term* links, Term* rechts, Wert* e);
-int ungleich(Reca& reca, Term* links, Term* rechts, Wert* e);
-int kleiner(Reca& reca, Term* links, Term* rechts, Wert* e);
-int kl_gl(Reca& reca, Term* links, Term* rechts, Wert* e);
-int groesser(Reca& reca, Term* links, Term* rechts, Wert* e);
-int gr_gl(Reca& reca, Term* links, Term* rechts, Wert* e);
-int und(Reca& reca, Term* links, Term* rechts, Wert* e);
-int oder(Reca& reca, Term* links, Term* rechts, Wert* e);
-int nicht(Reca& reca, Term* links, Term* rechts, Wert* e);
-int plus(Reca& reca, Term* links, Term* rechts, Wert* e);
+int incr(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int gleich(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int ungleich(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int kleiner(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int kl_gl(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int groesser(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int gr_gl(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int und(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int oder(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int nicht(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int plus(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 // "n + 1" or "n - 1" (minus): an integer variable and an integer literal, read where they
 // stand, into *n. False for other operands, and for a sum that overflows (the handler's
 // general way reports that).
@@ -75,9 +75,9 @@ inline bool ganzzahl_schnell(const Reca& reca, const Term* t, int64_t* n) {
     return t->typ == OPERATOR && t->oper == &plus && t->rechts &&
            summe_schnell(reca, t->links, t->rechts, t->izahl == 1, n);
 }
-int mal(Reca& reca, Term* links, Term* rechts, Wert* e);
-int hoch(Reca& reca, Term* links, Term* rechts, Wert* e);
-int scanf_(Reca& reca, Term* links, Term* rechts, Wert* e);
+int mal(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int hoch(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+int scanf_(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 // At the end of a program: a drawing still open is lost, which is said (builtins/svg.cpp); 1
 // then, else 0.
 int zeichnung_am_ende(Reca& reca);
@@ -97,6 +97,6 @@ int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer, std:
 // copied: then *gesehen is true, *sicht views the element and *w holds the vector it lies in.
 int wert_oder_sicht(Reca& reca, Term* t, Wert* w, std::string_view* sicht, bool* gesehen);
 // The track builder, which "+=" and "-=" hand a track to (builtins/logo.cpp).
-int gleisbau(Reca& reca, Term* links, Term* rechts, Wert* e);
+int gleisbau(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 
 }  // namespace zebo

@@ -35,7 +35,7 @@ int oeffne_nl(Reca* r, std::string_view datei, std::string_view index, Wert* e, 
 
 }  // namespace
 
-static int nldat_init(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int nldat_init(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6301)) return 1;
     if (reca.operanden(links, rechts, BEIDE, 6302, kNlOperanden)) return 1;
     Wert datei, index;
@@ -44,7 +44,7 @@ static int nldat_init(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return oeffne_nl(&reca, datei.sicht(), index.sicht(), e, 6305);
 }
 
-static int Nl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int Nl_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6310)) return 1;
     if (reca.operanden(links, rechts, NUR_RECHTS, 6311, kNlOperanden)) return 1;
     Wert liste;
@@ -72,7 +72,7 @@ static int Nl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return oeffne_nl(&reca, pfad[0].sicht(), pfad[1].sicht(), e, 6316);
 }
 
-static int nachladen(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int nachladen(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6320)) return 1;
     if (rechts && rechts->typ == TERMLIST) {
         const std::vector<Term>* l = rechts->termlist();
@@ -95,7 +95,7 @@ static int nachladen(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int titel(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int titel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kText = " operanden fehlen bei titel \n";
     if (links || !rechts || rechts->typ != VARIABLE)
         return melde(reca.meldungen, kRecaQuelle, 6330, kText);

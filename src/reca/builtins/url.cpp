@@ -17,7 +17,7 @@ namespace {
 
 }  // namespace
 
-static int geturl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int geturl_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.abgeschirmt(6401)) return 1;
     if (!rechts)
         return melde(reca.meldungen, kRecaQuelle, 6402,
@@ -40,7 +40,7 @@ static int geturl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return text_ablegen(v, std::move(antwort), e);
 }
 
-static int ageturl(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int ageturl(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert url;
     if (aussen_mit_text(reca, links, rechts, BEIDE, 6410, " operanden fehlen bei ageturl \n", &url))
         return 1;

@@ -29,7 +29,7 @@ Veko* tabelle(Reca* r, Term* t, int nr, std::string_view text) {
 
 }  // namespace
 
-static int VEko(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int VEko(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFalsch = " operanden fehlen bei agetfile \n";
     if (reca.abgeschirmt(6210)) return 1;
     if (!rechts) return melde(reca.meldungen, kRecaQuelle, 6211, kFalsch);
@@ -48,7 +48,7 @@ static int VEko(Reca& reca, Term* links, Term* rechts, Wert* e) {
 
 // vkinit reads a pedigree into the table the variable holds, in place, so that every variable
 // sharing the table sees the new one. A pedigree that cannot be read leaves the old table.
-static int vkinit(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int vkinit(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFalsch = " operanden fehler bei vkinit \n";
     if (reca.abgeschirmt(6230)) return 1;
     Veko* t = tabelle(&reca, links, 6231, kFalsch);
@@ -64,7 +64,7 @@ static int vkinit(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int veko(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int veko(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFalsch = " veko fehler !!!\n";
     Veko* t = tabelle(&reca, links, 6220, kFalsch);
     if (!t) return 1;
@@ -101,7 +101,7 @@ static int veko(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int vkname(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int vkname(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Veko* t = tabelle(&reca, links, 6240, " operanden fehler bei vkname \n");
     if (!t) return 1;
     if (!rechts) return melde(reca.meldungen, kRecaQuelle, 6240, " operanden fehler bei vkname \n");

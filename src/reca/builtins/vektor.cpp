@@ -180,8 +180,7 @@ void neuer_vektor(Wert* w, uint32_t typ, uint64_t n) {
 
 // Bvector, Ivector, Fvector, Rvector, Svector (selector 0 ... 4): a vector of n default
 // elements, or of the elements of a list, on a variable that holds nothing.
-static int Vector(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    const int64_t sel = e->izahl;
+static int Vector(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert*) {
     if (!links || links->typ != VARIABLE || reca.fehlt(rechts))
         return melde(reca.meldungen, kRecaQuelle, 6101, " Vector init err ( mit linksarg)\n");
     Wert r;
@@ -217,21 +216,21 @@ static int Vector(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int Izahlptr(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int Izahlptr(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !reca.fehlt(rechts))
         return melde(reca.meldungen, kRecaQuelle, 6130, " operanden fehler bei Izahlptr \n");
     neues_objekt<ZahlZelle>(e, IZAHLPTR);
     return 0;
 }
 
-static int Textptr(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int Textptr(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !reca.fehlt(rechts))
         return melde(reca.meldungen, kRecaQuelle, 6132, " operanden fehler bei Textptr \n");
     neues_objekt<TextZelle>(e, TEXTPTR);
     return 0;
 }
 
-static int push_back_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int push_back_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!links || reca.fehlt(rechts))
         return melde(reca.meldungen, kRecaQuelle, 6140, " push_back ohne Argumente\n");
     Wert r;
@@ -246,7 +245,7 @@ static int push_back_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int clear_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int clear_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts || rechts->typ != VARIABLE)
         return melde(reca.meldungen, kRecaQuelle, 6146, " clear fehler !!!\n");
     Var* v = reca.variable(rechts);
@@ -259,7 +258,7 @@ static int clear_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 // String: the variable becomes a text of n bytes; what it held as text stays, the rest is NUL.
-static int String(Reca& reca, Term* links, Term* rechts, Wert*) {
+static int String(Reca& reca, int64_t, Term* links, Term* rechts, Wert*) {
     if (!links || reca.fehlt(rechts))
         return melde(reca.meldungen, kRecaQuelle, 6150,
                      " String linkes oder rechtes Argument fehlt\n");
@@ -291,7 +290,7 @@ bool lies_zeile(const Var& zeile, Wert* w) {
 
 }  // namespace
 
-static int substr_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int substr_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.fehlt(rechts)) return melde(reca.meldungen, kRecaQuelle, 6160, " substr fehler\n");
     Wert l, r;
     if (links ? reca.wert(links, &l) || l.typ != TEXT : !lies_zeile(reca.var[SLOT_ZEILE], &l))
@@ -320,7 +319,7 @@ static int substr_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int find_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int find_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.fehlt(rechts)) return melde(reca.meldungen, kRecaQuelle, 6174, " find fehler\n");
     Wert l, r;
     if (links ? reca.wert(links, &l) || l.typ != TEXT : !lies_zeile(reca.var[SLOT_ZEILE], &l))
@@ -373,7 +372,7 @@ Var* text_var(Reca* r, Term* links, int nr, std::string_view text) {
 
 }  // namespace
 
-static int erase_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int erase_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Var* v = text_var(&reca, links, 6186, " linksarg fehler bei erase ");
     if (!v) return 1;
     Wert r, a, b;
@@ -394,7 +393,7 @@ static int erase_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int append_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int append_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!text_var(&reca, links, 6196, " linksarg fehler bei apppend ")) return 1;
     Wert r;
     if (reca.fehlt(rechts) || reca.wert(rechts, &r) || (r.typ != TEXT && r.typ != BYTE))
@@ -411,7 +410,7 @@ static int append_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int resize_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int resize_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!text_var(&reca, links, 6196, " linksarg fehler bei apppend ")) return 1;
     Wert r, n, fuell;
     char c = '\0';

@@ -140,7 +140,7 @@ inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus, int nr) {
 
 }  // namespace
 
-int gleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int gleich(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     e->typ = BOOL;
     if (!links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 2430, " operanden fehlen bei gleich \n");
@@ -209,7 +209,7 @@ inline bool schnell(const Reca* r, const Term* links, const Term* rechts, int* c
 
 }  // namespace
 
-int ungleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int ungleich(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     int c;
     if (!schnell(&reca, links, rechts, &c) &&
         vergleiche(reca, links, rechts, "ungleich", 2459, 2460, 2461, 2481, &c))
@@ -219,7 +219,7 @@ int ungleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int kleiner(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int kleiner(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     int c;
     if (!schnell(&reca, links, rechts, &c) &&
         vergleiche(reca, links, rechts, "kleiner", 2487, 2488, 2489, 2510, &c))
@@ -229,7 +229,7 @@ int kleiner(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int kl_gl(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int kl_gl(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     int c;
     if (!schnell(&reca, links, rechts, &c) &&
         vergleiche(reca, links, rechts, "kl_gl", 2516, 2517, 2518, 2539, &c))
@@ -239,7 +239,7 @@ int kl_gl(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int groesser(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int groesser(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     int c;
     if (!schnell(&reca, links, rechts, &c) &&
         vergleiche(reca, links, rechts, "groesser", 2545, 2546, 2547, 2568, &c))
@@ -249,7 +249,7 @@ int groesser(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-int gr_gl(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int gr_gl(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     int c;
     if (!schnell(&reca, links, rechts, &c) &&
         vergleiche(reca, links, rechts, "gr_gl", 2574, 2575, 2576, 2597, &c))
@@ -296,14 +296,14 @@ static int logik(Reca* r, const Logik& l, bool oder, Term* links, Term* rechts, 
     return 0;
 }
 
-int und(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int und(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return logik(&reca, kUnd, false, links, rechts, e);
 }
-int oder(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int oder(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return logik(&reca, kOder, true, links, rechts, e);
 }
 
-int nicht(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int nicht(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     e->typ = BOOL;
     if (links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 2641,
@@ -316,8 +316,7 @@ int nicht(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int bl(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    const int64_t sel = e->izahl;
+static int bl(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 4023, " operanden fehler bei bl \n");
     Wert la, ra;
@@ -340,7 +339,7 @@ static int bl(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-static int not_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int not_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     e->typ = IZAHL;
     if (links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 4056, " operanden fehler bei not \n");

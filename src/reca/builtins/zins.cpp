@@ -15,7 +15,7 @@ namespace {
 
 // A list that cannot be read or solved is reported by its messages and gives 1 (no interest);
 // the builtin itself succeeds.
-static int zins(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int zins(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     static constexpr std::string_view kFalsch = " kein gueltiger zinsaufruf\n";
     if (reca.operanden(links, rechts, NUR_RECHTS, 6601, kFalsch)) return 1;
     Wert t;

@@ -125,8 +125,7 @@ static Var* tabellen_var(Reca& reca, const Term* links) {
     return v && v->typ() == VTABELLE ? v : nullptr;
 }
 
-int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    const int64_t sel = e->izahl;
+int zuweisung(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 1988, "Zuweisung benoetigt 2 Operanden\n");
     // A list written out ("$ = f[n - 1], "\n""): the literal list as it stands.
@@ -168,7 +167,7 @@ int zuweisung(Reca& reca, Term* links, Term* rechts, Wert* e) {
             Term schritt;
             schritt.typ = w.typ;
             schritt.wert = w;
-            return gleisbau(reca, links, &schritt, e);
+            return gleisbau(reca, sel, links, &schritt, e);
         }
     }
     if (ist_element_ref(links)) return element_speichern(reca, links, &w, sel);
@@ -433,7 +432,7 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
     return melde(reca.meldungen, kRecaQuelle, 2269, " larg keine variable " + zahl(l.typ) + "\n");
 }
 
-int indizierung(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int indizierung(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return indiziere(reca, links, rechts, e, nullptr, nullptr);
 }
 
@@ -442,7 +441,6 @@ int wert_oder_sicht(Reca& reca, Term* t, Wert* w, std::string_view* sicht, bool*
     if (!t || t->typ != OPERATOR || t->oper != &indizierung) return reca.wert(t, w);
     // What Reca::wert does for an operator, with the view allowed.
     w->leere();
-    w->izahl = t->izahl;
     if (__builtin_expect(indiziere(reca, t->links, t->rechts, w, sicht, gesehen), 0)) {
         *gesehen = false;
         return reca.operator_fehlgeschlagen(t, w);
@@ -450,8 +448,7 @@ int wert_oder_sicht(Reca& reca, Term* t, Wert* w, std::string_view* sicht, bool*
     return 0;
 }
 
-int incr(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    const int64_t sel = e->izahl;
+int incr(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
     if ((links == nullptr) == (rechts == nullptr))
         return melde(reca.meldungen, kRecaQuelle, 2713,
                      " ++/-- operator benoetigt links oder rechtsargument\n");
