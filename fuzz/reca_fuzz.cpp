@@ -15,7 +15,7 @@ constexpr int64_t kSchritte = 20000;
 
 int reca_abgeschirmt(zebo::Argumente* a) {
     zebo::Reca r;
-    r.abschirmung = true;
+    r.lauf().abschirmen();
     r.schritte = kSchritte;
     return r.berechne(a);
 }

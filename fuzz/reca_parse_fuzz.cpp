@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream m;
     zebo::Reca r;
     r.meldungen = &m;
-    r.abschirmung = true;
+    r.lauf().abschirmen();
     try {
         (void)r.lies_programm(f.text.c_str());
     } catch (const zebo::BudgetErschoepft&) {

@@ -20,7 +20,7 @@ namespace {
 
 int Reca::dialog() {
     std::fputs("Term eingeben oder mit STRG+C beenden\n", stdout);
-    ausgabe_ = std::make_unique<Ausgabe>(stdout);
+    lauf_.ausgabe_ = std::make_unique<Ausgabe>(stdout);
     // A line is one term when it parses as one expression (so "2 hoch 10" is a term);
     // otherwise each of its blank-separated words is a term of its own.
     std::deque<std::string> woerter;
@@ -73,7 +73,7 @@ int Reca::dialog() {
             }
             Wert w;
             r = wert(anw->term, &w);
-            ausgabe_->leere();
+            lauf_.ausgabe_->leere();
             if (zu_tief_) {
                 meldungen = echte_meldungen_;
                 zu_tief_ = false;
@@ -92,7 +92,7 @@ int Reca::dialog() {
             }
         } catch (const BudgetErschoepft&) {
             // The front end shows no messages of this mode: this one goes to the console.
-            ausgabe_->leere();
+            lauf_.ausgabe_->leere();
             std::ostringstream meldung;
             std::ostream* m = meldungen;
             meldungen = &meldung;
@@ -101,7 +101,7 @@ int Reca::dialog() {
             std::fputs(meldung.str().c_str(), stderr);
             return 1;
         } catch (const std::bad_alloc&) {
-            ausgabe_->leere();
+            lauf_.ausgabe_->leere();
             if (zu_tief_) {
                 meldungen = echte_meldungen_;
                 zu_tief_ = false;

@@ -466,14 +466,6 @@ Fluss Reca::work_anw(Anw* anw) {
 // ---------------------------------------------------------------------------------------------
 // The run
 
-int Reca::ausgeben(std::string_view s) {
-    if (ausgabe_)
-        ausgabe_->schreibe(s);
-    else if (aus_strom)
-        aus_strom->write(s.data(), static_cast<std::streamsize>(s.size()));
-    return 0;
-}
-
 // Reads the next line or record into "&". 0 a line; 1 end of the loop.
 int Reca::lies_satz(int* ende) {
     *ende = 0;
@@ -487,32 +479,25 @@ int Reca::lies_satz(int* ende) {
     Text& text = zeile.text_schreibbar();
     Var& pos = *globale_[SLOT_POS];
     int r;
-    if (!eingabe_) {
+    if (!lauf_.eingabe_) {
         // An input stream object: lines only, without offsets.
         pos.wert.setze_izahl(0);
-        if (!std::getline(*ein_strom_, puffer_)) {
-            text.clear();
-            if (ein_strom_->bad())
-                return melde(meldungen, kRecaQuelle, 341, " lesefehler eingabe\n");
-            *ende = 1;
-            return 0;
-        }
-        ++strom_zeilen_;
-        if (!puffer_.empty() && puffer_.back() == '\r') puffer_.pop_back();
-        text.assign(puffer_.data(), puffer_.size());
-        text.push_back('\n');
+        r = lauf_.strom_lies(&text);
+        if (r < 0) return melde(meldungen, kRecaQuelle, 341, " lesefehler eingabe\n");
+        if (r == 1) *ende = 1;
+        else ++lauf_.strom_zeilen_;
         return 0;
     }
-    pos.wert.setze_izahl(eingabe_->position());
+    pos.wert.setze_izahl(lauf_.eingabe_->position());
     if (recsize > 0) {
-        r = eingabe_->satz(static_cast<size_t>(recsize), &text);
+        r = lauf_.eingabe_->satz(static_cast<size_t>(recsize), &text);
         if (r == 1) {
             *meldungen << " letzte Zeile zu kurz\n";
             *ende = 1;
             return 0;
         }
     } else {
-        r = eingabe_->zeile(&text);
+        r = lauf_.eingabe_->zeile(&text);
     }
     if (r < 0) {
         melde_lesefehler(meldungen, kRecaQuelle, 340);
@@ -591,11 +576,12 @@ const Var* globaler_text(const std::deque<Var>& var, std::string_view name) {
 bool Reca::liest_seine_ausgabe() {
     struct stat e {};
     struct stat a {};
-    if (!ein || !aus || ::fstat(::fileno(ein), &e) != 0 || ::fstat(::fileno(aus), &a) != 0 ||
+    if (!lauf_.ein_ || !lauf_.aus_ || ::fstat(::fileno(lauf_.ein_), &e) != 0 ||
+        ::fstat(::fileno(lauf_.aus_), &a) != 0 ||
         e.st_dev != a.st_dev || e.st_ino != a.st_ino || !S_ISREG(e.st_mode))
         return false;
     const Var* ein_var = globaler_text(var, "EIN");
-    if (eigene_aus_.weg() == Weg::STROM || !ein_var) {
+    if (lauf_.eigene_aus_.weg() == Weg::STROM || !ein_var) {
         const Var* aus_var = globaler_text(var, "AUS");
         melde(meldungen, kRecaQuelle, 291,
               " AUS nennt die Eingabedatei " +
@@ -648,12 +634,12 @@ int Reca::lies_programm(const char* text, std::string_view name) {
 
 int Reca::lauf(Argumente* a) {
     if (lies_programm(a->steuerung, a->steuer_name.empty() ? "ss" : a->steuer_name)) return 1;
-    ein_name_ = a->ein_name;
-    if (aus) ausgabe_ = std::make_unique<Ausgabe>(aus);
-    if (ein)
-        eingabe_ = std::make_unique<Eingabe>(ein);
+    lauf_.ein_name_ = a->ein_name;
+    if (lauf_.aus_) lauf_.ausgabe_ = std::make_unique<Ausgabe>(lauf_.aus_);
+    if (lauf_.ein_)
+        lauf_.eingabe_ = std::make_unique<Eingabe>(lauf_.ein_);
     else
-        ein_strom_ = a->ein_strom;
+        lauf_.ein_strom_ = a->ein_strom;
     status = 0;
     Fluss fluss = Fluss::normal;
     if (prolog) {
@@ -670,27 +656,27 @@ int Reca::lauf(Argumente* a) {
                     std::fputs("eingabedatei fehler\n", stdout);
                     return 1;
                 }
-                if (eigene_ein_) std::fclose(eigene_ein_);
-                eigene_ein_ = ein = f;
-                eingabe_ = std::make_unique<Eingabe>(ein);
+                if (lauf_.eigene_ein_) std::fclose(lauf_.eigene_ein_);
+                lauf_.eigene_ein_ = lauf_.ein_ = f;
+                lauf_.eingabe_ = std::make_unique<Eingabe>(lauf_.ein_);
             } else if (v.name == "AUS") {
                 std::string name = v.typ() == VTEXT ? std::string(v.wert.sicht()) : std::string();
                 // The run's own output stays the one output of that file.
                 if (!a->aus_name.empty() && aufgeloest(name) == aufgeloest(a->aus_name)) continue;
                 // What went to the run's output so far stays there.
-                if (ausgabe_ && !ausgabe_->leere())
+                if (lauf_.ausgabe_ && !lauf_.ausgabe_->leere())
                     return melde_schreibfehler(meldungen, kRecaQuelle, 290);
-                if (!eigene_aus_.oeffne(name)) {
+                if (!lauf_.eigene_aus_.oeffne(name)) {
                     std::fputs("ausgabedatei fehler\n", stdout);
                     return 1;
                 }
-                aus = eigene_aus_.strom();
-                ausgabe_ = std::make_unique<Ausgabe>(aus);
+                lauf_.aus_ = lauf_.eigene_aus_.strom();
+                lauf_.ausgabe_ = std::make_unique<Ausgabe>(lauf_.aus_);
             }
         }
         if (liest_seine_ausgabe()) return 1;
     }
-    if (eingabe_ || ein_strom_) {
+    if (lauf_.eingabe_ || lauf_.ein_strom_) {
         orte.abschnitt = Laufabschnitt::zeilen;
         laufende_ = nullptr;  // the loop notes the statement that fails
         if (zeilen_schleife(fluss)) return 1;
@@ -713,7 +699,7 @@ int Reca::lauf(Argumente* a) {
         if (work_anw(epilog) == Fluss::fehler)
             return melde(meldungen, kRecaQuelle, 372, " fehler\n");
     }
-    if (zeichnung_am_ende(*this)) datei_verloren = true;
+    if (zeichnung_am_ende(*this)) lauf_.datei_verloren_ = true;
     return static_cast<int>(status);
 }
 
@@ -733,9 +719,9 @@ int Reca::berechne(Argumente* a) {
     setze_stapel_limit();
     if (!a->dialog && !a->aus_datei && !a->aus_strom)
         return melde(meldungen, kRecaQuelle, 92, " keine Ausgabedatei\n");
-    ein = a->ein_datei;
-    aus = a->aus_datei;
-    aus_strom = a->aus_strom;
+    lauf_.ein_ = a->ein_datei;
+    lauf_.aus_ = a->aus_datei;
+    lauf_.aus_strom_ = a->aus_strom;
     par = a->parameter;
     for (int i = 0; i < 10; ++i)
         var[static_cast<size_t>(i)].wert.setze_text(par[static_cast<size_t>(i)]);
@@ -768,22 +754,23 @@ int Reca::berechne(Argumente* a) {
         r = 1;
     }
     if (r != 0) laufort_melden();
-    if (datei_verloren && r == 0) r = 1;
-    if (ausgabe_ && !ausgabe_->leere()) r = melde_schreibfehler(meldungen, kRecaQuelle, 380);
-    ausgabe_.reset();
+    if (lauf_.datei_verloren_ && r == 0) r = 1;
+    if (lauf_.ausgabe_ && !lauf_.ausgabe_->leere())
+        r = melde_schreibfehler(meldungen, kRecaQuelle, 380);
+    lauf_.ausgabe_.reset();
     // The prolog's AUS is put in place only after a run that succeeded, as the run's own output.
     std::string grund;
-    if (r != 0 && eigene_aus_.ersetzt()) {
+    if (r != 0 && lauf_.eigene_aus_.ersetzt()) {
         melde(meldungen, kRecaQuelle, 381,
-              " AUS-Datei " + eigene_aus_.name() +
-                  (eigene_aus_.war_da() ? " bleibt unveraendert" : " nicht angelegt") +
+              " AUS-Datei " + lauf_.eigene_aus_.name() +
+                  (lauf_.eigene_aus_.war_da() ? " bleibt unveraendert" : " nicht angelegt") +
                   " (Lauf fehlgeschlagen)\n");
-    } else if (r == 0 && !eigene_aus_.setze_ein(&grund)) {
+    } else if (r == 0 && !lauf_.eigene_aus_.setze_ein(&grund)) {
         r = melde(meldungen, kRecaQuelle, 382, " AUS: " + grund + "\n");
     }
-    eigene_aus_.verwirf();
-    if (eigene_ein_) std::fclose(eigene_ein_);
-    eigene_ein_ = nullptr;
+    lauf_.eigene_aus_.verwirf();
+    if (lauf_.eigene_ein_) std::fclose(lauf_.eigene_ein_);
+    lauf_.eigene_ein_ = nullptr;
     globale_.clear();
     var.clear();
     return r;

@@ -133,12 +133,12 @@ void Reca::laufort_melden() {
         case Laufabschnitt::epilog: vorsatz = "im epilog: "; break;
         case Laufabschnitt::ohne_eingabe: vorsatz = "ohne Eingabe: "; break;
         case Laufabschnitt::zeilen: {
-            std::string name = ein_name_;
-            if (eigene_ein_) {  // the prolog chose the input with EIN
+            std::string name = lauf_.ein_name_;
+            if (lauf_.eigene_ein_) {  // the prolog chose the input with EIN
                 for (const Var& v : var)
                     if (v.name == "EIN" && v.typ() == VTEXT) name = std::string(v.wert.sicht());
             }
-            const int64_t n = eingabe_ ? eingabe_->gelesen() : strom_zeilen_;
+            const int64_t n = lauf_.eingabe_ ? lauf_.eingabe_->gelesen() : lauf_.strom_zeilen_;
             vorsatz = "eingabezeile " + std::to_string(n) + " von " +
                       (name.empty() ? std::string("stdin") : name) + ": ";
             break;

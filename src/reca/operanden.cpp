@@ -39,7 +39,7 @@ Var* Reca::benannte_variable(Term* t, int nr, std::string_view text) {
 }
 
 int Reca::abgeschirmt(int nr) {
-    if (!abschirmung) return 0;
+    if (!lauf_.abgeschirmt()) return 0;
     return melde(meldungen, kRecaQuelle, nr,
                  " in diesem Lauf abgeschirmt: kein Zugriff nach aussen\n");
 }

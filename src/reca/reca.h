@@ -18,14 +18,11 @@
 #include <vector>
 
 #include "base/argumente.h"
-#include "base/ausgabe.h"
 #include "base/bruch.h"
 #include "base/rohpuffer.h"
-#include "base/zieldatei.h"
-#include "base/zeilen.h"
 #include "reca/baum.h"
-#include "reca/eingabe.h"
 #include "reca/fehlerort.h"
+#include "reca/lauf.h"
 #include "reca/wert.h"
 
 namespace zebo {
@@ -33,10 +30,7 @@ namespace zebo {
 // The source tag of the interpreter's messages.
 inline constexpr std::string_view kRecaQuelle = "src/reca";
 
-class MusterVorrat;
 struct Mus;
-class Tonausgabe;
-struct Zeichnung;
 
 // How control goes on after a statement. Ordered: when several are raised, the larger one
 // decides (a return ends more than a break, a break more than a continue).
@@ -227,35 +221,12 @@ public:
     uint32_t status = 0;
     int32_t recsize = 0;
     std::array<std::string, 10> par;
-    FILE* ein = nullptr;
-    FILE* aus = nullptr;
-    std::ostream* aus_strom = nullptr;
-    std::ostream* svg = nullptr;
-    std::shared_ptr<Zeichnung> zeichnung;  // what `svg` writes into, while a drawing is open
-    // Set by a builtin that could not write a file it was asked to: the program goes on, the
-    // run ends with status 1.
-    bool datei_verloren = false;
     std::ostream* meldungen = nullptr;
     Anw* prolog = nullptr;
     Anw* epilog = nullptr;
     std::deque<Var> var;
     std::vector<Anw*> anw_seq;
-    // The input of the line loop (the builtins next, titel and the assignment to POS move it).
-    std::unique_ptr<Eingabe> eingabe_;
-    std::istream* ein_strom_ = nullptr;  // input object when there is no input file
     std::vector<Var*> globale_;  // the entries of `var`, indexed without the deque's arithmetic
-    std::string puffer_;         // scratch text of the line readers of an input stream object
-    // The text of the "$" lists being rendered, reused so lines allocate nothing. A list whose
-    // element calls a function that writes "$" renders that one behind its own beginning and
-    // cuts it off again once it is written.
-    std::string aus_puffer_;
-    // Set for runs that must not reach outside the interpreter (fuzzing): the builtins that
-    // touch files, processes, the network or the sound device refuse with `abgeschirmt(nr)`.
-    bool abschirmung = false;
-    // Where the run's melodies sound (reca/ton.h), made by the first one.
-    std::shared_ptr<Tonausgabe> ton;
-    // The compiled regular expressions of the run (builtins/regex.cpp), made by the first one.
-    std::shared_ptr<MusterVorrat> muster_vorrat;
     // Steps the run may still take (a fuzzed program must end); negative: no bound. Every
     // statement is a step, and so is every round of a loop inside a builtin.
     int64_t schritte = -1;
@@ -310,10 +281,8 @@ public:
         }
         return t->typ == IZAHL ? &t->wert.izahl : nullptr;
     }
-    // The program's output, null while none is open.
-    Ausgabe* ausgabe() const { return ausgabe_.get(); }
-    // Writes text to the program's output.
-    int ausgeben(std::string_view s);
+    // The run's outside world: input, output, drawing, sound, the files a program writes.
+    Lauf& lauf() { return lauf_; }
     // Reads a variable node into *e, as the evaluation does.
     int lies_variable(const Term* knoten, Wert* e);
 
@@ -406,19 +375,15 @@ private:
     size_t slot_block_ = 0;
     Var* slot_frei_ = nullptr;
     Var* slot_ende_ = nullptr;
-    std::unique_ptr<Ausgabe> ausgabe_;
-    FILE* eigene_ein_ = nullptr;
-    Zieldatei eigene_aus_;  // the prolog's AUS
     int tiefe_ = 0;
     uintptr_t stapel_limit_ = 0;  // the lowest stack address the evaluation may reach
     bool zu_tief_ = false;
     std::ostream* echte_meldungen_ = nullptr;
     size_t alte_grenze_ = 0;
-    // The main statement, prolog or epilog running (for a failure that names no node), the
-    // input's name, and the lines read from an input object.
+    // The main statement, prolog or epilog running (for a failure that names no node).
     const Anw* laufende_ = nullptr;
-    std::string ein_name_;
-    int64_t strom_zeilen_ = 0;
+    // The run's outside world.
+    Lauf lauf_;
 };
 
 }  // namespace zebo

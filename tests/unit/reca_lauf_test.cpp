@@ -84,7 +84,7 @@ TEST(RecaLauf, AbschirmungUndSchrittbudget) {
         a.meldungen = &m;
         a.steuerung = f.programm;
         Reca r;
-        r.abschirmung = true;
+        r.lauf().abschirmen();
         r.schritte = f.schritte;
         const int status = r.berechne(&a);
         EXPECT_EQ(status, *f.meldung ? 1 : 0) << f.programm;

@@ -373,7 +373,7 @@ TEST(RecaParser, Fehlerstellen) {
     };
     for (const Fall& f : faelle) {
         Zerleger p;
-        p.r.abschirmung = true;  // no include file is read
+        p.r.lauf().abschirmen();  // no include file is read
         EXPECT_EQ(p.letzter_term(f.text), "FEHLER") << f.text;
         std::ostringstream aus;
         p.r.orte.melde(aus);

@@ -22,7 +22,7 @@ namespace {
 class Zeichner {
 public:
     Zeichner() {
-        r_.aus_strom = &aus_;
+        r_.lauf().setze_aus_strom(&aus_);
         r_.meldungen = &meldungen_;
     }
     // 0, or 1 when parsing or a statement failed.

@@ -162,7 +162,7 @@ static int putfile(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     }
     if (fehler) return 1;
     // A standard stream gets the content after what the program wrote to it so far.
-    bool ok = datei.weg() != Weg::STROM || !reca.ausgabe() || reca.ausgabe()->leere();
+    bool ok = reca.lauf().vor_datei(datei);
     if (ok && zeilen) {
         for (const Text& z : *zeilen)
             if (!(ok = schreibe(f, {z.data(), z.size()}))) break;
@@ -283,7 +283,7 @@ static int system_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
                         " up system benoetigt 1 rechtes textargument !!!\n", &befehl))
         return 1;
     // What the program wrote so far comes before what the command writes.
-    if (reca.ausgabe() && !reca.ausgabe()->leere())
+    if (!reca.lauf().ausgabe_weitergeben())
         return melde_schreibfehler(reca.meldungen, kRecaQuelle, 6053);
     std::fflush(nullptr);
     std::string b(befehl.sicht().substr(0, befehl.sicht().find('\0')));

@@ -466,7 +466,7 @@ static int next(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
         if (r.typ != IZAHL) return melde(reca.meldungen, kRecaQuelle, 5295, " fehler\n");
         n = r.izahl;
     }
-    if (!reca.eingabe_)
+    if (!reca.lauf().eingabe())
         return melde(reca.meldungen, kRecaQuelle, 5290, " next braucht eine Eingabedatei\n");
     Var& zeile = reca.var[SLOT_ZEILE];
     if (zeile.typ() != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
@@ -475,8 +475,8 @@ static int next(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Var& pos = reca.var[SLOT_POS];
     for (int64_t i = 0; i < n; ++i) {
         if (reca.schritt()) return 1;
-        pos.wert.setze_izahl(reca.eingabe_->position());
-        int r = reca.eingabe_->zeile(&text);
+        pos.wert.setze_izahl(reca.lauf().eingabe()->position());
+        int r = reca.lauf().eingabe()->zeile(&text);
         if (r < 0) return melde_lesefehler(reca.meldungen, kRecaQuelle, 5298);
         if (r == 1) {
             text.clear();

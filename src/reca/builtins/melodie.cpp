@@ -152,8 +152,7 @@ static int melodie_spielen(Reca* r, Term* links, Term* rechts, bool relativ_lese
     Vektor<Ton> noten;
     if (relativ_lesen) relativ(t.sicht(), &noten);
     else absolut(t.sicht(), &noten);
-    if (!r->ton) r->ton = std::make_shared<Tonausgabe>();
-    return r->ton->spiele(noten.data(), noten.size(), r->meldungen);
+    return r->lauf().ton().spiele(noten.data(), noten.size(), r->meldungen);
 }
 
 static int melodie(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {

@@ -486,8 +486,9 @@ const Muster* MusterVorrat::hole(Reca& reca, const Wert& muster) {
 namespace {
 
 const Muster* kompiliert(Reca& reca, const Wert& muster) {
-    if (!reca.muster_vorrat) reca.muster_vorrat = std::make_shared<MusterVorrat>();
-    return reca.muster_vorrat->hole(reca, muster);
+    std::shared_ptr<MusterVorrat>& vorrat = reca.lauf().muster_vorrat();
+    if (!vorrat) vorrat = std::make_shared<MusterVorrat>();
+    return vorrat->hole(reca, muster);
 }
 
 // The first place of w (not empty) in s from `von` on, or npos. Where the machine has SSE2,

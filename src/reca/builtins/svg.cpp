@@ -44,7 +44,7 @@ bool schreibe_datei(Reca& reca, const std::string& name, std::string_view text) 
     Zieldatei datei;
     if (!datei.oeffne(name)) return false;
     // A standard stream gets the drawing after what the program wrote to it so far.
-    if (datei.weg() == Weg::STROM && reca.ausgabe() && !reca.ausgabe()->leere()) return false;
+    if (!reca.lauf().vor_datei(datei)) return false;
     std::string grund;
     return std::fwrite(text.data(), 1, text.size(), datei.strom()) == text.size() &&
            datei.setze_ein(&grund);
@@ -80,9 +80,7 @@ static int svg_open(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     setze_var_zahl(reca.var[SLOT_EINHEIT], einheit);
     setze_var_zahl(reca.var[SLOT_PIXEL], pixel);
     // A drawing still open is abandoned.
-    reca.zeichnung = std::make_shared<Zeichnung>();
-    reca.svg = &reca.zeichnung->strom;
-    SvgText t(&reca.zeichnung->text);
+    SvgText t(&reca.lauf().neue_zeichnung().text);
     if (kodierung.typ == TEXT)
         t << "<?xml version=\"1.0\" encoding=\"" << kodierung.sicht().substr(9) << "\"?>\n";
     t << "<svg width='" << groesse[0] * einheit * pixel << "' height='"
@@ -94,12 +92,11 @@ static int svg_open(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 // svg_close: ends the drawing and writes it to the file a text literal names, else to the
 // output. A file that cannot be written is reported; the program goes on without the drawing.
 int zeichnung_am_ende(Reca& reca) {
-    if (!reca.zeichnung) return 0;
+    const std::unique_ptr<Zeichnung> z = reca.lauf().nimm_zeichnung();
+    if (!z) return 0;
     melde(reca.meldungen, kRecaQuelle, 8115,
-          " svg_open ohne svg_close: die offene Zeichnung (" +
-              std::to_string(reca.zeichnung->text.size()) + " Bytes) geht verloren\n");
-    reca.zeichnung.reset();
-    reca.svg = nullptr;
+          " svg_open ohne svg_close: die offene Zeichnung (" + std::to_string(z->text.size()) +
+              " Bytes) geht verloren\n");
     return 1;
 }
 
@@ -108,8 +105,7 @@ static int svg_close(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     const bool in_datei = rechts && rechts->typ == TEXT;
     if (in_datei && reca.abgeschirmt(8112)) return 1;
     if (!offene_zeichnung(reca, 8113, "svg_close")) return 1;
-    std::shared_ptr<Zeichnung> z = std::move(reca.zeichnung);
-    reca.svg = nullptr;
+    const std::unique_ptr<Zeichnung> z = reca.lauf().nimm_zeichnung();
     z->text.append("</svg>\n");
     const std::string_view text(z->text.data(), z->text.size());
     if (in_datei) {
@@ -117,10 +113,10 @@ static int svg_close(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
         if (!schreibe_datei(reca, name, text)) {
             melde(reca.meldungen, kRecaQuelle, 8114,
                   " svg_close ausgabedate fehler: " + name + "\n");
-            reca.datei_verloren = true;
+            reca.lauf().datei_verloren();
         }
     } else {
-        reca.ausgeben(text);
+        reca.lauf().ausgeben(text);
     }
     e->setze_izahl(0);
     return 0;

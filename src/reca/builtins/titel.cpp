@@ -110,28 +110,23 @@ static int titel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     // end of the input.
     Text z;
     for (;;) {
-        if (reca.eingabe_) {
-            const int r = reca.eingabe_->zeile(&z);
+        if (reca.lauf().eingabe()) {
+            const int r = reca.lauf().eingabe()->zeile(&z);
             if (r < 0) return melde_lesefehler(reca.meldungen, kRecaQuelle, 6332);
             if (r == 1) break;
-        } else if (reca.ein_strom_) {
-            if (!std::getline(*reca.ein_strom_, reca.puffer_)) {
-                if (reca.ein_strom_->bad())
-                    return melde(reca.meldungen, kRecaQuelle, 6333, " lesefehler eingabe\n");
-                break;
-            }
-            if (!reca.puffer_.empty() && reca.puffer_.back() == '\r') reca.puffer_.pop_back();
-            z.assign(reca.puffer_.data(), reca.puffer_.size());
-            z.push_back('\n');
+        } else if (reca.lauf().ein_strom()) {
+            const int r = reca.lauf().strom_lies(&z);
+            if (r < 0) return melde(reca.meldungen, kRecaQuelle, 6333, " lesefehler eingabe\n");
+            if (r == 1) break;
         } else {
             break;
         }
         if (z.size() == 1) break;
         zeilen->push_back(z);
     }
-    if (reca.eingabe_) {
+    if (reca.lauf().eingabe()) {
         Var& pos = reca.var[SLOT_POS];
-        pos.wert.setze_izahl(reca.eingabe_->position());
+        pos.wert.setze_izahl(reca.lauf().eingabe()->position());
     }
     zeile.wert.setze_text("");
     e->setze_izahl(static_cast<int64_t>(zeilen->size()));

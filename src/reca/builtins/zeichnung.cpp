@@ -18,7 +18,7 @@ namespace {
 }  // namespace
 
 Text* offene_zeichnung(Reca& r, int nr, std::string_view name) {
-    if (r.zeichnung) return &r.zeichnung->text;
+    if (Zeichnung* z = r.lauf().zeichnung()) return &z->text;
     melde(r.meldungen, kRecaQuelle, nr,
           verbinde({" ", name, " fehler: keine Zeichnung offen (zuerst svg_open)\n"}));
     return nullptr;

@@ -17,14 +17,14 @@ std::string zahl(int64_t n) { return std::to_string(n); }
 }  // namespace
 
 static int weise_aus_zu(Reca& reca, const Wert& w) {
-    if (w.typ == TEXT) return reca.ausgeben(w.sicht());
+    if (w.typ == TEXT) return reca.lauf().ausgeben(w.sicht());
     // Rendered behind what an outer list has rendered so far, which is left as it was on every
     // way out: its elements after the call that wrote this one still follow them.
     struct Rest {
         std::string& puffer;
         const size_t anfang;
         ~Rest() { puffer.resize(anfang); }
-    } rest{reca.aus_puffer_, reca.aus_puffer_.size()};
+    } rest{reca.lauf().aus_puffer(), reca.lauf().aus_puffer().size()};
     std::string& puffer = rest.puffer;
     if (w.typ == TERMLIST) {
         // Rendered whole before anything is written: a failing element writes nothing.
@@ -49,7 +49,7 @@ static int weise_aus_zu(Reca& reca, const Wert& w) {
     } else if (!wert_text(w, &puffer)) {
         return melde(reca.meldungen, kRecaQuelle, 2119, " fehler bei typ " + zahl(w.typ) + "\n");
     }
-    return reca.ausgeben(std::string_view(puffer).substr(rest.anfang));
+    return reca.lauf().ausgeben(std::string_view(puffer).substr(rest.anfang));
 }
 
 static int weise_meld_zu(Reca& reca, const Wert& w) {
@@ -77,13 +77,13 @@ static int weise_pos_zu(Reca& reca, const Wert& w) {
     reca.to_izahl(&t);
     Var& pos = *reca.globale_[SLOT_POS];
     pos.wert.setze_izahl(t.izahl);
-    if (!reca.ein || !reca.eingabe_)
+    if (!reca.lauf().ein() || !reca.lauf().eingabe())
         return melde(reca.meldungen, kRecaQuelle, 2176, " zuweisung fseek fehler\n");
-    if (!reca.eingabe_->positioniere(t.izahl))
+    if (!reca.lauf().eingabe()->positioniere(t.izahl))
         return melde(reca.meldungen, kRecaQuelle, 2178, " zuweisung fseek fehler\n");
     Wert neu;
     neu.setze_text("");
-    int r = reca.eingabe_->zeile(&neu.text_schreibbar());
+    int r = reca.lauf().eingabe()->zeile(&neu.text_schreibbar());
     if (r < 0) return melde_lesefehler(reca.meldungen, kRecaQuelle, 2180);
     if (r == 1) return melde(reca.meldungen, kRecaQuelle, 2182, " pos auf dateiende\n");
     Var& zeile = *reca.globale_[SLOT_ZEILE];
