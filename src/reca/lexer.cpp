@@ -59,13 +59,6 @@ const Konstante kKonstanten[] = {
     {"LLONG_MIN", TOK_IZAHL, LLONG_MIN, 0},
 };
 
-struct Spezial {
-    const char* name;
-    int64_t slot;
-};
-const Spezial kSpezial[] = {{"TA", SLOT_TA},          {"ZNR", SLOT_ZNR}, {"POS", SLOT_POS},
-                            {"TAG", SLOT_TAG},        {"UHR", SLOT_UHR}, {"CPUZEIT", SLOT_CPUZEIT},
-                            {"RECSIZE", SLOT_RECSIZE}};
 
 // The names of the tables above, for the list of all names (reca/namen.h).
 template <typename Zeile, size_t N, typename Feld>
@@ -243,7 +236,7 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
     }
     tok->prio = 16;
     tok->typ = TOK_VAR;
-    for (const Spezial& s : kSpezial) {
+    for (const FesterName& s : kFeste) {
         if (name == s.name) {
             tok->izahl = s.slot;
             return 0;

@@ -23,6 +23,7 @@
 #include "reca/baum.h"
 #include "reca/fehlerort.h"
 #include "reca/lauf.h"
+#include "reca/vordefiniert.h"
 #include "reca/wert.h"
 
 namespace zebo {
@@ -40,20 +41,6 @@ enum class Fluss : uint8_t {
     abbruch,  // break: the loop (or the input loop) ends
     zurueck,  // return: the function call (or the input loop) ends
     fehler,   // failed, after its message
-};
-
-// Fixed slots of the predefined global variables.
-enum Slot : int64_t {
-    SLOT_ZEILE = 10,  // "&"
-    SLOT_AUS = 11,    // "$"
-    SLOT_MELD = 12,   // "$$"
-    SLOT_TA = 13,
-    SLOT_ZNR = 14,
-    SLOT_POS = 15,
-    SLOT_TAG = 16,
-    SLOT_UHR = 17,
-    SLOT_CPUZEIT = 18,
-    SLOT_RECSIZE = 19,
 };
 
 // One row of the builtin table: name, handler, selector.
@@ -270,7 +257,7 @@ public:
     Var* schneller_slot(const Term* knoten) const {
         const uint64_t slot = static_cast<uint64_t>(knoten->izahl);
         if (knoten->lokal) return slot < stapel.oben.anzahl ? &stapel.oben.slots[slot] : nullptr;
-        return slot - SLOT_TAG >= 3 && slot < globale_.size() ? globale_[slot] : nullptr;
+        return slot - SLOT_TAG >= kBerechnete && slot < globale_.size() ? globale_[slot] : nullptr;
     }
     // The integer of an integer literal or of a variable that holds an IZAHL, read where it
     // stands; null for any other term, which must be evaluated.

@@ -19,31 +19,6 @@
 #include "reca/reca.h"
 
 namespace zebo {
-namespace {
-
-struct Vordef {
-    const char* name;
-    uint32_t typ;
-    double fzahl;
-};
-
-// Slots 0 ... 29 in this order; the lexer maps the special names to these slots.
-// clang-format off
-constexpr Vordef kVordefiniert[] = {
-    {"&0", VTEXT, 0}, {"&1", VTEXT, 0}, {"&2", VTEXT, 0}, {"&3", VTEXT, 0}, {"&4", VTEXT, 0},
-    {"&5", VTEXT, 0}, {"&6", VTEXT, 0}, {"&7", VTEXT, 0}, {"&8", VTEXT, 0}, {"&9", VTEXT, 0},
-    {"&", VTEXT, 0}, {"$", VTEXT, 0}, {"$$", VTEXT, 0}, {"TA", VTEXT, 0},
-    {"ZNR", VIZAHL, 0}, {"POS", VIZAHL, 0},
-    {"TAG", VNONE, 0}, {"UHR", VNONE, 0}, {"CPUZEIT", VNONE, 0},  // computed when read
-    {"RECSIZE", VIZAHL, 0},
-    {"BREITE", VFZAHL, 100}, {"HOEHE", VFZAHL, 100}, {"RECHTS", VFZAHL, 50},
-    {"HOCH", VFZAHL, 50}, {"EINHEIT", VFZAHL, 1}, {"PIXEL", VFZAHL, 1 / 0.27},
-    {"STRICH", VFZAHL, 0.3}, {"LOGO_X", VFZAHL, 0}, {"LOGO_Y", VFZAHL, 0},
-    {"LOGO_W", VFZAHL, 0},
-};
-// clang-format on
-
-}  // namespace
 
 std::span<const std::string_view> reca_vordefinierte() {
     static const std::vector<std::string_view> kNamen = [] {
@@ -59,7 +34,7 @@ Reca::Reca() {
         Var& neu = neue_globale(v.name);
         if (v.typ == VTEXT) neu.wert.setze_text("");
         if (v.typ == VIZAHL) neu.wert.setze_izahl(0);
-        if (v.typ == VFZAHL) neu.wert.setze_fzahl(v.fzahl);
+        if (v.typ == VFZAHL) neu.wert.setze_fzahl(v.wert);
     }
 }
 

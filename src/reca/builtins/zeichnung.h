@@ -13,20 +13,6 @@
 
 namespace zebo {
 
-// Slots of the predefined drawing and turtle variables.
-enum ZeichenSlot : size_t {
-    SLOT_BREITE = 20,
-    SLOT_HOEHE = 21,
-    SLOT_RECHTS = 22,
-    SLOT_HOCH = 23,
-    SLOT_EINHEIT = 24,
-    SLOT_PIXEL = 25,
-    SLOT_STRICH = 26,
-    SLOT_LOGO_X = 27,
-    SLOT_LOGO_Y = 28,
-    SLOT_LOGO_W = 29,
-};
-
 // Appends what is written to a stream onto a Text, so that the drawing counts against the
 // memory budget like every other datum of a program.
 class TextPuffer final : public std::streambuf {
