@@ -19,19 +19,16 @@
 namespace zebo {
 namespace {
 
-// clang-format off
 using Tabelle = std::span<const Builtin> (*)();
-constexpr Tabelle kThemen[] = {
-    builtins_arithmetik, builtins_vergleich, builtins_mathe,    builtins_konvertierung,
-    builtins_potenz,     builtins_laenge,    builtins_format,   builtins_kalender,
-    builtins_vektor,     builtins_datei,     builtins_url,      builtins_titel,
-    builtins_svg,        builtins_melodie,   builtins_veko,     builtins_zins,
-    builtins_logo,
-    // the extension
-    builtins_tabelle,    builtins_felder,    builtins_regex,
+struct Thema {
+    Tabelle tabelle;
+    bool erweiterung;
 };
-// clang-format on
-constexpr Tabelle kErweiterung[] = {builtins_tabelle, builtins_felder, builtins_regex};
+constexpr Thema kThemen[] = {
+#define RECA_THEMA(thema, titel, erweiterung) {builtins_##thema, erweiterung != 0},
+    RECA_THEMEN(RECA_THEMA)
+#undef RECA_THEMA
+};
 
 }  // namespace
 
@@ -39,8 +36,8 @@ const Builtin* finde_builtin(std::string_view name) {
     // Every name of a program passes here once: hashed, built on the first call.
     static const std::unordered_map<std::string_view, const Builtin*> kIndex = [] {
         std::unordered_map<std::string_view, const Builtin*> m;
-        for (Tabelle t : kThemen)
-            for (const Builtin& b : t()) m.emplace(b.name, &b);
+        for (const Thema& t : kThemen)
+            for (const Builtin& b : t.tabelle()) m.emplace(b.name, &b);
         return m;
     }();
     auto it = kIndex.find(name);
@@ -50,24 +47,25 @@ const Builtin* finde_builtin(std::string_view name) {
 const std::vector<const Builtin*>& alle_builtins() {
     static const std::vector<const Builtin*> kAlle = [] {
         std::vector<const Builtin*> v;
-        for (Tabelle t : kThemen)
-            for (const Builtin& b : t()) v.push_back(&b);
+        for (const Thema& t : kThemen)
+            for (const Builtin& b : t.tabelle()) v.push_back(&b);
         return v;
     }();
     return kAlle;
 }
 
 bool ist_erweiterung(std::string_view name) {
-    for (Tabelle t : kErweiterung)
-        for (const Builtin& b : t())
-            if (b.name == name) return true;
+    for (const Thema& t : kThemen)
+        if (t.erweiterung)
+            for (const Builtin& b : t.tabelle())
+                if (b.name == name) return true;
     return false;
 }
 
 std::string_view builtin_name(Handler oper, int64_t selektor) {
     const Builtin* erster = nullptr;
-    for (Tabelle t : kThemen)
-        for (const Builtin& b : t()) {
+    for (const Thema& t : kThemen)
+        for (const Builtin& b : t.tabelle()) {
             if (b.oper != oper) continue;
             if (b.selektor == selektor) return b.name;
             if (!erster) erster = &b;

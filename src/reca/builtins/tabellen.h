@@ -10,29 +10,38 @@
 
 namespace zebo {
 
-// One table per theme file; each file ends in its own.
-std::span<const Builtin> builtins_arithmetik();
-std::span<const Builtin> builtins_vergleich();
-std::span<const Builtin> builtins_mathe();
-std::span<const Builtin> builtins_konvertierung();
-std::span<const Builtin> builtins_potenz();
-std::span<const Builtin> builtins_laenge();
-std::span<const Builtin> builtins_format();
-std::span<const Builtin> builtins_kalender();
-std::span<const Builtin> builtins_vektor();
-std::span<const Builtin> builtins_datei();
-std::span<const Builtin> builtins_url();
-std::span<const Builtin> builtins_titel();
-std::span<const Builtin> builtins_svg();
-std::span<const Builtin> builtins_melodie();
-std::span<const Builtin> builtins_veko();
-std::span<const Builtin> builtins_zins();
-std::span<const Builtin> builtins_logo();
-// The extension for everyday text jobs: keyed tables, fields, regular expressions. Their names
+// The builtin themes, one theme file each, in the order of the builtin table and of the
+// reference's chapters: M(theme, the reference's chapter title, 1 for the extension). The
+// extension is for everyday text jobs (keyed tables, fields, regular expressions); its names
 // are listed by `zebo reca -X`, not in the language's own help.
-std::span<const Builtin> builtins_tabelle();
-std::span<const Builtin> builtins_felder();
-std::span<const Builtin> builtins_regex();
+// clang-format off
+#define RECA_THEMEN(M) \
+    M(arithmetik, "Arithmetik", 0)                             \
+    M(vergleich, "Bitweise Logik", 0)                          \
+    M(mathe, "Mathematik und Statistik", 0)                    \
+    M(konvertierung, "Konvertierung", 0)                       \
+    M(potenz, "Potenzen, Wurzeln, Logarithmen, Reste", 0)      \
+    M(laenge, "Laengen und Summen", 0)                         \
+    M(format, "Formatierter Text, Muster, Zeilen", 0)          \
+    M(kalender, "Kalender und Uhr", 0)                         \
+    M(vektor, "Vektoren, Texte und Zeiger", 0)                 \
+    M(datei, "Dateien, Umgebung und Prozesse", 0)              \
+    M(url, "HTTPS-Abruf", 0)                                   \
+    M(titel, "Titelaufnahmen und Nachladen", 0)                \
+    M(svg, "SVG-Zeichnung", 0)                                 \
+    M(melodie, "Melodien", 0)                                  \
+    M(veko, "Verwandtschaftskoeffizienten", 0)                 \
+    M(zins, "Effektivzins", 0)                                 \
+    M(logo, "Schildkroetengrafik und Gleisbau", 0)             \
+    M(tabelle, "Erweiterung: Tabellen", 1)                     \
+    M(felder, "Erweiterung: Felder", 1)                        \
+    M(regex, "Erweiterung: Muster (regulaere Ausdruecke)", 1)
+// clang-format on
+
+// One table per theme file; each file ends in its own.
+#define RECA_THEMA_TABELLE(thema, titel, erweiterung) std::span<const Builtin> builtins_##thema();
+RECA_THEMEN(RECA_THEMA_TABELLE)
+#undef RECA_THEMA_TABELLE
 // Every row of every theme table, in the order of the themes.
 const std::vector<const Builtin*>& alle_builtins();
 // Whether a name is one of the extension's builtins (a program may not use it as a variable).

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "reca/builtins/tabellen.h"
 #include "reca/namen.h"
 #include "reca/reca.h"
 
@@ -85,26 +86,9 @@ std::span<const Eintrag> referenz_konstanten();
 std::span<const Eintrag> referenz_variablen();
 std::span<const Eintrag> referenz_symbole();
 // One table per builtin theme, in reca/referenz/<theme>.cpp.
-std::span<const Eintrag> referenz_arithmetik();
-std::span<const Eintrag> referenz_vergleich();
-std::span<const Eintrag> referenz_mathe();
-std::span<const Eintrag> referenz_konvertierung();
-std::span<const Eintrag> referenz_potenz();
-std::span<const Eintrag> referenz_laenge();
-std::span<const Eintrag> referenz_format();
-std::span<const Eintrag> referenz_kalender();
-std::span<const Eintrag> referenz_vektor();
-std::span<const Eintrag> referenz_datei();
-std::span<const Eintrag> referenz_url();
-std::span<const Eintrag> referenz_titel();
-std::span<const Eintrag> referenz_svg();
-std::span<const Eintrag> referenz_melodie();
-std::span<const Eintrag> referenz_veko();
-std::span<const Eintrag> referenz_zins();
-std::span<const Eintrag> referenz_logo();
-std::span<const Eintrag> referenz_tabelle();
-std::span<const Eintrag> referenz_felder();
-std::span<const Eintrag> referenz_regex();
+#define RECA_REFERENZ_TABELLE(thema, titel, erweiterung) std::span<const Eintrag> referenz_##thema();
+RECA_THEMEN(RECA_REFERENZ_TABELLE)
+#undef RECA_REFERENZ_TABELLE
 
 // The chapters of entries in the order they are printed: the language's names, then the
 // builtin themes in the order of the builtin table.

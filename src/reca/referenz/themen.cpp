@@ -9,38 +9,18 @@
 namespace zebo {
 namespace {
 
-// The language's other names first, then the builtin themes in the order of the builtin table
-// (reca/builtin_table.cpp).
+// The language's other names first, then the builtin themes of the one list of themes
+// (reca/builtins/tabellen.h).
 constexpr Referenzthema kThemen[] = {
     {"schluesselworte", "Schluesselworte",
      Namensart::schluesselwort, nullptr, referenz_schluesselworte},
     {"konstanten", "Konstanten", Namensart::konstante, nullptr, referenz_konstanten},
     {"variablen", "Vordefinierte Variablen", Namensart::variable, nullptr, referenz_variablen},
     {"symbole", "Operatoren", Namensart::symbol, nullptr, referenz_symbole},
-    {"arithmetik", "Arithmetik", Namensart::builtin, builtins_arithmetik, referenz_arithmetik},
-    {"vergleich", "Bitweise Logik", Namensart::builtin, builtins_vergleich, referenz_vergleich},
-    {"mathe", "Mathematik und Statistik", Namensart::builtin, builtins_mathe, referenz_mathe},
-    {"konvertierung", "Konvertierung",
-     Namensart::builtin, builtins_konvertierung, referenz_konvertierung},
-    {"potenz", "Potenzen, Wurzeln, Logarithmen, Reste",
-     Namensart::builtin, builtins_potenz, referenz_potenz},
-    {"laenge", "Laengen und Summen", Namensart::builtin, builtins_laenge, referenz_laenge},
-    {"format", "Formatierter Text, Muster, Zeilen",
-     Namensart::builtin, builtins_format, referenz_format},
-    {"kalender", "Kalender und Uhr", Namensart::builtin, builtins_kalender, referenz_kalender},
-    {"vektor", "Vektoren, Texte und Zeiger", Namensart::builtin, builtins_vektor, referenz_vektor},
-    {"datei", "Dateien, Umgebung und Prozesse", Namensart::builtin, builtins_datei, referenz_datei},
-    {"url", "HTTPS-Abruf", Namensart::builtin, builtins_url, referenz_url},
-    {"titel", "Titelaufnahmen und Nachladen", Namensart::builtin, builtins_titel, referenz_titel},
-    {"svg", "SVG-Zeichnung", Namensart::builtin, builtins_svg, referenz_svg},
-    {"melodie", "Melodien", Namensart::builtin, builtins_melodie, referenz_melodie},
-    {"veko", "Verwandtschaftskoeffizienten", Namensart::builtin, builtins_veko, referenz_veko},
-    {"zins", "Effektivzins", Namensart::builtin, builtins_zins, referenz_zins},
-    {"logo", "Schildkroetengrafik und Gleisbau", Namensart::builtin, builtins_logo, referenz_logo},
-    {"tabelle", "Erweiterung: Tabellen", Namensart::builtin, builtins_tabelle, referenz_tabelle},
-    {"felder", "Erweiterung: Felder", Namensart::builtin, builtins_felder, referenz_felder},
-    {"regex", "Erweiterung: Muster (regulaere Ausdruecke)",
-     Namensart::builtin, builtins_regex, referenz_regex},
+#define RECA_REFERENZTHEMA(thema, titel, erweiterung) \
+    {#thema, titel, Namensart::builtin, builtins_##thema, referenz_##thema},
+    RECA_THEMEN(RECA_REFERENZTHEMA)
+#undef RECA_REFERENZTHEMA
 };
 
 constexpr std::string_view kSatzzeichen[] = {"[", ";"};
