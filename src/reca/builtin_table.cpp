@@ -2,12 +2,14 @@
 // selector. The lexer resolves a name here once and the parse tree keeps the handler, so
 // evaluation never looks a name up again.
 //
-// How to add a builtin: write it as a free function `int f(Reca& reca, int64_t sel, Term* links,
-// Term* rechts, Wert* e)` in its theme's file under reca/builtins/ and add its row to the table
-// at the end of that file. A builtin checks its operands with Reca::operanden and
-// Reca::operand (or evaluates them with Reca::wert), sets the result in `e` through its
+// How to add a builtin: write it as a free function `int f(Reca& reca, int64_t sel,
+// Term* links, Term* rechts, Wert* e)` in its theme's file under reca/builtins/ and add its row
+// to the table at the end of that file (`sel` is the row's selector). A builtin checks its
+// operands with Reca::operanden and Reca::operand (or evaluates them with Reca::wert), reaches
+// input, output, drawing and sound through reca.lauf(), sets the result in `e` through its
 // setters (setze_izahl, setze_text, ...) and returns 0, or returns
-// melde(reca.meldungen, kRecaQuelle, nr, text) after a message.
+// melde(reca.meldungen, kRecaQuelle, nr, text) after a message. A new theme is a row of
+// RECA_THEMEN (builtins/tabellen.h).
 #include <span>
 #include <string_view>
 #include <unordered_map>

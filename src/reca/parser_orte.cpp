@@ -10,6 +10,7 @@
 #include "reca/fehlerort.h"
 #include "reca/parser.h"
 #include "reca/reca.h"
+#include "reca/werte.h"
 
 namespace zebo {
 namespace {
