@@ -15,6 +15,7 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/ganzzahl.h"
 #include "reca/namen.h"
 #include "reca/parser.h"
 #include "reca/reca.h"
@@ -33,13 +34,13 @@ struct Symbol {
 // Longest match first: every two-character symbol precedes its one-character prefix.
 // clang-format off
 const Symbol kSymbole[] = {
-    {"==", 5, &gleich,   0}, {"+=", 0, &zuweisung, 2}, {"++", 11, &incr, 0},
-    {"-=", 0, &zuweisung, 3}, {"--", 11, &incr,   1}, {"!=", 5, &ungleich, 0},
-    {"<=", 5, &kl_gl,    0}, {">=", 5, &gr_gl,    0}, {"**", 9, &hoch,    0},
+    {"==", 5, &vergleich, V_GLEICH}, {"+=", 0, &zuweisung, 2}, {"++", 11, &incr, 0},
+    {"-=", 0, &zuweisung, 3}, {"--", 11, &incr,   1}, {"!=", 5, &vergleich, V_UNGLEICH},
+    {"<=", 5, &vergleich, V_KL_GL}, {">=", 5, &vergleich, V_GR_GL}, {"**", 9, &hoch,    0},
     {"&&", 2, &und,      0}, {"||", 2, &oder,     0},
     {",",  1, nullptr,         0}, {"=",  0, &zuweisung, 0}, {"+",  7, &plus,   0},
-    {"-",  7, &plus,     1}, {"!",  2, &nicht,    0}, {"<",  5, &kleiner, 0},
-    {">",  5, &groesser, 0}, {"*",  8, &mal,      0}, {"/",  8, &mal,     1},
+    {"-",  7, &plus,     1}, {"!",  2, &nicht,    0}, {"<",  5, &vergleich, V_KLEINER},
+    {">",  5, &vergleich, V_GROESSER}, {"*",  8, &mal,      0}, {"/",  8, &mal,     1},
     {"^",  9, &hoch,     0},
 };
 // clang-format on

@@ -12,6 +12,7 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/ganzzahl.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -718,6 +719,7 @@ int Parser::kette_bauen(Term* term, const std::vector<Tok>& toks, int von, int b
         term->rechts = r_.neuer_term();
         if (get_term(term->rechts, toks, p + 1, bis))
             return melde(r_.meldungen, kRecaQuelle, 1098, " fehler\n");
+        waehle_ganzzahlform(term);
         return 0;
     }
     const size_t knoten = knoten_.size();
@@ -758,6 +760,7 @@ int Parser::kette_bauen(Term* term, const std::vector<Tok>& toks, int von, int b
             for (size_t i = j + 1; i < k; ++i) melde(r_.meldungen, kRecaQuelle, 1093, " fehler\n");
             return zu(1);
         }
+        waehle_ganzzahlform(knoten_j(j));
     }
     return zu(0);
 }

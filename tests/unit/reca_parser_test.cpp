@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "reca/builtins/tabellen.h"
+#include "reca/ganzzahl.h"
 #include "reca/parser.h"
 #include "reca/reca.h"
 
 namespace zebo {
 namespace {
 
+// An operator's symbol; the integer forms print as the operator they stand for.
 std::string name_von(const Term* t) {
     struct Op {
         Handler h;
@@ -24,13 +26,18 @@ std::string name_von(const Term* t) {
     static const Op ops[] = {
         {&zuweisung, 0, "="}, {&zuweisung, 2, "+="}, {&zuweisung, 3, "-="},
         {&incr, 0, "++"}, {&incr, 1, "--"}, {&plus, 0, "+"}, {&plus, 1, "-"},
-        {&mal, 0, "*"}, {&mal, 1, "/"}, {&hoch, 0, "^"}, {&gleich, 0, "=="},
-        {&ungleich, 0, "!="}, {&kleiner, 0, "<"}, {&und, 0, "&&"},
+        {&mal, 0, "*"}, {&mal, 1, "/"}, {&hoch, 0, "^"}, {&vergleich, V_GLEICH, "=="},
+        {&vergleich, V_UNGLEICH, "!="}, {&vergleich, V_KLEINER, "<"},
+        {&vergleich, V_KL_GL, "<="}, {&vergleich, V_GROESSER, ">"},
+        {&vergleich, V_GR_GL, ">="}, {&und, 0, "&&"},
         {&oder, 0, "||"}, {&nicht, 0, "!"}, {&indizierung, 0, "[]"},
     };
     // clang-format on
+    const Handler h = t->oper == &vergleich_ganz ? &vergleich
+                      : t->oper == &plus_ganz    ? &plus
+                                                 : t->oper;
     for (const Op& o : ops)
-        if (o.h == t->oper && o.sel == t->izahl) return o.name;
+        if (o.h == h && o.sel == t->izahl) return o.name;
     return std::string(builtin_name(t->oper, t->izahl));
 }
 
@@ -132,6 +139,34 @@ TEST(RecaParser, VorrangUndAssoziativitaet) {
     for (const Fall& f : faelle) {
         Zerleger p;
         EXPECT_EQ(p.letzter_term(f.text), f.baum) << f.text << "\n" << p.m.str();
+    }
+}
+
+// The operator nodes of a tree, depth first: "g" for an integer form, "a" for any other.
+std::string formen(const Term* t) {
+    if (!t || t->typ != OPERATOR) return "";
+    const bool ganz = t->oper == &vergleich_ganz || t->oper == &plus_ganz;
+    return (ganz ? "g" : "a") + formen(t->links) + formen(t->rechts);
+}
+
+TEST(RecaParser, GanzzahlformenNurFuerLiteraleUndVariablen) {
+    struct Fall {
+        const char* text;
+        const char* formen;
+    };
+    const Fall faelle[] = {
+        {"n < 2", "g"},       {"2 >= n", "g"},        {"a != b", "g"},
+        {"n == 0", "g"},      {"(n) - 1", "g"},       {"n + 1 - 2", "ag"},
+        {"n < n - 1", "ag"},  {"n < 1.5", "a"},       {"n < \"a\"", "a"},
+        {"-n", "a"},          {"n * 2", "a"},         {"v[1] < 2", "aa"},
+        {"n += 1", "a"},      {"n < sin x", "aa"},
+    };
+    for (const Fall& f : faelle) {
+        Zerleger p;
+        Anw a;
+        const char* c = f.text;
+        ASSERT_EQ(p.ps.get_anw(&c, &a), 0) << f.text << "\n" << p.m.str();
+        EXPECT_EQ(formen(a.term), f.formen) << f.text;
     }
 }
 

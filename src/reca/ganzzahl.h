@@ -1,0 +1,92 @@
+// The comparisons' table, and the integer forms of the comparisons and of "+" and "-": the
+// parser gives a node whose operands are integer literals or variables a form of its own,
+// which reads them where they stand and goes the general way when one holds no integer.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "reca/reca.h"
+
+namespace zebo {
+
+// The comparison operators; the selector of their node is the row of kVergleiche.
+enum Vergleichsart : int64_t {
+    V_GLEICH = 0,
+    V_UNGLEICH = 1,
+    V_KLEINER = 2,
+    V_KL_GL = 3,
+    V_GROESSER = 4,
+    V_GR_GL = 5,
+};
+
+// One row an operator: its name in messages, the three-way results that make it true (bit
+// c + 1 for c = -1, 0, 1, and 2 for an unordered pair: a NaN), and its message numbers for
+// missing operands, a failed left or right operand, and operands that do not compare ("=="
+// takes none for a failed operand: it is a pair that does not compare).
+struct Vergleichsregel {
+    std::string_view name;
+    uint8_t wahr;
+    int nr_fehlt, nr_links, nr_rechts, nr_typ;
+};
+// clang-format off
+inline constexpr Vergleichsregel kVergleiche[] = {
+    //  name        wahr    fehlt links rechts typ
+    {"gleich",   0b0010, 2430,    0,    0, 2454},
+    {"ungleich", 0b1101, 2459, 2460, 2461, 2481},
+    {"kleiner",  0b0001, 2487, 2488, 2489, 2510},
+    {"kl_gl",    0b0011, 2516, 2517, 2518, 2539},
+    {"groesser", 0b0100, 2545, 2546, 2547, 2568},
+    {"gr_gl",    0b0110, 2574, 2575, 2576, 2597},
+};
+// clang-format on
+
+// Whether comparison `art` holds for the three-way result c (-1, 0, 1, or 2 unordered).
+inline bool vergleich_wahr(int64_t art, int c) {
+    return (kVergleiche[art].wahr >> (c + 1)) & 1;
+}
+
+// The handlers (builtins/vergleich.cpp, builtins/arithmetik.cpp, reca/ganzzahl.cpp): the
+// general comparison and its integer form; the integer form of "+" and "-" (selector 1 "-"),
+// whose general form is `plus`.
+int vergleich(Reca& reca, Term* links, Term* rechts, Wert* e);
+int vergleich_ganz(Reca& reca, Term* links, Term* rechts, Wert* e);
+int plus_ganz(Reca& reca, Term* links, Term* rechts, Wert* e);
+
+// Gives a binary node of the parser its integer form when it has one: operands that are each
+// an integer literal or a variable.
+void waehle_ganzzahlform(Term* t);
+
+// The truth of an integer comparison node (its operands and selector) into *b; false when an
+// operand holds no integer (the node then goes the general way).
+inline bool ganzzahl_vergleich(const Reca& reca, const Term* links, const Term* rechts,
+                               int64_t art, int64_t* b) {
+    const int64_t* x = reca.ganzzahl(links);
+    const int64_t* y = x ? reca.ganzzahl(rechts) : nullptr;
+    if (!y) return false;
+    *b = vergleich_wahr(art, (*x > *y) - (*x < *y));
+    return true;
+}
+
+// The sum of an integer "+" or "-" node (selector 1 "-") into *n; false when an operand holds
+// no integer, and for a sum that overflows or subtracts LLONG_MIN (the general way reports
+// that).
+inline bool ganzzahl_summe(const Reca& reca, const Term* links, const Term* rechts,
+                           int64_t minus, int64_t* n) {
+    const int64_t* x = reca.ganzzahl(links);
+    const int64_t* y = x ? reca.ganzzahl(rechts) : nullptr;
+    if (!y || *y == INT64_MIN) return false;
+    return !__builtin_add_overflow(*x, minus == 1 ? -*y : *y, n);
+}
+
+// An integer read without evaluating: a literal, an integer variable, or an integer sum.
+inline bool ganzzahl_ohne_auswertung(const Reca& reca, const Term* t, int64_t* n) {
+    if (const int64_t* z = reca.ganzzahl(t)) {
+        *n = *z;
+        return true;
+    }
+    return t->typ == OPERATOR && t->oper == &plus_ganz &&
+           ganzzahl_summe(reca, t->links, t->rechts, t->izahl, n);
+}
+
+}  // namespace zebo
