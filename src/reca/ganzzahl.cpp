@@ -5,30 +5,51 @@
 
 namespace zebo {
 
-int vergleich_ganz(Reca& reca, Term* links, Term* rechts, Wert* e) {
+namespace {
+
+template <bool kLiteral>
+int vergleich_form(Reca& reca, Term* links, Term* rechts, Wert* e) {
     int64_t b;
-    if (!ganzzahl_vergleich(reca, links, rechts, e->izahl, &b))
+    if (!ganzzahl_vergleich<kLiteral>(reca, links, rechts, e->izahl, &b))
         return vergleich(reca, links, rechts, e);
     e->typ = BOOL;
     e->izahl = b;
     return 0;
 }
 
-int plus_ganz(Reca& reca, Term* links, Term* rechts, Wert* e) {
+template <bool kLiteral>
+int plus_form(Reca& reca, Term* links, Term* rechts, Wert* e) {
     int64_t n;
-    if (!ganzzahl_summe(reca, links, rechts, e->izahl, &n)) return plus(reca, links, rechts, e);
+    if (!ganzzahl_summe<kLiteral>(reca, links, rechts, e->izahl, &n))
+        return plus(reca, links, rechts, e);
     e->typ = IZAHL;
     e->izahl = n;
     return 0;
 }
 
+}  // namespace
+
+int vergleich_ganz(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return vergleich_form<false>(reca, links, rechts, e);
+}
+int vergleich_ganz_lit(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return vergleich_form<true>(reca, links, rechts, e);
+}
+int plus_ganz(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return plus_form<false>(reca, links, rechts, e);
+}
+int plus_ganz_lit(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    return plus_form<true>(reca, links, rechts, e);
+}
+
 void waehle_ganzzahlform(Term* t) {
     const auto ganz = [](const Term* o) { return o && (o->typ == IZAHL || o->typ == VARIABLE); };
     if (t->typ != OPERATOR || !ganz(t->links) || !ganz(t->rechts)) return;
+    const bool literal = t->links->typ == VARIABLE && t->rechts->typ == IZAHL;
     if (t->oper == &vergleich)
-        t->oper = &vergleich_ganz;
+        t->oper = literal ? &vergleich_ganz_lit : &vergleich_ganz;
     else if (t->oper == &plus)
-        t->oper = &plus_ganz;
+        t->oper = literal && t->rechts->wert.izahl != INT64_MIN ? &plus_ganz_lit : &plus_ganz;
 }
 
 }  // namespace zebo

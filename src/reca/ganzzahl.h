@@ -47,36 +47,57 @@ inline bool vergleich_wahr(int64_t art, int c) {
 }
 
 // The handlers (builtins/vergleich.cpp, builtins/arithmetik.cpp, reca/ganzzahl.cpp): the
-// general comparison and its integer form; the integer form of "+" and "-" (selector 1 "-"),
-// whose general form is `plus`.
+// general comparison and its integer forms; the integer forms of "+" and "-" (selector 1 "-"),
+// whose general form is `plus`. A form named _lit has a variable on the left and an integer
+// literal on the right (for "+" and "-" one other than LLONG_MIN); the other takes each
+// operand an integer literal or a variable.
 int vergleich(Reca& reca, Term* links, Term* rechts, Wert* e);
 int vergleich_ganz(Reca& reca, Term* links, Term* rechts, Wert* e);
+int vergleich_ganz_lit(Reca& reca, Term* links, Term* rechts, Wert* e);
 int plus_ganz(Reca& reca, Term* links, Term* rechts, Wert* e);
+int plus_ganz_lit(Reca& reca, Term* links, Term* rechts, Wert* e);
 
-// Gives a binary node of the parser its integer form when it has one: operands that are each
-// an integer literal or a variable.
+// Gives a binary node of the parser its integer form when it has one.
 void waehle_ganzzahlform(Term* t);
 
-// The truth of an integer comparison node (its operands and selector) into *b; false when an
-// operand holds no integer (the node then goes the general way).
-inline bool ganzzahl_vergleich(const Reca& reca, const Term* links, const Term* rechts,
-                               int64_t art, int64_t* b) {
-    const int64_t* x = reca.ganzzahl(links);
-    const int64_t* y = x ? reca.ganzzahl(rechts) : nullptr;
-    if (!y) return false;
-    *b = vergleich_wahr(art, (*x > *y) - (*x < *y));
+// The integers of the operands of an integer form into *x and *y; false when one holds none.
+template <bool kLiteral>
+inline bool ganze_operanden(const Reca& reca, const Term* links, const Term* rechts, int64_t* x,
+                            int64_t* y) {
+    const int64_t* a = reca.ganzzahl(links);
+    if (!a) return false;
+    if constexpr (kLiteral) {
+        *y = rechts->wert.izahl;
+    } else {
+        const int64_t* b = reca.ganzzahl(rechts);
+        if (!b) return false;
+        *y = *b;
+    }
+    *x = *a;
     return true;
 }
 
-// The sum of an integer "+" or "-" node (selector 1 "-") into *n; false when an operand holds
-// no integer, and for a sum that overflows or subtracts LLONG_MIN (the general way reports
+// The truth of an integer comparison (its operands and selector) into *b; false when an
+// operand holds no integer (the node then goes the general way).
+template <bool kLiteral>
+inline bool ganzzahl_vergleich(const Reca& reca, const Term* links, const Term* rechts,
+                               int64_t art, int64_t* b) {
+    int64_t x, y;
+    if (!ganze_operanden<kLiteral>(reca, links, rechts, &x, &y)) return false;
+    *b = vergleich_wahr(art, (x > y) - (x < y));
+    return true;
+}
+
+// The sum of an integer "+" or "-" (selector 1 "-") into *n; false when an operand holds no
+// integer, and for a sum that overflows or subtracts LLONG_MIN (the general way reports
 // that).
+template <bool kLiteral>
 inline bool ganzzahl_summe(const Reca& reca, const Term* links, const Term* rechts,
                            int64_t minus, int64_t* n) {
-    const int64_t* x = reca.ganzzahl(links);
-    const int64_t* y = x ? reca.ganzzahl(rechts) : nullptr;
-    if (!y || *y == INT64_MIN) return false;
-    return !__builtin_add_overflow(*x, minus == 1 ? -*y : *y, n);
+    int64_t x, y;
+    if (!ganze_operanden<kLiteral>(reca, links, rechts, &x, &y)) return false;
+    if (!kLiteral && y == INT64_MIN) return false;
+    return !__builtin_add_overflow(x, minus == 1 ? -y : y, n);
 }
 
 // An integer read without evaluating: a literal, an integer variable, or an integer sum.
@@ -85,8 +106,10 @@ inline bool ganzzahl_ohne_auswertung(const Reca& reca, const Term* t, int64_t* n
         *n = *z;
         return true;
     }
-    return t->typ == OPERATOR && t->oper == &plus_ganz &&
-           ganzzahl_summe(reca, t->links, t->rechts, t->izahl, n);
+    if (t->typ != OPERATOR) return false;
+    if (t->oper == &plus_ganz_lit)
+        return ganzzahl_summe<true>(reca, t->links, t->rechts, t->izahl, n);
+    return t->oper == &plus_ganz && ganzzahl_summe<false>(reca, t->links, t->rechts, t->izahl, n);
 }
 
 }  // namespace zebo

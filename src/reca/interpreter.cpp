@@ -400,8 +400,11 @@ Fluss Reca::schleife(Anw* anw) {
 // The condition of an if or a loop when it is an integer comparison: decided here, without
 // the call of its handler. False for any other one, which is evaluated.
 inline bool Reca::ganzzahl_bedingung(const Term* t, int64_t* b) const {
-    return t && t->oper == &vergleich_ganz &&
-           ganzzahl_vergleich(*this, t->links, t->rechts, t->izahl, b);
+    if (!t) return false;
+    if (t->oper == &vergleich_ganz_lit)
+        return ganzzahl_vergleich<true>(*this, t->links, t->rechts, t->izahl, b);
+    return t->oper == &vergleich_ganz &&
+           ganzzahl_vergleich<false>(*this, t->links, t->rechts, t->izahl, b);
 }
 
 inline Fluss Reca::anw_if(Anw* anw) {

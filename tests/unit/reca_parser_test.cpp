@@ -33,9 +33,9 @@ std::string name_von(const Term* t) {
         {&oder, 0, "||"}, {&nicht, 0, "!"}, {&indizierung, 0, "[]"},
     };
     // clang-format on
-    const Handler h = t->oper == &vergleich_ganz ? &vergleich
-                      : t->oper == &plus_ganz    ? &plus
-                                                 : t->oper;
+    const Handler h = t->oper == &vergleich_ganz || t->oper == &vergleich_ganz_lit ? &vergleich
+                      : t->oper == &plus_ganz || t->oper == &plus_ganz_lit         ? &plus
+                                                                                  : t->oper;
     for (const Op& o : ops)
         if (o.h == h && o.sel == t->izahl) return o.name;
     return std::string(builtin_name(t->oper, t->izahl));
@@ -142,11 +142,14 @@ TEST(RecaParser, VorrangUndAssoziativitaet) {
     }
 }
 
-// The operator nodes of a tree, depth first: "g" for an integer form, "a" for any other.
+// The operator nodes of a tree, depth first: "l" for an integer form of a variable and a
+// literal, "g" for another integer form, "a" for any other node.
 std::string formen(const Term* t) {
     if (!t || t->typ != OPERATOR) return "";
-    const bool ganz = t->oper == &vergleich_ganz || t->oper == &plus_ganz;
-    return (ganz ? "g" : "a") + formen(t->links) + formen(t->rechts);
+    const char* f = t->oper == &vergleich_ganz_lit || t->oper == &plus_ganz_lit ? "l"
+                    : t->oper == &vergleich_ganz || t->oper == &plus_ganz      ? "g"
+                                                                               : "a";
+    return f + formen(t->links) + formen(t->rechts);
 }
 
 TEST(RecaParser, GanzzahlformenNurFuerLiteraleUndVariablen) {
@@ -155,9 +158,10 @@ TEST(RecaParser, GanzzahlformenNurFuerLiteraleUndVariablen) {
         const char* formen;
     };
     const Fall faelle[] = {
-        {"n < 2", "g"},       {"2 >= n", "g"},        {"a != b", "g"},
-        {"n == 0", "g"},      {"(n) - 1", "g"},       {"n + 1 - 2", "ag"},
-        {"n < n - 1", "ag"},  {"n < 1.5", "a"},       {"n < \"a\"", "a"},
+        {"n < 2", "l"},       {"2 >= n", "g"},        {"a != b", "g"},
+        {"n == 0", "l"},      {"(n) - 1", "l"},       {"n + 1 - 2", "al"},
+        {"n < n - 1", "al"},  {"n - LLONG_MIN", "g"}, {"n < LLONG_MIN", "l"},
+        {"1 + 2", "g"},       {"n < 1.5", "a"},       {"n < \"a\"", "a"},
         {"-n", "a"},          {"n * 2", "a"},         {"v[1] < 2", "aa"},
         {"n += 1", "a"},      {"n < sin x", "aa"},
     };
