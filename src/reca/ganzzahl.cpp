@@ -11,7 +11,8 @@ template <bool kLiteral>
 int vergleich_form(Reca& reca, Term* links, Term* rechts, Wert* e) {
     int64_t b;
     if (!ganzzahl_vergleich<kLiteral>(reca, links, rechts, e->izahl, &b))
-        return vergleich(reca, links, rechts, e);
+        return e->izahl == V_GLEICH ? gleich(reca, links, rechts, e)
+                                    : vergleich(reca, links, rechts, e);
     e->typ = BOOL;
     e->izahl = b;
     return 0;
@@ -46,7 +47,7 @@ void waehle_ganzzahlform(Term* t) {
     const auto ganz = [](const Term* o) { return o && (o->typ == IZAHL || o->typ == VARIABLE); };
     if (t->typ != OPERATOR || !ganz(t->links) || !ganz(t->rechts)) return;
     const bool literal = t->links->typ == VARIABLE && t->rechts->typ == IZAHL;
-    if (t->oper == &vergleich)
+    if (t->oper == &vergleich || t->oper == &gleich)
         t->oper = literal ? &vergleich_ganz_lit : &vergleich_ganz;
     else if (t->oper == &plus)
         t->oper = literal && t->rechts->wert.izahl != INT64_MIN ? &plus_ganz_lit : &plus_ganz;

@@ -46,11 +46,13 @@ inline bool vergleich_wahr(int64_t art, int c) {
     return (kVergleiche[art].wahr >> (c + 1)) & 1;
 }
 
-// The handlers (builtins/vergleich.cpp, builtins/arithmetik.cpp, reca/ganzzahl.cpp): the
-// general comparison and its integer forms; the integer forms of "+" and "-" (selector 1 "-"),
-// whose general form is `plus`. A form named _lit has a variable on the left and an integer
-// literal on the right (for "+" and "-" one other than LLONG_MIN); the other takes each
-// operand an integer literal or a variable.
+// The handlers (builtins/vergleich.cpp, builtins/arithmetik.cpp, reca/ganzzahl.cpp): "==",
+// which normalises its operands and orders none, and the other five comparisons, each with
+// the selector V_GLEICH ... V_GR_GL, and the integer forms of all six; the integer forms of
+// "+" and "-" (selector 1 "-"), whose general form is `plus`. A form named _lit has a variable
+// on the left and an integer literal on the right (for "+" and "-" one other than LLONG_MIN);
+// the other takes each operand an integer literal or a variable.
+int gleich(Reca& reca, Term* links, Term* rechts, Wert* e);
 int vergleich(Reca& reca, Term* links, Term* rechts, Wert* e);
 int vergleich_ganz(Reca& reca, Term* links, Term* rechts, Wert* e);
 int vergleich_ganz_lit(Reca& reca, Term* links, Term* rechts, Wert* e);

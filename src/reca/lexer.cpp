@@ -36,7 +36,7 @@ struct Symbol {
 // precedes its one-character prefix.
 // clang-format off
 const Symbol kSymbole[] = {
-    {"==", PRIO_VERGLEICH, &vergleich,  V_GLEICH},
+    {"==", PRIO_VERGLEICH, &gleich,     V_GLEICH},
     {"+=", PRIO_ZUWEISUNG, &zuweisung,  2},
     {"++", PRIO_SCHRITT,   &incr,       0},
     {"-=", PRIO_ZUWEISUNG, &zuweisung,  3},

@@ -26,16 +26,18 @@ std::string name_von(const Term* t) {
     static const Op ops[] = {
         {&zuweisung, 0, "="}, {&zuweisung, 2, "+="}, {&zuweisung, 3, "-="},
         {&incr, 0, "++"}, {&incr, 1, "--"}, {&plus, 0, "+"}, {&plus, 1, "-"},
-        {&mal, 0, "*"}, {&mal, 1, "/"}, {&hoch, 0, "^"}, {&vergleich, V_GLEICH, "=="},
+        {&mal, 0, "*"}, {&mal, 1, "/"}, {&hoch, 0, "^"}, {&gleich, V_GLEICH, "=="},
         {&vergleich, V_UNGLEICH, "!="}, {&vergleich, V_KLEINER, "<"},
         {&vergleich, V_KL_GL, "<="}, {&vergleich, V_GROESSER, ">"},
         {&vergleich, V_GR_GL, ">="}, {&und, 0, "&&"},
         {&oder, 0, "||"}, {&nicht, 0, "!"}, {&indizierung, 0, "[]"},
     };
     // clang-format on
-    const Handler h = t->oper == &vergleich_ganz || t->oper == &vergleich_ganz_lit ? &vergleich
-                      : t->oper == &plus_ganz || t->oper == &plus_ganz_lit         ? &plus
-                                                                                  : t->oper;
+    Handler h = t->oper;
+    if (h == &vergleich_ganz || h == &vergleich_ganz_lit)
+        h = t->izahl == V_GLEICH ? &gleich : &vergleich;
+    else if (h == &plus_ganz || h == &plus_ganz_lit)
+        h = &plus;
     for (const Op& o : ops)
         if (o.h == h && o.sel == t->izahl) return o.name;
     return std::string(builtin_name(t->oper, t->izahl));

@@ -131,7 +131,8 @@ const Wert* direkt(const Reca* r, const Term* t) {
 
 // The operand as these handlers take it: a node is evaluated into *platz, a literal is used
 // as it stands. 0, or 1 after the handler's bare "\n" message.
-inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus, int nr) {
+[[gnu::always_inline]] inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus,
+                                           int nr) {
     *aus = &t->wert;
     if (!ist_knoten(t)) return 0;
     if (r->wert(t, platz)) return melde(r->meldungen, kRecaQuelle, nr, "\n");
@@ -142,7 +143,7 @@ inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus, int nr) {
 }  // namespace
 
 // "==": both operands evaluated; a failed one is a pair that does not compare.
-static int gleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
+int gleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
     e->typ = BOOL;
     if (!links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, 2430, " operanden fehlen bei gleich \n");
@@ -177,11 +178,10 @@ static int gleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-// The comparisons, by the row of kVergleiche the selector names: "==" as above; "!=" and the
-// order comparisons by operands, pair test and three-way result.
+// "!=" and the order comparisons, by the row of kVergleiche the selector names: operands,
+// pair test and three-way result.
 int vergleich(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const int64_t art = e->izahl;
-    if (art == V_GLEICH) return gleich(reca, links, rechts, e);
     const Vergleichsregel& v = kVergleiche[art];
     if (!links || !rechts)
         return melde(reca.meldungen, kRecaQuelle, v.nr_fehlt,
