@@ -43,7 +43,7 @@ int plus_ganz_lit(Reca& reca, Term* links, Term* rechts, Wert* e) {
     return plus_form<true>(reca, links, rechts, e);
 }
 
-void waehle_ganzzahlform(Term* t) {
+void ganzzahlform(Term* t) {
     const auto ganz = [](const Term* o) { return o && (o->typ == IZAHL || o->typ == VARIABLE); };
     if (t->typ != OPERATOR || !ganz(t->links) || !ganz(t->rechts)) return;
     const bool literal = t->links->typ == VARIABLE && t->rechts->typ == IZAHL;

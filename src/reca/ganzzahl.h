@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 
 namespace zebo {
@@ -60,7 +61,10 @@ int plus_ganz(Reca& reca, Term* links, Term* rechts, Wert* e);
 int plus_ganz_lit(Reca& reca, Term* links, Term* rechts, Wert* e);
 
 // Gives a binary node of the parser its integer form when it has one.
-void waehle_ganzzahlform(Term* t);
+void ganzzahlform(Term* t);
+inline void waehle_ganzzahlform(Term* t) {
+    if (t->oper == &vergleich || t->oper == &gleich || t->oper == &plus) ganzzahlform(t);
+}
 
 // The integers of the operands of an integer form into *x and *y; false when one holds none.
 template <bool kLiteral>

@@ -25,7 +25,7 @@ namespace zebo {
 namespace {
 
 struct Symbol {
-    const char* zeichen;
+    std::string_view zeichen;
     int32_t prio;
     Handler oper;
     int64_t selektor;
@@ -170,16 +170,16 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
         return 0;
     }
     for (const Symbol& s : kSymbole) {
-        size_t n = std::strlen(s.zeichen);
-        if (std::strncmp(p, s.zeichen, n) == 0) {
-            tok->typ = TOK_OPER;
-            tok->prio = s.prio;
-            tok->oper = s.oper;
-            tok->izahl = s.selektor;
-            tok->text = s.zeichen;
-            *cursor = p + n;
-            return 0;
-        }
+        // The first character rules out most rows before their text is compared.
+        if (s.zeichen[0] != c || std::strncmp(p, s.zeichen.data(), s.zeichen.size()) != 0)
+            continue;
+        tok->typ = TOK_OPER;
+        tok->prio = s.prio;
+        tok->oper = s.oper;
+        tok->izahl = s.selektor;
+        tok->text = s.zeichen;
+        *cursor = p + s.zeichen.size();
+        return 0;
     }
     if (c == '$' || c == '&') {
         tok->typ = TOK_VAR;

@@ -50,11 +50,16 @@ inline constexpr struct {
     {PRIO_SCHRITT,   Bindung::keine},
 };
 // clang-format on
-// Whether an operator of priority p may split an expression.
-constexpr bool spaltet(int32_t p) {
+// The priorities whose operators never split, one bit each, and whether an operator of
+// priority p may split an expression.
+inline constexpr uint32_t kSpaltetNie = [] {
+    uint32_t b = 0;
     for (const auto& z : kPrioritaeten)
-        if (z.prio == p) return z.bindung == Bindung::links;
-    return true;
+        if (z.bindung == Bindung::keine) b |= uint32_t{1} << z.prio;
+    return b;
+}();
+constexpr bool spaltet(int32_t p) {
+    return static_cast<uint32_t>(p) >= 32 || !((kSpaltetNie >> p) & 1);
 }
 
 class Parser {

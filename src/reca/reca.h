@@ -335,11 +335,7 @@ public:
     [[gnu::always_inline]] int wert(Term* term, Wert* ergebnis) {
         if (__builtin_expect(term != nullptr, 1)) {
             if (term->typ == VARIABLE) {
-                if (__builtin_expect(lies_variable(term, ergebnis), 0)) {
-                    ergebnis->leere();
-                    return 1;
-                }
-                return 0;
+                if (variable_direkt(term, ergebnis)) return 0;
             } else if (term->typ == IZAHL) {
                 ergebnis->setze_izahl(term->wert.izahl);
                 return 0;
@@ -506,22 +502,26 @@ public:
     Ausgabe* ausgabe() const { return ausgabe_.get(); }
     // Writes text to the program's output.
     int ausgeben(std::string_view s);
-    // Reads a variable node into *e, as the evaluation does: integers and truth values as
-    // integers, texts, text vectors and tables shared as they are (aus_var); the rest, the
-    // computed specials and the messages in variable_lesen.
+    // Reads a variable node into *e, as the evaluation does.
     int lies_variable(const Term* knoten, Wert* e) {
-        if (const Var* v = schneller_slot(knoten)) {
-            const uint32_t t = v->wert.typ;
-            if (t == IZAHL || t == BOOL) {
-                e->setze_izahl(v->wert.izahl);
-                return 0;
-            }
-            if (t == TEXT || t == SVECTOR || t == TABELLE) {
-                *e = v->wert;
-                return 0;
-            }
+        return variable_direkt(knoten, e) ? 0 : variable_lesen(knoten, e);
+    }
+    // The common cases of reading a variable: integers and truth values as integers, texts,
+    // text vectors and tables shared as they are (aus_var). False, with *e untouched, for the
+    // rest, the computed specials and the messages, which variable_lesen reads.
+    bool variable_direkt(const Term* knoten, Wert* e) const {
+        const Var* v = schneller_slot(knoten);
+        if (!v) return false;
+        const uint32_t t = v->wert.typ;
+        if (t == IZAHL || t == BOOL) {
+            e->setze_izahl(v->wert.izahl);
+            return true;
         }
-        return variable_lesen(knoten, e);
+        if (t == TEXT || t == SVECTOR || t == TABELLE) {
+            *e = v->wert;
+            return true;
+        }
+        return false;
     }
 
 private:
