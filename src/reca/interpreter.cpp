@@ -15,6 +15,7 @@
 #include "base/meldung.h"
 #include "base/speicher.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/ganzzahl.h"
 #include "reca/modul.h"
 #include "reca/parser.h"
 #include "reca/reca.h"
@@ -126,21 +127,13 @@ int Reca::sondervariable(const Term* knoten, Wert* e) {
     return 0;
 }
 
-int Reca::lies_variable(const Term* knoten, Wert* e) {
+int Reca::variable_lesen(const Term* knoten, Wert* e) {
     if (!knoten->lokal && static_cast<uint64_t>(knoten->izahl) - SLOT_TAG < 3)
         return sondervariable(knoten, e);
     Var* v = schneller_slot(knoten);
     if (!v && !(v = variable(knoten))) {  // variable() writes the message
         knoten_fehlgeschlagen(knoten);
         return 1;
-    }
-    if (v->typ() == VIZAHL || v->typ() == VBOOL) {  // the common cases first
-        e->setze_izahl(v->wert.izahl);
-        return 0;
-    }
-    if (v->typ() == VTEXT) {
-        *e = v->wert;
-        return 0;
     }
     if (aus_var(*v, e)) return 0;
     if (v->typ() == VNONE)
@@ -330,7 +323,7 @@ Fluss Reca::schleife(Anw* anw) {
     Fluss f = Fluss::normal;
     for (;;) {
         int64_t b;
-        if (vergleich_schnell(anw->term, &b)) {
+        if (ganzzahl_bedingung(anw->term, &b)) {
             if (b == 0) break;
         } else {
             if (wert(anw->term, &w)) {
@@ -361,32 +354,19 @@ Fluss Reca::schleife(Anw* anw) {
     return f;
 }
 
-inline bool Reca::vergleich_schnell(const Term* t, int64_t* b) const {
-    if (!t || t->typ != OPERATOR || !t->links || !t->rechts) return false;
-    const int64_t* links = ganzzahl(t->links);
-    const int64_t* rechts = links ? ganzzahl(t->rechts) : nullptr;
-    if (!rechts) return false;
-    // What the handlers' own integer path gives (builtins/vergleich.cpp).
-    const int64_t x = *links, y = *rechts;
-    const Handler h = t->oper;
-    if (h == kleiner)
-        *b = x < y;
-    else if (h == groesser)
-        *b = x > y;
-    else if (h == kl_gl)
-        *b = x <= y;
-    else if (h == gr_gl)
-        *b = x >= y;
-    else if (h == ungleich)
-        *b = x != y;
-    else
-        return false;
-    return true;
+// The condition of an if or a loop when it is an integer comparison: decided here, without
+// the call of its handler. False for any other one, which is evaluated.
+inline bool Reca::ganzzahl_bedingung(const Term* t, int64_t* b) const {
+    if (!t) return false;
+    if (t->oper == &vergleich_ganz_lit)
+        return ganzzahl_vergleich<true>(*this, t->links, t->rechts, t->izahl, b);
+    return t->oper == &vergleich_ganz &&
+           ganzzahl_vergleich<false>(*this, t->links, t->rechts, t->izahl, b);
 }
 
 inline Fluss Reca::anw_if(Anw* anw) {
     int64_t b;
-    if (!vergleich_schnell(anw->term, &b)) {
+    if (!ganzzahl_bedingung(anw->term, &b)) {
         Wert w;
         if (wert(anw->term, &w)) return fehlschlag(507, " fehler\n");
         switch (w.typ) {

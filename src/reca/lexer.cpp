@@ -15,6 +15,7 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/ganzzahl.h"
 #include "reca/namen.h"
 #include "reca/parser.h"
 #include "reca/reca.h"
@@ -24,23 +25,38 @@ namespace zebo {
 namespace {
 
 struct Symbol {
-    const char* zeichen;
+    std::string_view zeichen;
     int32_t prio;
     Handler oper;
     int64_t selektor;
 };
 
-// Longest match first: every two-character symbol precedes its one-character prefix.
+// The operators written as symbols, with their priority (parser.h, which also says how each
+// priority groups), handler and selector. Longest match first: every two-character symbol
+// precedes its one-character prefix.
 // clang-format off
 const Symbol kSymbole[] = {
-    {"==", 5, &gleich,   0}, {"+=", 0, &zuweisung, 2}, {"++", 11, &incr, 0},
-    {"-=", 0, &zuweisung, 3}, {"--", 11, &incr,   1}, {"!=", 5, &ungleich, 0},
-    {"<=", 5, &kl_gl,    0}, {">=", 5, &gr_gl,    0}, {"**", 9, &hoch,    0},
-    {"&&", 2, &und,      0}, {"||", 2, &oder,     0},
-    {",",  1, nullptr,         0}, {"=",  0, &zuweisung, 0}, {"+",  7, &plus,   0},
-    {"-",  7, &plus,     1}, {"!",  2, &nicht,    0}, {"<",  5, &kleiner, 0},
-    {">",  5, &groesser, 0}, {"*",  8, &mal,      0}, {"/",  8, &mal,     1},
-    {"^",  9, &hoch,     0},
+    {"==", PRIO_VERGLEICH, &gleich,     V_GLEICH},
+    {"+=", PRIO_ZUWEISUNG, &zuweisung,  2},
+    {"++", PRIO_SCHRITT,   &incr,       0},
+    {"-=", PRIO_ZUWEISUNG, &zuweisung,  3},
+    {"--", PRIO_SCHRITT,   &incr,       1},
+    {"!=", PRIO_VERGLEICH, &vergleich,  V_UNGLEICH},
+    {"<=", PRIO_VERGLEICH, &vergleich,  V_KL_GL},
+    {">=", PRIO_VERGLEICH, &vergleich,  V_GR_GL},
+    {"**", PRIO_NAME,      &hoch,       0},
+    {"&&", PRIO_LOGIK,     &und,        0},
+    {"||", PRIO_LOGIK,     &oder,       0},
+    {",",  PRIO_LISTE,     nullptr,     0},
+    {"=",  PRIO_ZUWEISUNG, &zuweisung,  0},
+    {"+",  PRIO_SUMME,     &plus,       0},
+    {"-",  PRIO_SUMME,     &plus,       1},
+    {"!",  PRIO_LOGIK,     &nicht,      0},
+    {"<",  PRIO_VERGLEICH, &vergleich,  V_KLEINER},
+    {">",  PRIO_VERGLEICH, &vergleich,  V_GROESSER},
+    {"*",  PRIO_PRODUKT,   &mal,        0},
+    {"/",  PRIO_PRODUKT,   &mal,        1},
+    {"^",  PRIO_NAME,      &hoch,       0},
 };
 // clang-format on
 
@@ -142,25 +158,25 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
     if (einzel >= 0) {
         tok->typ = einzel;
         tok->text.assign(1, c);
-        if (c == '(' || c == ')') tok->prio = 17;
+        if (c == '(' || c == ')') tok->prio = PRIO_KLAMMER;
         *cursor = p + 1;
         return 0;
     }
     for (const Symbol& s : kSymbole) {
-        size_t n = std::strlen(s.zeichen);
-        if (std::strncmp(p, s.zeichen, n) == 0) {
-            tok->typ = TOK_OPER;
-            tok->prio = s.prio;
-            tok->oper = s.oper;
-            tok->izahl = s.selektor;
-            tok->text = s.zeichen;
-            *cursor = p + n;
-            return 0;
-        }
+        // The first character rules out most rows before their text is compared.
+        if (s.zeichen[0] != c || std::strncmp(p, s.zeichen.data(), s.zeichen.size()) != 0)
+            continue;
+        tok->typ = TOK_OPER;
+        tok->prio = s.prio;
+        tok->oper = s.oper;
+        tok->izahl = s.selektor;
+        tok->text = s.zeichen;
+        *cursor = p + s.zeichen.size();
+        return 0;
     }
     if (c == '$' || c == '&') {
         tok->typ = TOK_VAR;
-        tok->prio = 16;
+        tok->prio = PRIO_OPERAND;
         if (c == '$') {
             bool doppelt = p[1] == '$';
             tok->izahl = doppelt ? SLOT_MELD : SLOT_AUS;
@@ -172,7 +188,7 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
             *cursor = p + 2;
         } else if (ist_buchstabe(p[1])) {
             tok->typ = TOK_REF;
-            tok->prio = 13;
+            tok->prio = PRIO_REF;
             tok->text.assign(1, '&');
             *cursor = p + 1;
         } else {
@@ -184,14 +200,14 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
     }
     if (ist_ziffer(c)) {
         if (get_zahl(cursor, tok)) return melde(r_.meldungen, kRecaQuelle, 1380, " fehler\n");
-        tok->prio = 16;
+        tok->prio = PRIO_OPERAND;
         return 0;
     }
     if (c == '"' || c == '\'') {
         if (get_text(cursor, &tok->text))
             return melde(r_.meldungen, kRecaQuelle, 1387, " fehler\n");
         tok->typ = TOK_TEXT;
-        tok->prio = 16;
+        tok->prio = PRIO_OPERAND;
         return 0;
     }
     if (!ist_buchstabe(c)) {
@@ -207,7 +223,7 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
 
     if (const Builtin* b = finde_builtin(name)) {
         tok->typ = TOK_OPER;
-        tok->prio = 9;
+        tok->prio = PRIO_NAME;
         tok->oper = b->oper;
         tok->izahl = b->selektor;
         if (r_.finde_globale(name) >= 0) {
@@ -230,11 +246,11 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
             tok->typ = k.typ;
             tok->izahl = k.izahl;
             tok->fzahl = k.fzahl;
-            tok->prio = 16;
+            tok->prio = PRIO_OPERAND;
             return 0;
         }
     }
-    tok->prio = 16;
+    tok->prio = PRIO_OPERAND;
     tok->typ = TOK_VAR;
     for (const FesterName& s : kFeste) {
         if (name == s.name) {
@@ -244,7 +260,7 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
     }
     if (const int64_t i = r_.finde_fun(name); i >= 0) {
         tok->typ = TOK_FUN;
-        tok->prio = 9;
+        tok->prio = PRIO_NAME;
         tok->izahl = i;
         return 0;
     }

@@ -12,6 +12,7 @@
 #include "base/escapes.h"
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/ganzzahl.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -406,7 +407,7 @@ int Parser::get_einf_anw(const char** cursor, Term* term, int32_t* ende) {
             Tok mt;
             mt.typ = TOK_MUSTER;
             mt.ort = auf.ort;
-            mt.prio = 16;
+            mt.prio = PRIO_OPERAND;
             mt.muster = &m;
             mt.text = "scanf-muster";
             toks.push_back(std::move(mt));
@@ -434,7 +435,7 @@ int Parser::kette_suchen(const std::vector<Tok>& toks, int von, int bis) {
     int a = von, b = bis;
     while (a < b && toks[a].typ == TOK_OPER) ++a;
     while (b > a && toks[b - 1].typ == TOK_OPER) --b;
-    int32_t tiefste = 16;
+    int32_t tiefste = PRIO_OPERAND;
     bool nach_oper = false;
     for (int i = a; i < b; ++i) {
         const Tok& t = toks[i];
@@ -453,7 +454,7 @@ int Parser::kette_suchen(const std::vector<Tok>& toks, int von, int bis) {
             return melde(r_.meldungen, kRecaQuelle, 1246, " Klammerfehler\n");
         }
         if (t.typ == TOK_OPER) {
-            if (t.prio == 11) continue;  // "++" and "--" never split
+            if (!spaltet(t.prio)) continue;
             // The first operator of a run of adjacent ones is a candidate; the lowest priority
             // splits, at its rightmost operator, so every operator is left-associative.
             if (!nach_oper && t.prio <= tiefste) {
@@ -608,7 +609,7 @@ int Parser::get_term_innen(Term* term, const std::vector<Tok>& toks, int von, in
     if (erst.typ != TOK_OPER && letzt.typ == TOK_OPER && letzt.oper) {
         // A run of operators at the end that holds an assignment splits at the rightmost one.
         for (int k = bis - 1; k > von && toks[k].typ == TOK_OPER; --k) {
-            if (toks[k].prio != 0 || !toks[k].oper) continue;
+            if (toks[k].prio != PRIO_ZUWEISUNG || !toks[k].oper) continue;
             term->typ = OPERATOR;
             term->oper = toks[k].oper;
             term->izahl = toks[k].izahl;
@@ -718,6 +719,7 @@ int Parser::kette_bauen(Term* term, const std::vector<Tok>& toks, int von, int b
         term->rechts = r_.neuer_term();
         if (get_term(term->rechts, toks, p + 1, bis))
             return melde(r_.meldungen, kRecaQuelle, 1098, " fehler\n");
+        waehle_ganzzahlform(term);
         return 0;
     }
     const size_t knoten = knoten_.size();
@@ -758,6 +760,7 @@ int Parser::kette_bauen(Term* term, const std::vector<Tok>& toks, int von, int b
             for (size_t i = j + 1; i < k; ++i) melde(r_.meldungen, kRecaQuelle, 1093, " fehler\n");
             return zu(1);
         }
+        waehle_ganzzahlform(knoten_j(j));
     }
     return zu(0);
 }
@@ -770,7 +773,7 @@ int Parser::praefixe_bauen(Term* term, const std::vector<Tok>& toks, int von, in
     bool erweiterung = false;
     for (int i = von;; ++i) {
         if (i + 1 < bis && ist_erweiterung(toks[i].text) && toks[i + 1].typ == TOK_OPER &&
-            (toks[i + 1].prio == 0 || toks[i + 1].prio == 11)) {
+            (toks[i + 1].prio == PRIO_ZUWEISUNG || toks[i + 1].prio == PRIO_SCHRITT)) {
             erweiterung = true;
             break;
         }

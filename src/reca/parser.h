@@ -57,6 +57,54 @@ struct Mus {
     const std::array<bool, 256>* menge = nullptr;  // owned by the interpreter
 };
 
+// The priorities of the tokens (Tok::prio), loosest first. An expression splits at its
+// loosest operator outside brackets; of a chain of one priority at the rightmost, so each
+// binary operator groups to the left: a - b - c is (a - b) - c, a = b = c is (a = b) = c.
+enum Prio : int32_t {
+    PRIO_ZUWEISUNG = 0,  // =  +=  -=
+    PRIO_LISTE = 1,      // ,
+    PRIO_LOGIK = 2,      // &&  ||  !
+    PRIO_VERGLEICH = 5,  // ==  !=  <  <=  >  >=
+    PRIO_SUMME = 7,      // +  -
+    PRIO_PRODUKT = 8,    // *  /
+    PRIO_NAME = 9,       // ^  **, the builtins and the user functions
+    PRIO_SCHRITT = 11,   // ++  --
+    PRIO_REF = 13,       // & before a name
+    PRIO_OPERAND = 16,   // literals, variables, a scan pattern
+    PRIO_KLAMMER = 17,   // (  )
+};
+
+// How the operators of a priority group, for kette_suchen.
+enum class Bindung : uint8_t {
+    links,  // a binary operator: the chain splits at its rightmost one
+    keine,  // never splits: a prefix or postfix run that takes its neighbour ("++", "--")
+};
+// clang-format off
+inline constexpr struct {
+    Prio prio;
+    Bindung bindung;
+} kPrioritaeten[] = {
+    {PRIO_ZUWEISUNG, Bindung::links},
+    {PRIO_LISTE,     Bindung::links},
+    {PRIO_LOGIK,     Bindung::links},
+    {PRIO_VERGLEICH, Bindung::links},
+    {PRIO_SUMME,     Bindung::links},
+    {PRIO_PRODUKT,   Bindung::links},
+    {PRIO_NAME,      Bindung::links},
+    {PRIO_SCHRITT,   Bindung::keine},
+};
+// clang-format on
+// The priorities whose operators never split, one bit each, and whether an operator of
+// priority p may split an expression.
+inline constexpr uint32_t kSpaltetNie = [] {
+    uint32_t b = 0;
+    for (const auto& z : kPrioritaeten)
+        if (z.bindung == Bindung::keine) b |= uint32_t{1} << z.prio;
+    return b;
+}();
+constexpr bool spaltet(int32_t p) {
+    return static_cast<uint32_t>(p) >= 32 || !((kSpaltetNie >> p) & 1);
+}
 
 class Parser {
 public:

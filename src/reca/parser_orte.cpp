@@ -153,7 +153,7 @@ void Parser::nebeneinander(const std::vector<Tok>& toks, int von, int bis, int j
         return;
     }
     while (j + 1 < bis && toks[static_cast<size_t>(j)].typ == TOK_OPER &&
-           toks[static_cast<size_t>(j)].prio == 11)
+           toks[static_cast<size_t>(j)].prio == PRIO_SCHRITT)
         ++j;
     const Tok& b = toks[static_cast<size_t>(j)];
     if (b.typ == TOK_OPER) {

@@ -116,19 +116,7 @@ public:
     [[gnu::always_inline]] int wert(Term* term, Wert* ergebnis) {
         if (__builtin_expect(term != nullptr, 1)) {
             if (term->typ == VARIABLE) {
-                const Var* v = schneller_slot(term);
-                if (v) {
-                    const uint32_t t = v->wert.typ;
-                    if (t == IZAHL || t == BOOL) {
-                        ergebnis->setze_izahl(v->wert.izahl);
-                        return 0;
-                    }
-                    // Texts, text vectors and tables are shared as they are (aus_var).
-                    if (t == TEXT || t == SVECTOR || t == TABELLE) {
-                        *ergebnis = v->wert;
-                        return 0;
-                    }
-                }
+                if (variable_direkt(term, ergebnis)) return 0;
             } else if (term->typ == IZAHL) {
                 ergebnis->setze_izahl(term->wert.izahl);
                 return 0;
@@ -271,15 +259,34 @@ public:
     // The run's outside world: input, output, drawing, sound, the files a program writes.
     Lauf& lauf() { return lauf_; }
     // Reads a variable node into *e, as the evaluation does.
-    int lies_variable(const Term* knoten, Wert* e);
+    int lies_variable(const Term* knoten, Wert* e) {
+        return variable_direkt(knoten, e) ? 0 : variable_lesen(knoten, e);
+    }
+    // The common cases of reading a variable: integers and truth values as integers, texts,
+    // text vectors and tables shared as they are (aus_var). False, with *e untouched, for the
+    // rest, the computed specials and the messages, which variable_lesen reads.
+    bool variable_direkt(const Term* knoten, Wert* e) const {
+        const Var* v = schneller_slot(knoten);
+        if (!v) return false;
+        const uint32_t t = v->wert.typ;
+        if (t == IZAHL || t == BOOL) {
+            e->setze_izahl(v->wert.izahl);
+            return true;
+        }
+        if (t == TEXT || t == SVECTOR || t == TABELLE) {
+            *e = v->wert;
+            return true;
+        }
+        return false;
+    }
 
 private:
     // A call of a user function, with the depth check; the result into *ergebnis.
     int aufruf(Term* knoten, Wert* ergebnis);
     [[gnu::cold, gnu::noinline]] const Fun* unbekannte_funktion(const Term* knoten);
-    // The condition of an if or a loop when it is an order comparison of two integers (literals
-    // or integer variables): decided here without the handler. False for any other one.
-    bool vergleich_schnell(const Term* t, int64_t* b) const;
+    [[gnu::noinline]] int variable_lesen(const Term* knoten, Wert* e);
+    // The condition of an if or a loop when it is an integer comparison (reca/ganzzahl.h).
+    bool ganzzahl_bedingung(const Term* t, int64_t* b) const;
     Fluss anw_if(Anw* anw);
     Fluss anw_return(Anw* anw);
     Fluss anw_term(Anw* anw);

@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "reca/builtins/tabellen.h"
+#include "reca/ganzzahl.h"
 #include "reca/parser.h"
 #include "reca/reca.h"
 
 namespace zebo {
 namespace {
 
+// An operator's symbol; the integer forms print as the operator they stand for.
 std::string name_von(const Term* t) {
     struct Op {
         Handler h;
@@ -24,13 +26,20 @@ std::string name_von(const Term* t) {
     static const Op ops[] = {
         {&zuweisung, 0, "="}, {&zuweisung, 2, "+="}, {&zuweisung, 3, "-="},
         {&incr, 0, "++"}, {&incr, 1, "--"}, {&plus, 0, "+"}, {&plus, 1, "-"},
-        {&mal, 0, "*"}, {&mal, 1, "/"}, {&hoch, 0, "^"}, {&gleich, 0, "=="},
-        {&ungleich, 0, "!="}, {&kleiner, 0, "<"}, {&und, 0, "&&"},
+        {&mal, 0, "*"}, {&mal, 1, "/"}, {&hoch, 0, "^"}, {&gleich, V_GLEICH, "=="},
+        {&vergleich, V_UNGLEICH, "!="}, {&vergleich, V_KLEINER, "<"},
+        {&vergleich, V_KL_GL, "<="}, {&vergleich, V_GROESSER, ">"},
+        {&vergleich, V_GR_GL, ">="}, {&und, 0, "&&"},
         {&oder, 0, "||"}, {&nicht, 0, "!"}, {&indizierung, 0, "[]"},
     };
     // clang-format on
+    Handler h = t->oper;
+    if (h == &vergleich_ganz || h == &vergleich_ganz_lit)
+        h = t->izahl == V_GLEICH ? &gleich : &vergleich;
+    else if (h == &plus_ganz || h == &plus_ganz_lit)
+        h = &plus;
     for (const Op& o : ops)
-        if (o.h == t->oper && o.sel == t->izahl) return o.name;
+        if (o.h == h && o.sel == t->izahl) return o.name;
     return std::string(builtin_name(t->oper, t->izahl));
 }
 
@@ -132,6 +141,38 @@ TEST(RecaParser, VorrangUndAssoziativitaet) {
     for (const Fall& f : faelle) {
         Zerleger p;
         EXPECT_EQ(p.letzter_term(f.text), f.baum) << f.text << "\n" << p.m.str();
+    }
+}
+
+// The operator nodes of a tree, depth first: "l" for an integer form of a variable and a
+// literal, "g" for another integer form, "a" for any other node.
+std::string formen(const Term* t) {
+    if (!t || t->typ != OPERATOR) return "";
+    const char* f = t->oper == &vergleich_ganz_lit || t->oper == &plus_ganz_lit ? "l"
+                    : t->oper == &vergleich_ganz || t->oper == &plus_ganz      ? "g"
+                                                                               : "a";
+    return f + formen(t->links) + formen(t->rechts);
+}
+
+TEST(RecaParser, GanzzahlformenNurFuerLiteraleUndVariablen) {
+    struct Fall {
+        const char* text;
+        const char* formen;
+    };
+    const Fall faelle[] = {
+        {"n < 2", "l"},       {"2 >= n", "g"},        {"a != b", "g"},
+        {"n == 0", "l"},      {"(n) - 1", "l"},       {"n + 1 - 2", "al"},
+        {"n < n - 1", "al"},  {"n - LLONG_MIN", "g"}, {"n < LLONG_MIN", "l"},
+        {"1 + 2", "g"},       {"n < 1.5", "a"},       {"n < \"a\"", "a"},
+        {"-n", "a"},          {"n * 2", "a"},         {"v[1] < 2", "aa"},
+        {"n += 1", "a"},      {"n < sin x", "aa"},
+    };
+    for (const Fall& f : faelle) {
+        Zerleger p;
+        Anw a;
+        const char* c = f.text;
+        ASSERT_EQ(p.ps.get_anw(&c, &a), 0) << f.text << "\n" << p.m.str();
+        EXPECT_EQ(formen(a.term), f.formen) << f.text;
     }
 }
 

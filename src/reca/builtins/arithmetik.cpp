@@ -50,12 +50,7 @@ static int plus_gemischt(Reca& reca, Wert& l, Wert& r, bool byte_minus, Wert* e)
 int plus(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
     const bool minus = sel == 1;
     if (!rechts) return melde(reca.meldungen, kRecaQuelle, 3306, "rechtsoperand fehlt bei plus\n");
-    // An integer variable and an integer literal ("n - 1"): read where they stand.
     int64_t summe;
-    if (summe_schnell(reca, links, rechts, minus, &summe)) {
-        e->setze_izahl(summe);
-        return 0;
-    }
     Wert r;
     (void)reca.wert(rechts, &r);  // a failed operand shows up as a wrong type below
     if (r.typ == IZAHL && links && r.izahl != LLONG_MIN) {  // the common case: two integers

@@ -48,42 +48,17 @@ const std::vector<const Builtin*>& alle_builtins();
 bool ist_erweiterung(std::string_view name);
 
 // Operators written as symbols (builtins/zuweisung.cpp, vergleich.cpp, arithmetik.cpp,
-// potenz.cpp) and the builtins the parser treats apart (indexing, scanf with its pattern).
+// potenz.cpp; the comparisons and the integer forms in reca/ganzzahl.h) and the builtins the
+// parser treats apart (indexing, scanf with its pattern).
 int zuweisung(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 int indizierung(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 // Whether the term is an indexed element, v[i].
 inline bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &indizierung; }
 int incr(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
-int gleich(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
-int ungleich(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
-int kleiner(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
-int kl_gl(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
-int groesser(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
-int gr_gl(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 int und(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 int oder(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 int nicht(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 int plus(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
-// "n + 1" or "n - 1" (minus): an integer variable and an integer literal, read where they
-// stand, into *n. False for other operands, and for a sum that overflows (the handler's
-// general way reports that).
-inline bool summe_schnell(const Reca& reca, const Term* links, const Term* rechts, bool minus,
-                          int64_t* n) {
-    if (!links || links->typ != VARIABLE || rechts->typ != IZAHL) return false;
-    const int64_t* a = reca.ganzzahl(links);
-    const int64_t b = rechts->wert.izahl;
-    if (!a || b == INT64_MIN) return false;
-    return !__builtin_add_overflow(*a, minus ? -b : b, n);
-}
-// An integer read without evaluating: a literal, an integer variable, or such a sum.
-inline bool ganzzahl_schnell(const Reca& reca, const Term* t, int64_t* n) {
-    if (const int64_t* z = reca.ganzzahl(t)) {
-        *n = *z;
-        return true;
-    }
-    return t->typ == OPERATOR && t->oper == &plus && t->rechts &&
-           summe_schnell(reca, t->links, t->rechts, t->izahl == 1, n);
-}
 int mal(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 int hoch(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 int scanf_(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);

@@ -5,6 +5,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/ganzzahl.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
@@ -130,7 +131,8 @@ const Wert* direkt(const Reca* r, const Term* t) {
 
 // The operand as these handlers take it: a node is evaluated into *platz, a literal is used
 // as it stands. 0, or 1 after the handler's bare "\n" message.
-inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus, int nr) {
+[[gnu::always_inline]] inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus,
+                                           int nr) {
     *aus = &t->wert;
     if (!ist_knoten(t)) return 0;
     if (r->wert(t, platz)) return melde(r->meldungen, kRecaQuelle, nr, "\n");
@@ -140,6 +142,7 @@ inline int auswerten(Reca* r, Term* t, Wert* platz, const Wert** aus, int nr) {
 
 }  // namespace
 
+// "==": both operands evaluated; a failed one is a pair that does not compare.
 int gleich(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     e->typ = BOOL;
     if (!links || !rechts)
@@ -175,87 +178,32 @@ int gleich(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-// The procedure of "!=" and the order comparisons: operands, pair test, three-way result.
-static int vergleiche(Reca& reca, Term* links, Term* rechts, const char* name, int nr_fehlt,
-                      int nr_links, int nr_rechts, int nr_typ, int* cmp) {
+// "!=" and the order comparisons, by the row of kVergleiche the selector names: operands,
+// pair test and three-way result.
+int vergleich(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
+    const int64_t art = sel;
+    const Vergleichsregel& v = kVergleiche[art];
     if (!links || !rechts)
-        return melde(reca.meldungen, kRecaQuelle, nr_fehlt,
-                     std::string(" operanden fehlen bei ") + name + " \n");
+        return melde(reca.meldungen, kRecaQuelle, v.nr_fehlt,
+                     std::string(" operanden fehlen bei ").append(v.name) + " \n");
+    int c;
     // Two operands that evaluate to nothing new (literals, plain variables) are compared where
     // they stand: neither can change the other while it is read.
     const Wert* a = direkt(&reca, links);
     const Wert* b = a ? direkt(&reca, rechts) : nullptr;
-    if (a && b && ordne(*a, *b, cmp)) return 0;
-    Wert la, ra;
-    if (auswerten(&reca, links, &la, &a, nr_links) || auswerten(&reca, rechts, &ra, &b, nr_rechts))
-        return 1;
-    if (ordne(*a, *b, cmp)) return 0;
-    std::string text = std::string(" Operanden fehler bei ") + name + " ";
-    if (nr_typ == 2510) text += std::to_string(a->typ) + " " + std::to_string(b->typ);
-    return melde(reca.meldungen, kRecaQuelle, nr_typ, text + "\n");
-}
-
-namespace {
-
-// The loops' case, before the general procedure: two integers, literals or integer variables.
-inline bool schnell(const Reca* r, const Term* links, const Term* rechts, int* c) {
-    if (!links || !rechts) return false;
-    const int64_t* a = r->ganzzahl(links);
-    const int64_t* b = a ? r->ganzzahl(rechts) : nullptr;
-    if (!b) return false;
-    *c = dreiweg_i(*a, *b);
-    return true;
-}
-
-}  // namespace
-
-int ungleich(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    int c;
-    if (!schnell(&reca, links, rechts, &c) &&
-        vergleiche(reca, links, rechts, "ungleich", 2459, 2460, 2461, 2481, &c))
-        return 1;
+    if (!a || !b || !ordne(*a, *b, &c)) {
+        Wert la, ra;
+        if (auswerten(&reca, links, &la, &a, v.nr_links) ||
+            auswerten(&reca, rechts, &ra, &b, v.nr_rechts))
+            return 1;
+        if (!ordne(*a, *b, &c)) {
+            std::string text = std::string(" Operanden fehler bei ").append(v.name) + " ";
+            if (art == V_KLEINER) text += std::to_string(a->typ) + " " + std::to_string(b->typ);
+            return melde(reca.meldungen, kRecaQuelle, v.nr_typ, text + "\n");
+        }
+    }
     e->typ = BOOL;
-    e->izahl = c != 0;
-    return 0;
-}
-
-int kleiner(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    int c;
-    if (!schnell(&reca, links, rechts, &c) &&
-        vergleiche(reca, links, rechts, "kleiner", 2487, 2488, 2489, 2510, &c))
-        return 1;
-    e->typ = BOOL;
-    e->izahl = c == -1;
-    return 0;
-}
-
-int kl_gl(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    int c;
-    if (!schnell(&reca, links, rechts, &c) &&
-        vergleiche(reca, links, rechts, "kl_gl", 2516, 2517, 2518, 2539, &c))
-        return 1;
-    e->typ = BOOL;
-    e->izahl = c == -1 || c == 0;
-    return 0;
-}
-
-int groesser(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    int c;
-    if (!schnell(&reca, links, rechts, &c) &&
-        vergleiche(reca, links, rechts, "groesser", 2545, 2546, 2547, 2568, &c))
-        return 1;
-    e->typ = BOOL;
-    e->izahl = c == 1;
-    return 0;
-}
-
-int gr_gl(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    int c;
-    if (!schnell(&reca, links, rechts, &c) &&
-        vergleiche(reca, links, rechts, "gr_gl", 2574, 2575, 2576, 2597, &c))
-        return 1;
-    e->typ = BOOL;
-    e->izahl = c == 1 || c == 0;
+    e->izahl = vergleich_wahr(art, c);
     return 0;
 }
 

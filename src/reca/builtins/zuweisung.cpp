@@ -5,6 +5,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/ganzzahl.h"
 #include "reca/reca.h"
 #include "reca/tabelle.h"
 #include "reca/werte.h"
@@ -338,7 +339,7 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
     // then the vector is held in *e, below.
     const Var* lv = sicht && links->typ == VARIABLE ? reca.schneller_slot(links) : nullptr;
     int64_t index;
-    if (lv && lv->wert.typ == SVECTOR && ganzzahl_schnell(reca, rechts, &index) && index >= 0 &&
+    if (lv && lv->wert.typ == SVECTOR && ganzzahl_ohne_auswertung(reca, rechts, &index) && index >= 0 &&
         static_cast<uint64_t>(index) < lv->wert.svektor_obj()->groesse()) {
         *sicht = lv->wert.svektor_obj()->element(static_cast<size_t>(index));
         *gesehen = true;
