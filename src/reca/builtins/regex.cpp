@@ -5,7 +5,12 @@
 //   v treffer(x, m)    the same into the variable v; whether m matched
 //   ersetze(x, m, r)   x with every match of m replaced by r (\0 the match, \1 ... its groups)
 // A line end ("\n" or "\r\n") at the end of x is not part of what the pattern sees, so "$"
-// means the end of the line; ersetze puts it back. Texts are read as UTF-8.
+// means the end of the line; ersetze puts it back. A text that is valid UTF-8 is matched by
+// its characters; any other (a line of a Latin-1 or code-page file) byte by byte, each byte one
+// character, so that no byte is invisible to a pattern ("[^ -~]" finds every byte above 126).
+// For such a text the pattern is compiled a second time, when first needed, in RE2's Latin-1
+// mode, its characters up to U+00FF written as the one byte each stands for there ("ä" finds
+// the Latin-1 byte E4).
 //
 // Compiled patterns are kept by their text, so a pattern is compiled once, not once per line,
 // within the memory budget (MusterVorrat). A pattern that is a plain text, or "^" and a plain text, is also kept as that text: passt
@@ -72,7 +77,10 @@ public:
         // `letztes`.
         bool ankert = false;
         std::bitset<256> erstes, letztes;
-        uint64_t gebucht = 0;  // what the budget holds for it
+        mutable uint64_t gebucht = 0;  // what the budget holds for it
+        // The form for texts that are not UTF-8, made on the first such text; its part of
+        // the budget is in `gebucht` too.
+        mutable std::unique_ptr<RE2> re_bytes;
 
         // False when the text cannot hold a match.
         bool kann_passen(std::string_view s) const {
@@ -84,6 +92,9 @@ public:
 
     ~MusterVorrat() { leere(); }
     const Muster* hole(Reca& reca, const Wert& muster);
+    // The compiled form that matches s: m's own for UTF-8, else the byte form (made now if it
+    // is not yet). Null after the message of a byte form the budget has no room for.
+    const RE2* fuer(Reca& reca, const Muster& m, std::string_view s);
 
 private:
     static constexpr size_t kMaxMuster = 256;
@@ -99,6 +110,10 @@ private:
         for (Zuletzt& z : zuletzt_) z = Zuletzt{};
     }
     std::unique_ptr<Muster> kompiliere(Reca& reca, std::string_view text);
+    // The budget for a pattern's trees and RE2's own memory, in *baeume and *grenze: false
+    // after the message when even the least does not fit (`leeren`: the store may be emptied
+    // first to make room).
+    bool buche(Reca& reca, std::string_view text, bool leeren, uint64_t* baeume, uint64_t* grenze);
 
     std::unordered_map<std::string, std::unique_ptr<Muster>> vorrat_;
     struct Zuletzt {
@@ -113,6 +128,61 @@ private:
 namespace {
 
 using Muster = MusterVorrat::Muster;
+
+// The length of the UTF-8 sequence at s[i] as RE2 reads one: 2 to 4 bytes, not longer than it
+// needs to be and within U+10FFFF; 1 for ASCII, 0 where no sequence begins.
+size_t utf8_laenge(std::string_view s, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) return 1;
+    const size_t n = c < 0xC0 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF8 ? 4 : 0;
+    if (n == 0 || s.size() - i < n) return 0;
+    uint32_t z = c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        const unsigned char f = static_cast<unsigned char>(s[i + k]);
+        if ((f & 0xC0) != 0x80) return 0;
+        z = (z << 6) | (f & 0x3F);
+    }
+    static constexpr uint32_t kKleinste[] = {0, 0, 0x80, 0x800, 0x10000};
+    return z >= kKleinste[n] && z <= 0x10FFFF ? n : 0;
+}
+
+// Whether s is valid UTF-8: ASCII, which most lines are, eight bytes at a time.
+bool utf8_gueltig(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s.size() - i >= 8) {
+            uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            if (!(w & 0x8080808080808080ULL)) {
+                i += 8;
+                continue;
+            }
+        }
+        const size_t n = utf8_laenge(s, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+// A pattern for RE2's Latin-1 mode: where it is valid UTF-8, each character up to U+00FF as
+// its one byte (a character beyond, which no Latin-1 text holds, keeps its bytes, as does a
+// pattern that is not UTF-8).
+std::string als_latin1(std::string_view p) {
+    std::string aus;
+    aus.reserve(p.size());
+    for (size_t i = 0; i < p.size();) {
+        const size_t n = utf8_laenge(p, i);
+        if (n == 0) return std::string(p);
+        const unsigned char c = static_cast<unsigned char>(p[i]);
+        if (n == 2 && c <= 0xC3)
+            aus.push_back(static_cast<char>(((c & 0x1F) << 6) | (p[i + 1] & 0x3F)));
+        else
+            aus.append(p.data() + i, n);
+        i += n;
+    }
+    return aus;
+}
 
 // Whether c stands for itself in a pattern (ASCII only: other bytes are read as UTF-8).
 bool woertliches_zeichen(unsigned char c) {
@@ -425,40 +495,74 @@ uint64_t frei() {
 
 }  // namespace
 
-std::unique_ptr<Muster> MusterVorrat::kompiliere(Reca& reca, std::string_view text) {
-    const uint64_t baeume =
-        baum_schaetzung(text) + sizeof(Muster) + sizeof(RE2) + 4 * uint64_t{text.size()};
-    uint64_t grenze = std::min<uint64_t>(kRe2Speicher, speicher_budget() / 8);
-    if (baeume + grenze > frei()) leere();
-    if (baeume + grenze > frei()) {
-        if (baeume + kMindestens > frei()) {
+bool MusterVorrat::buche(Reca& reca, std::string_view text, bool leeren, uint64_t* baeume,
+                         uint64_t* grenze) {
+    *baeume = baum_schaetzung(text) + sizeof(Muster) + sizeof(RE2) + 4 * uint64_t{text.size()};
+    *grenze = std::min<uint64_t>(kRe2Speicher, speicher_budget() / 8);
+    if (leeren && *baeume + *grenze > frei()) leere();
+    if (*baeume + *grenze > frei()) {
+        if (*baeume + kMindestens > frei()) {
             passt_nicht(reca, text, frei());
-            return nullptr;
+            return false;
         }
-        grenze = frei() - baeume;
+        *grenze = frei() - *baeume;
     }
+    return true;
+}
+
+namespace {
+
+// A compiled pattern, or null after the message of its fault: with `bytes` in Latin-1 mode.
+// `gekuerzt`: RE2 has less than its own limit, so a pattern too large for it is the budget's.
+std::unique_ptr<RE2> uebersetze(Reca& reca, std::string_view text, uint64_t grenze,
+                                uint64_t baeume, bool gekuerzt, bool bytes) {
     RE2::Options optionen;
     optionen.set_log_errors(false);
     optionen.set_max_mem(static_cast<int64_t>(grenze));
+    if (bytes) optionen.set_encoding(RE2::Options::EncodingLatin1);
+    auto re = std::make_unique<RE2>(re2::StringPiece(text.data(), text.size()), optionen);
+    if (re->ok()) return re;
+    if (re->error_code() == RE2::ErrorPatternTooLarge && gekuerzt) {
+        passt_nicht(reca, text, baeume + grenze);
+        return nullptr;
+    }
+    std::string t = " regulaerer ausdruck '";
+    t.append(text).append("' fehlerhaft: ").append(re->error()).append(1, '\n');
+    melde(reca.meldungen, kRecaQuelle, 6800, t);
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Muster> MusterVorrat::kompiliere(Reca& reca, std::string_view text) {
+    uint64_t baeume, grenze;
+    if (!buche(reca, text, true, &baeume, &grenze)) return nullptr;
     auto neu = std::make_unique<Muster>();
     neu->gebucht = baeume + grenze;
     Konto::belaste(neu->gebucht);
-    neu->re = std::make_unique<RE2>(re2::StringPiece(text.data(), text.size()), optionen);
-    if (!neu->re->ok()) {
+    neu->re = uebersetze(reca, text, grenze, baeume, grenze < kRe2Speicher, false);
+    if (!neu->re) {
         Konto::entlaste(neu->gebucht);
-        if (neu->re->error_code() == RE2::ErrorPatternTooLarge && grenze < kRe2Speicher) {
-            passt_nicht(reca, text, baeume + grenze);
-            return nullptr;
-        }
-        std::string t = " regulaerer ausdruck '";
-        t.append(text).append("' fehlerhaft: ").append(neu->re->error()).append(1, '\n');
-        melde(reca.meldungen, kRecaQuelle, 6800, t);
         return nullptr;
     }
     pruefe_woertlich(text, neu.get());
     if (!neu->woertlich) pruefe_anfaenge(text, neu.get());
     if (!neu->woertlich) pruefe_anker(text, neu.get());
     return neu;
+}
+
+const RE2* MusterVorrat::fuer(Reca& reca, const Muster& m, std::string_view s) {
+    if (utf8_gueltig(s)) return m.re.get();
+    if (m.re_bytes) return m.re_bytes.get();
+    // The store is not emptied for it: m is in use.
+    const std::string text = als_latin1(m.re->pattern());
+    uint64_t baeume, grenze;
+    if (!buche(reca, text, false, &baeume, &grenze)) return nullptr;
+    m.re_bytes = uebersetze(reca, text, grenze, baeume, grenze < kRe2Speicher, true);
+    if (!m.re_bytes) return nullptr;
+    Konto::belaste(baeume + grenze);
+    m.gebucht += baeume + grenze;
+    return m.re_bytes.get();
 }
 
 const Muster* MusterVorrat::hole(Reca& reca, const Wert& muster) {
@@ -548,20 +652,23 @@ int text_und_muster(Reca& reca, Term* links, Term* rechts, std::string_view name
     return *re ? 0 : 1;
 }
 
-// Whether m matches somewhere in s (its line end left out).
-bool passt_auf(const Muster& m, std::string_view s) {
+// Whether m matches somewhere in s (its line end left out), into *ja: 0, or 1 after the
+// message of a byte form the budget had no room for.
+int passt_auf(Reca& reca, const Muster& m, std::string_view s, bool* ja) {
     s.remove_suffix(zeilenende(s));
+    *ja = false;
     if (m.woertlich) {
-        if (!m.am_anfang) return suche(s, m.text, 0) != std::string_view::npos;
-        return !s.empty() && s.front() == m.text.front() && s.starts_with(m.text);
+        *ja = !m.am_anfang ? suche(s, m.text, 0) != std::string_view::npos
+                           : !s.empty() && s.front() == m.text.front() && s.starts_with(m.text);
+    } else if (!m.kann_passen(s)) {
+    } else if (!m.anfaenge.empty()) {
+        for (const std::string& anfang : m.anfaenge) *ja = *ja || s.starts_with(anfang);
+    } else {
+        const RE2* re = reca.muster_vorrat->fuer(reca, m, s);
+        if (!re) return 1;
+        *ja = RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *re);
     }
-    if (!m.kann_passen(s)) return false;
-    if (!m.anfaenge.empty()) {
-        for (const std::string& anfang : m.anfaenge)
-            if (s.starts_with(anfang)) return true;
-        return false;
-    }
-    return RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *m.re);
+    return 0;
 }
 
 }  // namespace
@@ -575,14 +682,18 @@ static int passt(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
         if (v && v->wert.typ == TEXT) {
             const Muster* m = kompiliert(reca, rechts->wert);
             if (!m) return 1;
-            e->setze_bool(passt_auf(*m, v->wert.sicht()));
+            bool ja;
+            if (passt_auf(reca, *m, v->wert.sicht(), &ja)) return 1;
+            e->setze_bool(ja);
             return 0;
         }
     }
     Wert text;
     const Muster* m;
     if (text_und_muster(reca, links, rechts, "passt", 6810, &text, &m)) return 1;
-    e->setze_bool(passt_auf(*m, text.sicht()));
+    bool ja;
+    if (passt_auf(reca, *m, text.sicht(), &ja)) return 1;
+    e->setze_bool(ja);
     return 0;
 }
 
@@ -593,9 +704,10 @@ static int treffer(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert text;
     const Muster* m;
     if (text_und_muster(reca, nullptr, rechts, "treffer", 6820, &text, &m)) return 1;
-    const RE2* re = m->re.get();
     std::string_view s = text.sicht();
     s.remove_suffix(zeilenende(s));
+    const RE2* re = reca.muster_vorrat->fuer(reca, *m, s);
+    if (!re) return 1;
     const size_t n = static_cast<size_t>(re->NumberOfCapturingGroups()) + 1;
     std::vector<re2::StringPiece> teile(n);
     const bool gefunden =
@@ -639,21 +751,11 @@ void woertlicher_ersatz(std::string_view r, std::string_view treffer, std::strin
     haenge_ersatz_an(aus, r, &g);
 }
 
-// The bytes of the character at s[i] that a replacement steps over after an empty match, as
-// RE2 reads them: a UTF-8 sequence of 2 to 4 bytes, not longer than it needs to be and within
-// U+10FFFF, or else one byte.
-size_t zeichen_laenge(std::string_view s, size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const size_t n = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF8 ? 4 : 1;
-    if (n == 1 || s.size() - i < n) return 1;
-    uint32_t z = c & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) {
-        const unsigned char f = static_cast<unsigned char>(s[i + k]);
-        if ((f & 0xC0) != 0x80) return 1;
-        z = (z << 6) | (f & 0x3F);
-    }
-    static constexpr uint32_t kKleinste[] = {0, 0, 0x80, 0x800, 0x10000};
-    return z >= kKleinste[n] && z <= 0x10FFFF ? n : 1;
+// The bytes of the character at s[i] that a replacement steps over after an empty match: a
+// UTF-8 sequence as RE2 reads one, else one byte (always one in a text matched by bytes).
+size_t zeichen_laenge(std::string_view s, size_t i, bool bytes) {
+    const size_t n = bytes ? 1 : utf8_laenge(s, i);
+    return n == 0 ? 1 : n;
 }
 
 }  // namespace
@@ -706,7 +808,10 @@ static int ersetze(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
         return 0;
     }
     // Every match replaced as RE2's GlobalReplace does it, into a text the budget counts.
-    const RE2& re = *m->re;
+    const RE2* form = reca.muster_vorrat->fuer(reca, *m, ohne);
+    if (!form) return 1;
+    const RE2& re = *form;
+    const bool bytes = form != m->re.get();
     const re2::StringPiece ganz(ohne.data(), ohne.size());
     re2::StringPiece g[10];  // the match and the groups the replacement names (\0 ... \9)
     const int n = 1 + RE2::MaxSubmatch(re2::StringPiece(r.data(), r.size()));
@@ -724,7 +829,7 @@ static int ersetze(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
         ergebnis.append(ohne.data() + von, t - von);
         if (g[0].empty() && t == letztes_ende) {
             // An empty match right where the last one ended is passed over by one character.
-            const size_t z = von < ohne.size() ? zeichen_laenge(ohne, von) : 1;
+            const size_t z = von < ohne.size() ? zeichen_laenge(ohne, von, bytes) : 1;
             ergebnis.append(ohne.data() + von, std::min(z, ohne.size() - von));
             von += z;
         } else {
