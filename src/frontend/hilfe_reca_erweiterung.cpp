@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kRecaErweiterungTabelle[] = {
     kRegel,
-    " | reca -X: Erweiterung fuer Textaufgaben (Tabellen, Felder, Muster)          |",
+    " | reca -X: Erweiterung fuer Textaufgaben (Tabellen, Felder, Muster, Text)    |",
     " | Diese Namen sind eingebaut und keine Variablen.                            |",
     " |                                                                            |",
     " | t = tabelle 0;        Tabelle Text -> Wert; ein fehlender Schluessel       |",
@@ -32,6 +32,9 @@ constexpr const char* kRecaErweiterungTabelle[] = {
     " | v treffer(x, m)       erster Treffer und Gruppen nach v; 1, wenn gefunden  |",
     " | treffer(x, m)         Treffer und Gruppen als neuer Svector                |",
     " | ersetze(x, m, r)      jeden Treffer durch r ersetzt (\\1 = 1. Gruppe)       |",
+    " |                                                                            |",
+    " | gross x, klein x      x in Gross- / Kleinbuchstaben (auch UTF-8-Umlaute)   |",
+    " | zahl x                die Zahl am Anfang von x (IZAHL oder FZAHL), sonst 0 |",
     " |                                                                            |",
     " | Beispiel: reca ein aus \"prolog s = tabelle 0; if (s[&]++ == 0) $ = &;\"     |",
     " |           // doppelte Zeilen entfernen                                     |",

@@ -29,7 +29,7 @@ std::string aufzaehlung(const std::vector<std::string_view>& namen) {
 int zeige_reca_referenz(const char* name) {
     std::string text;
     if (!name) {
-        text = referenz_text();
+        text = ganze_referenz();
     } else if (const Eintrag* e = finde_eintrag(name)) {
         text = eintrag_text(*e);
     } else {

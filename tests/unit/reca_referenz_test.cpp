@@ -214,13 +214,13 @@ TEST(RecaReferenz, EintraegeSindVollstaendigUndSchmal) {
         }
     // Programs are printed as they are; everything else is broken to fit, and bytes that
     // would not show are written as escapes.
-    pruefe_zeilen("Referenz", referenz_text(), 78);
+    pruefe_zeilen("Referenz", ganze_referenz(), 78);
 }
 
 TEST(RecaReferenz, ZeboRecaR) {
     const Lauf ganz = starte({"reca", "-R"});
     EXPECT_EQ(ganz.status, 0);
-    EXPECT_EQ(ganz.aus, referenz_text());
+    EXPECT_EQ(ganz.aus, ganze_referenz());
     EXPECT_EQ(ganz.fehler, "");
 
     const Lauf substr = starte({"reca", "-R", "substr"});

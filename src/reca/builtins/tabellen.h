@@ -35,7 +35,8 @@ namespace zebo {
     M(logo, "Schildkroetengrafik und Gleisbau", 0)             \
     M(tabelle, "Erweiterung: Tabellen", 1)                     \
     M(felder, "Erweiterung: Felder", 1)                        \
-    M(regex, "Erweiterung: Muster (regulaere Ausdruecke)", 1)
+    M(regex, "Erweiterung: Muster (regulaere Ausdruecke)", 1)    \
+    M(text, "Erweiterung: Gross und klein, Zahlen aus Text, Formate", 1)
 // clang-format on
 
 // One table per theme file; each file ends in its own.

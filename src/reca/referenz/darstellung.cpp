@@ -171,7 +171,7 @@ std::string thema_text(const Referenzthema& t) {
     return aus;
 }
 
-std::string referenz_text() {
+std::string ganze_referenz() {
     std::string aus = ueberschrift_text("Die Sprache reca");
     for (const Abschnitt& a : referenz_sprache()) aus.append("\n").append(abschnitt_text(a));
     for (const Referenzthema& t : referenz_themen())

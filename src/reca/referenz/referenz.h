@@ -113,6 +113,6 @@ std::string eintrag_text(const Eintrag& e);
 std::string abschnitt_text(const Abschnitt& a);
 std::string thema_text(const Referenzthema& t);
 std::string ueberschrift_text(std::string_view titel);
-std::string referenz_text();
+std::string ganze_referenz();
 
 }  // namespace zebo

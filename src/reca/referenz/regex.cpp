@@ -22,16 +22,19 @@ constexpr Eintrag kRegexEintraege[] = {
                   "\"regulaerer ausdruck 'MUSTER' fehlerhaft: GRUND\"  MUSTER ist kein "
                   "regulaerer Ausdruck; GRUND sagt RE2 (englisch)",
      .hinweis = "In einem Text von reca steht ein Backslash doppelt: \"\\\\d\" ist das Muster "
-                "\\d, \"\\\\.\" ein Punkt; \"\\t\" ist schon ein Tab. Ein Byte, das kein "
-                "UTF-8 ist (ein Umlaut in Latin-1), passt auf kein Zeichen des Musters, auch "
-                "nicht auf .; auf jedes Byte passt \\C. Im Muster selbst ist ein solches Byte "
-                "ein Fehler (\"invalid UTF-8\"). Jedes Muster wird einmal uebersetzt und fuer "
+                "\\d, \"\\\\.\" ein Punkt; \"\\t\" ist schon ein Tab. Ein Text, der kein "
+                "gueltiges UTF-8 ist (eine Zeile in Latin-1), wird Byte fuer Byte gelesen: . "
+                "und [^ -~] passen auf jedes seiner Bytes, und ein Zeichen des Musters bis "
+                "U+00FF (ein Umlaut) passt auf sein Latin-1-Byte. Im Muster selbst ist ein "
+                "Byte, das kein UTF-8 ist, ein Fehler (\"invalid UTF-8\"). Von Alternativen "
+                "mit | gilt die erste, die passt, nicht wie in awk die laengste. Jedes Muster "
+                "wird einmal uebersetzt und fuer "
                 "jede Zeile wieder benutzt; die Zeit waechst nur linear mit der Laenge des "
                 "Textes.",
      .beispiele = {{.programm = R"($ = passt("abc", "b+"), " ", "abc" passt "^b", " ",
     passt("a.b", "a\\.b"), " ", "AxB" passt "(?i)axb", " ",
     passt("a\xe4b", "a.b"), " ", "a\xe4b" passt "a\\Cb", "\n";)",
-                    .ausgabe = "1 0 1 1 0 1\n"},
+                    .ausgabe = "1 0 1 1 1 1\n"},
                    {.programm = R"(if (& passt "^[0-9]+$") $ = "Zahl: ", &;)",
                     .eingabe = "42\nx1\n7\n",
                     .ausgabe = "Zahl: 42\nZahl: 7\n"},
