@@ -25,6 +25,7 @@ constexpr const char* kRecaErweiterungTabelle[] = {
     " |                       (Svector), n ist ihre Anzahl; Zeilenende entfaellt   |",
     " | v felder(&, \";\")      Felder an jedem Vorkommen des Trenntextes            |",
     " | felder x              die Felder als neuer Svector                         |",
+    " | v teile(&, \"[,;] *\")  Felder an jedem Treffer des Musters (leere zaehlen)  |",
     " |                                                                            |",
     " | Muster (RE2, Laufzeit linear in der Zeile; das Zeilenende sieht das        |",
     " | Muster nicht, $ ist das Zeilenende):                                       |",

@@ -14,6 +14,7 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/muster.h"
 #include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
@@ -233,9 +234,38 @@ static int felder(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
+// teile(x, m), v teile(x, m): the fields between the matches of the pattern m, empty ones
+// kept, as awk's split with a regular expression cuts.
+static int teile(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    const Meldung operanden{6760, "teile", W_OPERANDEN};
+    if (Reca::fehlt(rechts) || (links && links->typ != VARIABLE)) return melde(reca, operanden);
+    Argleser a(reca);
+    Wert text, muster;
+    if (a.lies(rechts, operanden)) return 1;
+    if (a.groesse() != 2) return melde(reca, operanden);
+    if (a.naechstes(&text, operanden) || a.naechstes(&muster, operanden)) return 1;
+    if (text.typ != TEXT || muster.typ != TEXT)
+        return melde(reca.meldungen, kRecaQuelle, 6761,
+                     " teile: text und muster muessen texte sein\n");
+    Wert neu;
+    const Var* ziel = links ? reca.schneller_slot(links) : nullptr;
+    SVektorObj* v = ziel ? ziel->wert.svektor_obj() : nullptr;
+    if (!v && !(v = text_vektor_obj(reca, links, &neu))) return 1;
+    if (teile_an_muster(reca, muster, ohne_zeilenende(text.sicht()), &v->stuecke)) return 1;
+    const size_t n = v->stuecke.size();
+    if (zaehle_schritte(reca, n)) return 1;
+    v->quelle = std::move(text);
+    if (links)
+        e->setze_izahl(static_cast<int64_t>(n));
+    else
+        *e = std::move(neu);
+    return 0;
+}
+
 // clang-format off
 const Builtin kFelder[] = {
     {"felder", &felder, 0},
+    {"teile",  &teile,  0},
 };
 // clang-format on
 

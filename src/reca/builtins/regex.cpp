@@ -35,6 +35,7 @@
 #include "base/speicher.h"
 #include "base/zeichenklasse.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/muster.h"
 #include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
@@ -841,6 +842,32 @@ static int ersetze(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     von = std::min(von, ohne.size());
     ergebnis.append(s.data() + von, s.size() - von);
     *e = std::move(neu);
+    return 0;
+}
+
+int teile_an_muster(Reca& reca, const Wert& muster, std::string_view s,
+                    Vektor<std::string_view>* stuecke) {
+    stuecke->clear();
+    if (s.empty()) return 0;
+    const Muster* m = kompiliert(reca, muster);
+    if (!m) return 1;
+    const RE2* re = reca.muster_vorrat->fuer(reca, *m, s);
+    if (!re) return 1;
+    const bool bytes = re != m->re.get();
+    const re2::StringPiece ganz(s.data(), s.size());
+    re2::StringPiece g;
+    size_t anf = 0, von = 0;
+    while (von < s.size() && m->kann_passen(s) &&
+           re->Match(ganz, von, s.size(), RE2::UNANCHORED, &g, 1)) {
+        const size_t t = static_cast<size_t>(g.data() - s.data());
+        if (g.empty()) {  // separates nothing: the search goes on after the next character
+            von = t + (t < s.size() ? zeichen_laenge(s, t, bytes) : 1);
+            continue;
+        }
+        stuecke->push_back(s.substr(anf, t - anf));
+        anf = von = t + g.size();
+    }
+    stuecke->push_back(s.substr(anf));
     return 0;
 }
 

@@ -44,6 +44,33 @@ $ = typeof v, " ", len v, " ", v[1], " | ", n, " ", w[1], " [",
                     .ausgabe = "",
                     .meldung = "src/reca6752 felder: text erwartet, nicht typ 2\n",
                     .status = 1}}},
+    {.name = "teile",
+     .kurz = "einen Text an den Treffern eines Musters in Felder zerlegen",
+     .formen = "V teile(X, MUSTER)\n"
+               "teile(X, MUSTER)",
+     .operanden = "V: eine Variable; sie wird ein SVECTOR mit den Feldern\n"
+                  "X: ein Text; ein Zeilenende (\\n oder \\r\\n) an seinem Ende zaehlt nicht "
+                  "mit\n"
+                  "MUSTER: ein regulaerer Ausdruck wie bei passt",
+     .ergebnis = "Mit V die IZAHL der Felder, ohne V ein neuer SVECTOR: die Stuecke zwischen "
+                 "den Treffern von MUSTER, eins mehr als Treffer; leere Felder (zwei Treffer "
+                 "hintereinander, ein Treffer am Anfang oder Ende) zaehlen mit, wie bei awk. Ein "
+                 "Treffer ohne Zeichen trennt nichts. Ein leerer Text hat keine Felder.",
+     .meldungen = "\"operanden fehler bei teile\"  die Liste hat nicht zwei Elemente, V ist "
+                  "keine Variable, oder ein Operand laesst sich nicht berechnen\n"
+                  "\"teile: text und muster muessen texte sein\"\n"
+                  "\"regulaerer ausdruck 'MUSTER' fehlerhaft: GRUND\"",
+     .hinweis = "awk: split(x, a, /re/) und -F mit einem regulaeren Ausdruck. Von "
+                "Alternativen gilt die erste, die passt: eine, die auch nichts treffen kann "
+                "(\"x*\"), gehoert ans Ende.",
+     .beispiele = {{.programm = R"(n = f teile(&, "[,;] *"); $ = n, ":";
+for (i = 0; i < n; i++) $ = " [", f[i], "]";
+$ = "\n";)",
+                    .eingabe = "a, b;c,,d\n;x;\n",
+                    .ausgabe = "5: [a] [b] [c] [] [d]\n3: [] [x] []\n"},
+                   {.programm = R"(prolog { v = teile("a1b22c", "[0-9]+");
+  $ = len v, v[2], "\n"; } ;)",
+                    .ausgabe = "3c\n"}}},
 };
 
 }  // namespace
