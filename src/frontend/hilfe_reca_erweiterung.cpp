@@ -36,6 +36,7 @@ constexpr const char* kRecaErweiterungTabelle[] = {
     " |                                                                            |",
     " | gross x, klein x      x in Gross- / Kleinbuchstaben (auch UTF-8-Umlaute)   |",
     " | zahl x                die Zahl am Anfang von x (IZAHL oder FZAHL), sonst 0 |",
+    " | format(f, a, b, ...)  Text nach Format f wie awks printf: %-8s %6.2f %d %x |",
     " |                                                                            |",
     " | Beispiel: reca ein aus \"prolog s = tabelle 0; if (s[&]++ == 0) $ = &;\"     |",
     " |           // doppelte Zeilen entfernen                                     |",

@@ -15,26 +15,15 @@
 #include "reca/builtins/pruefe.h"
 #include "reca/parser.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/builtins/umwandlung.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
 namespace zebo {
 namespace {
 
-// Widths and precisions are taken up to this (a larger one makes the format invalid); the text
-// they make is the program's data and counts against the memory budget like any other.
-constexpr int kPrintfMax = 100000000;
 // The stack buffer of one conversion; a longer result is made on the heap.
 constexpr size_t kPuffer = 512;
-
-// The one conversion of a printf format, checked before the formatter sees it: flags,
-// width and precision (bounded, no "*"), length modifiers dropped, the conversion letter.
-struct Umwandlung {
-    size_t anf = 0, ende = 0;  // its place in the format
-    std::string flaggen;
-    int breite = -1, genau = -1;
-    char art = 0;  // 0: the format has no conversion
-};
 
 bool ist_flagge(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
 
@@ -75,13 +64,6 @@ bool zerlege(std::string_view f, Umwandlung* u) {
     return true;
 }
 
-// The literal text of a format piece, "%%" as "%".
-void haenge_literal_an(Text* t, std::string_view s) {
-    for (size_t i = 0; i < s.size(); ++i) {
-        t->push_back(s[i]);
-        if (s[i] == '%' && i + 1 < s.size() && s[i + 1] == '%') ++i;
-    }
-}
 
 // Pads the converted text to the width: blanks in front, behind with "-", zeros after the
 // sign with "0" (numbers only).
@@ -169,7 +151,15 @@ int c_format(Text* t, const char* spez, T x) {
     return n;
 }
 
-// Formats the value by the conversion into *t; false when they do not fit together.
+}  // namespace
+
+void haenge_literal_an(Text* t, std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        t->push_back(s[i]);
+        if (s[i] == '%' && i + 1 < s.size() && s[i + 1] == '%') ++i;
+    }
+}
+
 bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
     bool passt;
     if (formatiere_schnell(u, w, t, &passt)) return passt;
@@ -223,8 +213,6 @@ bool formatiere(const Umwandlung& u, const Wert& w, Text* t) {
     }
     return n >= 0;
 }
-
-}  // namespace
 
 // printf: one value as text, by a format with at most one conversion, or plain.
 static int printf_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
