@@ -20,6 +20,8 @@ constexpr const char* kRecaErweiterungTabelle[] = {
     " | entferne(t, k)        entfernt k; 1, wenn k gesetzt war                    |",
     " | k = schluessel t      die Schluessel als Svector, in der Reihenfolge, in   |",
     " |                       der sie zuerst gesetzt wurden                        |",
+    " | schluessel(t, \"-w\")   ... nach den Werten absteigend (\"s\": Schluessel)     |",
+    " | sortiere(v, \"z\")      Svector v ordnen: \"t\" Text, \"z\" Zahl, \"-\" abwaerts   |",
     " |                                                                            |",
     " | n = v felder &;       Felder der Zeile an Leerzeichen/Tabs nach v          |",
     " |                       (Svector), n ist ihre Anzahl; Zeilenende entfaellt   |",

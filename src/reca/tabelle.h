@@ -34,6 +34,12 @@ struct TabelleObj final : Objekt {
         for (const Eintrag& e : eintraege_)
             if (e.lebt) f(e.schluessel);
     }
+    // The same with the value: f(key, value).
+    template <class F>
+    void fuer_jedes_paar(F f) const {
+        for (const Eintrag& e : eintraege_)
+            if (e.lebt) f(e.schluessel, e.wert);
+    }
 
 private:
     struct Eintrag {

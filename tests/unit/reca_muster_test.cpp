@@ -98,13 +98,22 @@ TEST(RecaMuster, AbkuerzungenUndErsetzungWieRe2) {
     std::istringstream saetze(aus.str());
     std::string satz;
     size_t unterschiede = 0;
+    // A text that is not UTF-8 (RE2's "." cannot cover it) is matched byte by byte: by the
+    // pattern in Latin-1 mode, its one letter beyond ASCII ("ä") as its Latin-1 byte.
+    const RE2 utf8("(?s).*");
+    RE2::Options latin1;
+    latin1.set_encoding(RE2::Options::EncodingLatin1);
     for (const std::string& p : ps) {
         const RE2 re(p);
+        std::string p1 = p;
+        RE2::GlobalReplace(&p1, "\xc3\xa4", "\xe4");
+        const RE2 re_bytes(p1, latin1);
         for (const std::string& t : ts) {
             for (const std::string& text : {t, t + "\n"}) {
                 ASSERT_TRUE(std::getline(saetze, satz, '\x02')) << p;
                 std::string erwartet = ohne_zeilenende(text);
-                RE2::GlobalReplace(&erwartet, re, "<\\0>");
+                RE2::GlobalReplace(&erwartet, RE2::FullMatch(erwartet, utf8) ? re : re_bytes,
+                                   "<\\0>");
                 erwartet += text.substr(ohne_zeilenende(text).size());
                 const std::string passt_beide = satz.substr(0, 2);
                 const std::string ersetzt = satz.substr(3, satz.find('\x01', 3) - 3);

@@ -1,14 +1,19 @@
 // Keyed tables, an extension of the language: texts mapped to numbers or texts, with a
 // default value that a key not set reads as. "t = tabelle 0;" makes one; t[k] reads, t[k] = w,
 // t[k] += w and t[k]++ write (the indexing operators come here for a table); len t counts
-// the keys; enthaelt, entferne and schluessel test, remove and list them.
+// the keys; enthaelt, entferne and schluessel test, remove and list them, schluessel(t, art)
+// in the order of their keys or values. sortiere puts a text vector in order.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
 #include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/dienste/textzahl.h"
 #include "reca/reca.h"
 #include "reca/tabelle.h"
 #include "reca/werte.h"
@@ -31,7 +36,25 @@ int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer, std:
     return 0;
 }
 
-// t[k] = w, t[k] += w, t[k] -= w. A key not set counts from the table's default.
+namespace {
+
+// A table value takes the kind of what is added to it, as a value stored into it does: an
+// integer that takes a fraction becomes that fraction, one that takes a double (or a fraction
+// that takes one) a double, so sums of fractions and of decimals come out whole.
+void hebe_an(Wert* ziel, const Wert& w) {
+    if (ziel->typ == IZAHL && w.typ == RZAHL) {
+        ziel->setze_bruch(Bruch(ziel->izahl, 1));
+    } else if ((ziel->typ == IZAHL || ziel->typ == RZAHL) && w.typ == FZAHL) {
+        double x = 0;
+        als_double(*ziel, &x);
+        ziel->setze_fzahl(x);
+    }
+}
+
+}  // namespace
+
+// t[k] = w, t[k] += w, t[k] -= w. A key not set counts from the table's default, and the
+// value takes the kind of w where that is the wider (see hebe_an).
 int tabelle_speichern(Reca& reca, TabelleObj* t, std::string_view k, Wert* w, int64_t sel) {
     if (sel == 0) {
         if (!tabellenwert(w->typ))
@@ -42,9 +65,11 @@ int tabelle_speichern(Reca& reca, TabelleObj* t, std::string_view k, Wert* w, in
         return 0;
     }
     if (Wert* da = t->finde(k)) {
+        hebe_an(da, *w);
         if (verrechne(reca, da, w, sel)) return 0;
     } else {
         Wert neu = t->vorgabe;
+        hebe_an(&neu, *w);
         if (verrechne(reca, &neu, w, sel)) {
             t->setze(k) = std::move(neu);
             return 0;
@@ -131,20 +156,161 @@ static int enthaelt(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e)
     return 0;
 }
 
-// schluessel t: the keys as an SVECTOR, in the order they were first set.
-static int schluessel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    Wert tw;
-    if (links || Reca::fehlt(rechts) || reca.wert(rechts, &tw) || !tw.tabelle())
-        return melde(reca.meldungen, kRecaQuelle, 6715,
-                     " schluessel braucht eine tabelle: schluessel t\n");
+namespace {
+
+// An order of sortiere or schluessel: a text of one letter, with "-" before it for the
+// descending order. False for any other.
+bool lies_ordnung(const Wert& w, std::string_view buchstaben, char* art, bool* ab) {
+    if (w.typ != TEXT) return false;
+    std::string_view s = w.sicht();
+    *ab = !s.empty() && s[0] == '-';
+    if (*ab) s.remove_prefix(1);
+    if (s.size() != 1 || buchstaben.find(s[0]) == std::string_view::npos) return false;
+    *art = s[0];
+    return true;
+}
+
+// A number as a key of order: integers compare exactly among themselves, else as doubles.
+struct Zahlschluessel {
+    bool ganz;
+    int64_t i;
+    double d;
+    static Zahlschluessel von(const TextZahl& z) { return {z.ganz, z.i, z.ganz ? static_cast<double>(z.i) : z.d}; }
+    bool kleiner(const Zahlschluessel& b) const { return ganz && b.ganz ? i < b.i : d < b.d; }
+};
+
+// The key of a table value in the order by values: numbers before texts.
+struct Wertschluessel {
+    bool text;
+    Zahlschluessel zahl;
+    std::string_view sicht;
+    bool kleiner(const Wertschluessel& b) const {
+        if (text != b.text) return !text;
+        return text ? sicht < b.sicht : zahl.kleiner(b.zahl);
+    }
+};
+
+Wertschluessel wertschluessel(const Wert& w) {
+    if (w.typ == TEXT) return {true, {}, w.sicht()};
+    if (w.typ == IZAHL) return {false, {true, w.izahl, static_cast<double>(w.izahl)}, {}};
+    double x = 0;
+    als_double(w, &x);
+    return {false, {false, 0, x}, {}};
+}
+
+// The permutation (counted against the budget, as the other temporaries here) that puts the n
+// keys in order (ascending, or descending with `ab`), equal
+// ones in the order they stand: kleiner(a, b) compares the keys of places a and b.
+template <class Kleiner>
+Vektor<size_t> ordnung(size_t n, bool ab, Kleiner kleiner) {
+    Vektor<size_t> p(n);
+    for (size_t i = 0; i < n; ++i) p[i] = i;
+    std::stable_sort(p.begin(), p.end(), [&](size_t a, size_t b) { return ab ? kleiner(b, a) : kleiner(a, b); });
+    return p;
+}
+
+}  // namespace
+
+// schluessel t: the keys as an SVECTOR, in the order they were first set; schluessel(t, art)
+// in the order of the keys ("s") or of the values ("w": numbers by number before texts by
+// their bytes; equal values by key), "-s" and "-w" descending.
+static int schluessel(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    const Meldung m{6715, " schluessel braucht eine tabelle: schluessel t\n", W_TEXT};
+    Argleser a(reca);
+    if (a.nur_rechts(links, rechts, m) || a.lies(rechts, m)) return 1;
+    Wert tw = a.wert(), ow;
+    char art = 0;
+    bool ab = false;
+    if (a.liste()) {
+        if (a.groesse() != 2) return melde(reca, m);
+        if (a.naechstes(&tw, m) || a.naechstes(&ow, m)) return 1;
+        if (!lies_ordnung(ow, "sw", &art, &ab))
+            return melde(reca.meldungen, kRecaQuelle, 6718,
+                         " schluessel: ordnung \"s\", \"-s\", \"w\" oder \"-w\"\n");
+    }
+    if (!tw.tabelle()) return melde(reca, m);
     const TabelleObj* t = tw.tabelle();
-    if (zaehle_schritte(reca, t->anzahl())) return 1;
+    const size_t n = t->anzahl();
+    if (zaehle_schritte(reca, art ? 2 * n : n)) return 1;
+    Vektor<const Text*> k;
+    Vektor<const Wert*> w;
+    k.reserve(n);
+    w.reserve(n);
+    t->fuer_jedes_paar([&](const Text& s, const Wert& x) {
+        k.push_back(&s);
+        w.push_back(&x);
+    });
+    Vektor<size_t> p;
+    if (art == 's') {
+        p = ordnung(n, ab, [&](size_t x, size_t y) { return *k[x] < *k[y]; });
+    } else if (art == 'w') {
+        Vektor<Wertschluessel> ws(n);
+        for (size_t i = 0; i < n; ++i) ws[i] = wertschluessel(*w[i]);
+        // Equal values by key, ascending either way: the order of the table is no order.
+        auto vor = [&](size_t x, size_t y) {
+            if (ws[x].kleiner(ws[y])) return !ab;
+            if (ws[y].kleiner(ws[x])) return ab;
+            return *k[x] < *k[y];
+        };
+        p.resize(n);
+        for (size_t i = 0; i < n; ++i) p[i] = i;
+        std::sort(p.begin(), p.end(), vor);
+    }
     Wert neu;
-    neuer_vektor(&neu, SVECTOR, t->anzahl());
+    neuer_vektor(&neu, SVECTOR, n);
     SVektor& v = *neu.svector();
-    size_t i = 0;
-    t->fuer_jeden([&](const Text& s) { v[i++] = s; });
+    for (size_t i = 0; i < n; ++i) v[i] = *k[p.empty() ? i : p[i]];
     *e = std::move(neu);
+    return 0;
+}
+
+// sortiere v, sortiere(v, art): the text vector in v in order, in place: by the bytes of its
+// texts ("t", the default) or by the number each begins with ("z", as zahl reads it), "-t"
+// and "-z" descending; equal ones keep their order. The number of elements.
+static int sortiere(Reca& reca, Term* links, Term* rechts, Wert* e) {
+    const Meldung m{6720, "sortiere", W_OPERANDEN};
+    if (links || Reca::fehlt(rechts)) return melde(reca, m);
+    std::vector<Term>* liste = rechts->typ == TERMLIST ? rechts->termlist() : nullptr;
+    Term* vt = liste ? (liste->empty() ? nullptr : &(*liste)[0]) : rechts;
+    if (!vt || vt->typ != VARIABLE || (liste && liste->size() != 2)) return melde(reca, m);
+    char art = 't';
+    bool ab = false;
+    if (liste) {
+        Wert ow;
+        if (reca.wert(&(*liste)[1], &ow)) return melde(reca, m);
+        if (!lies_ordnung(ow, "tz", &art, &ab))
+            return melde(reca.meldungen, kRecaQuelle, 6721,
+                         " sortiere: ordnung \"t\", \"-t\", \"z\" oder \"-z\"\n");
+    }
+    Var* v = reca.variable(vt);
+    if (!v) return 1;
+    SVektorObj* o = v->wert.svektor_obj();
+    if (!o)
+        return melde(reca.meldungen, kRecaQuelle, 6722,
+                     " sortiere: die variable haelt keinen svector, sondern typ " +
+                         std::to_string(v->wert.typ) + "\n");
+    const size_t n = o->groesse();
+    if (zaehle_schritte(reca, 2 * n)) return 1;
+    // The elements as views, whether they are views into a line or texts of their own.
+    Vektor<std::string_view> s(n);
+    for (size_t i = 0; i < n; ++i) s[i] = o->sichten() ? o->stuecke[i] : std::string_view(o->v[i]);
+    Vektor<size_t> p;
+    if (art == 'z') {
+        Vektor<Zahlschluessel> z(n);
+        for (size_t i = 0; i < n; ++i) z[i] = Zahlschluessel::von(text_zahl(s[i]));
+        p = ordnung(n, ab, [&](size_t x, size_t y) { return z[x].kleiner(z[y]); });
+    } else {
+        p = ordnung(n, ab, [&](size_t x, size_t y) { return s[x] < s[y]; });
+    }
+    if (o->sichten()) {
+        for (size_t i = 0; i < n; ++i) o->stuecke[i] = s[p[i]];
+    } else {
+        SVektor neu(o->v.get_allocator());
+        neu.reserve(n);
+        for (size_t i = 0; i < n; ++i) neu.push_back(std::move(o->v[p[i]]));
+        o->v.swap(neu);
+    }
+    e->setze_izahl(static_cast<int64_t>(n));
     return 0;
 }
 
@@ -154,6 +320,7 @@ const Builtin kTabelle[] = {
     {"enthaelt",   &enthaelt,   0},
     {"entferne",   &enthaelt,   1},
     {"schluessel", &schluessel, 0},
+    {"sortiere",   &sortiere,   0},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 // The reference entries of the builtins of reca/builtins/tabelle.cpp: the keyed tables, their
-// indexing (t[k], which the indexing operators hand to a table) and their keys.
+// indexing (t[k], which the indexing operators hand to a table), their keys in order, and the
+// sorting of a text vector.
 #include "reca/referenz/referenz.h"
 
 namespace zebo {
@@ -21,8 +22,9 @@ constexpr Eintrag kTabelleEintraege[] = {
                   "W: wie VORGABE; bei += und -= eine Zahl",
      .ergebnis = "tabelle VORGABE: eine neue leere Tabelle (typeof sagt ELSE). T[K] ist der Wert "
                  "zu K, oder VORGABE, wenn K nicht gesetzt ist; lesen setzt K nicht. T[K] = W "
-                 "setzt K. += und -= rechnen vom Wert zu K aus, oder von VORGABE, und nach dessen "
-                 "Typ wie bei einer Variablen (zu einer IZAHL: ohne Nachkommastellen). ++ und -- "
+                 "setzt K. += und -= rechnen vom Wert zu K aus, oder von VORGABE; der Wert nimmt "
+                 "dabei die weitere Art an: eine IZAHL plus ein Bruch gibt einen Bruch, plus "
+                 "eine FZAHL eine FZAHL (anders als eine Variable, die ihre Art behaelt). ++ und -- "
                  "wie bei einer Variablen, auf einer IZAHL. len T: die Zahl der gesetzten "
                  "Schluessel.",
      .meldungen = "\"tabelle braucht nur einen vorgabewert: tabelle 0 oder tabelle \"\"\"\n"
@@ -100,14 +102,19 @@ t["a"] = 3; k = schluessel t; $ = k[0], k[1], "\n";)",
                     .ausgabe = "1 0 0 1 ba\n"}}},
 
     {.name = "schluessel",
-     .kurz = "die Schluessel einer Tabelle als SVECTOR",
-     .formen = "schluessel T",
-     .operanden = "T: eine Tabelle",
+     .kurz = "die Schluessel einer Tabelle als SVECTOR, auch geordnet",
+     .formen = "schluessel T\n"
+               "schluessel(T, ORDNUNG)",
+     .operanden = "T: eine Tabelle\n"
+                  "ORDNUNG: \"s\" nach den Schluesseln (ihren Bytes), \"w\" nach den Werten "
+                  "(Zahlen nach ihrem Wert vor Texten nach ihren Bytes; bei gleichem Wert nach "
+                  "dem Schluessel), \"-s\" und \"-w\" absteigend",
      .ergebnis = "SVECTOR: die gesetzten Schluessel als Texte (ganze Zahlen als ihr "
-                 "Dezimaltext), in der Reihenfolge, in der sie zuerst gesetzt wurden; eine "
-                 "Kopie, die sich mit T nicht aendert",
+                 "Dezimaltext), ohne ORDNUNG in der Reihenfolge, in der sie zuerst gesetzt "
+                 "wurden; eine Kopie, die sich mit T nicht aendert",
      .meldungen = "\"schluessel braucht eine tabelle: schluessel t\"  T fehlt, ist keine Tabelle, "
-                  "oder ein linker Operand steht davor",
+                  "die Liste hat nicht zwei Elemente, oder ein linker Operand steht davor\n"
+                  "\"schluessel: ordnung \"s\", \"-s\", \"w\" oder \"-w\"\"",
      .hinweis = "Eine Variable, die einen Vektor haelt, nimmt keinen neuen: vor einem zweiten k = "
                 "schluessel t steht delete k (sonst \"var k vor erneutem Allokieren "
                 "loeschen\").",
@@ -116,9 +123,46 @@ k = schluessel t;
 $ = typeof k, " ", len k, " ", k[0], " ", k[1], "\n";
 delete k; t["neu"] = 4; k = schluessel t; $ = len k, "\n";)",
                     .ausgabe = "SVECTOR 2 x 7\n3\n"},
+                   {.programm = R"(prolog n = tabelle 0;
+f felder &; for (i = 0; i < len f; i++) n[f[i]]++;
+epilog {
+    k = schluessel(n, "-w");
+    for (i = 0; i < 3 && i < len k; i++)
+        $ = k[i], " ", n[k[i]], "\n";
+})",
+                    .eingabe = "der hund und der ball\nund der hund\n",
+                    .ausgabe = "der 3\nhund 2\nund 2\n"},
                    {.programm = R"($ = schluessel 5;)",
                     .ausgabe = "",
                     .meldung = "src/reca6715 schluessel braucht eine tabelle: schluessel t\n",
+                    .status = 1}}},
+
+    {.name = "sortiere",
+     .kurz = "ordnet einen Textvektor an seinem Platz",
+     .formen = "sortiere V\n"
+               "sortiere(V, ORDNUNG)",
+     .operanden = "V: eine Variable, die einen SVECTOR haelt\n"
+                  "ORDNUNG: \"t\" nach den Bytes der Texte (so ohne ORDNUNG), \"z\" nach der "
+                  "Zahl, mit der ein Text beginnt (wie zahl sie liest; ohne Zahl 0), \"-t\" "
+                  "und \"-z\" absteigend",
+     .ergebnis = "IZAHL: die Zahl der Elemente. V ist danach geordnet; gleiche behalten ihre "
+                 "Reihenfolge.",
+     .meldungen = "\"operanden fehler bei sortiere\"  V fehlt oder ist keine Variable, die Liste "
+                  "hat nicht zwei Elemente, oder ORDNUNG laesst sich nicht berechnen\n"
+                  "\"sortiere: ordnung \"t\", \"-t\", \"z\" oder \"-z\"\"\n"
+                  "\"sortiere: die variable haelt keinen svector, sondern typ N\"",
+     .hinweis = "awk: asort. Die Schluessel einer Tabelle, nach ihren Werten geordnet, gibt "
+                "schluessel(T, \"-w\").",
+     .beispiele = {{.programm = R"(prolog { v = felder "10 9 b 2.5 a -1";
+    sortiere v;
+    for (i = 0; i < len v; i++) $ = v[i], " ";
+    $ = "| "; sortiere(v, "-z");
+    for (i = 0; i < len v; i++) $ = v[i], " ";
+    $ = "\n"; } ;)",
+                    .ausgabe = "-1 10 2.5 9 a b | 10 9 2.5 a b -1 \n"},
+                   {.programm = R"(prolog { x = 5; sortiere x; } ;)",
+                    .ausgabe = "",
+                    .meldung = "src/reca6722 sortiere: die variable haelt keinen svector",
                     .status = 1}}},
 };
 
