@@ -34,7 +34,7 @@ constexpr const char* kRecaErweiterungTabelle[] = {
     " | passt(x, m)           1, wenn m in x vorkommt (auch: x passt m)            |",
     " | v treffer(x, m)       erster Treffer und Gruppen nach v; 1, wenn gefunden  |",
     " | treffer(x, m)         Treffer und Gruppen als neuer Svector                |",
-    " | ersetze(x, m, r)      jeden Treffer durch r ersetzt (\\1 = 1. Gruppe)       |",
+    " | ersetze(x, m, r)      jeden Treffer durch r ersetzt (\"<\\\\1>\": 1. Gruppe)   |",
     " |                                                                            |",
     " | gross x, klein x      x in Gross- / Kleinbuchstaben (auch UTF-8-Umlaute)   |",
     " | zahl x                die Zahl am Anfang von x (IZAHL oder FZAHL), sonst 0 |",
