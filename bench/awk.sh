@@ -20,12 +20,18 @@ awk_korpus() {
     echo "$f"
 }
 
-# awk_gleich NAME 'zebo command' 'mawk command' [sortiert]: runs both once and compares their
-# outputs (both sorted when the fourth argument is given).
+# awk_gleich NAME 'zebo command' 'mawk command' [sortiert|ascii]: runs both once and compares
+# their outputs (both sorted, or both without their bytes beyond ASCII).
 awk_gleich() {
     sh -c "$2" > "$DATEN/awk-zebo.out" 2>"$DATEN/awk-zebo.err" || true
     sh -c "$3" > "$DATEN/awk-mawk.out" 2>/dev/null || true
-    if [ -n "$4" ]; then
+    if [ "$4" = ascii ]; then
+        # mawk's case conversions know ASCII alone: the bytes beyond are left out of both.
+        for a in zebo mawk; do
+            tr -d '\200-\377' < "$DATEN/awk-$a.out" > "$DATEN/awk-$a.tmp"
+            mv "$DATEN/awk-$a.tmp" "$DATEN/awk-$a.out"
+        done
+    elif [ -n "$4" ]; then
         sort -o "$DATEN/awk-zebo.out" "$DATEN/awk-zebo.out"
         sort -o "$DATEN/awk-mawk.out" "$DATEN/awk-mawk.out"
     fi
@@ -102,3 +108,33 @@ if (& passt "^Package:|^Installed-Size:") {
     if (& passt "^Package:") p = f[1]; else $ = p, " ", f[1], "\n";
 }' \
 '/^Package:/{p=$2} /^Installed-Size:/{print p, $2}'
+
+awk_zeile "awk i toupper" "$AT" '
+$ = gross &;' '{print toupper($0)}' ascii
+
+awk_zeile "awk j printf mit zwei werten" "$AT" '
+n = f felder &;
+if (n > 0) $ = format("%-32s %10.2f\n", f[0], (len & - 1) / 3);' \
+'NF > 0 {printf "%-32s %10.2f\n", $1, length($0) / 3}'
+
+awk_zeile "awk k -F regex, print \$2" "$AT" '
+n = f teile(&, "[,;:] *");
+if (n > 1) $ = f[1], "\n"; else $ = "\n";' '{print $2}' "" "-F[,;:] *"
+
+awk_zeile "awk l mittel \$3 -F;" "$AS" '
+prolog { s = 0; n = 0; }
+f felder(&, ";"); s += zahl f[2]; n++;
+epilog $ = format("%.2f\n", s / n);' '{s += $3; n++} END {printf "%.2f\n", s / n}' "" "-F;"
+
+# The ten most frequent words: mawk has no sort of its own, so sort(1) orders its counts.
+p="$DATEN/awk-m.reca"
+cat > "$p" <<'PROG'
+prolog c = tabelle 0;
+n = f felder &;
+for (i = 0; i < n; i++) c[f[i]]++;
+epilog { k = schluessel(c, "-w"); for (i = 0; i < 10 && i < len k; i++) $ = c[k[i]], " ", k[i], "\n"; }
+PROG
+z="$ZEBO reca $AT stdout sf=$p"
+w="mawk '{for(i=1;i<=NF;i++) c[\$i]++} END{for(w in c) print c[w], w}' $AT | sort -k1,1nr -k2,2 | head -10"
+awk_gleich "awk m top 10 woerter" "$z" "$w"
+vergleiche "awk m top 10 woerter" "$z" "$w"

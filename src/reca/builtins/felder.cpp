@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
@@ -239,11 +240,22 @@ static int felder(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 static int teile(Reca& reca, Term* links, Term* rechts, Wert* e) {
     const Meldung operanden{6760, "teile", W_OPERANDEN};
     if (Reca::fehlt(rechts) || (links && links->typ != VARIABLE)) return melde(reca, operanden);
-    Argleser a(reca);
     Wert text, muster;
-    if (a.lies(rechts, operanden)) return 1;
-    if (a.groesse() != 2) return melde(reca, operanden);
-    if (a.naechstes(&text, operanden) || a.naechstes(&muster, operanden)) return 1;
+    // The usual operands, a text variable and a literal pattern ("f teile(&, ";+")"), are
+    // read where they stand.
+    const std::vector<Term>* l = rechts->typ == TERMLIST ? rechts->termlist() : nullptr;
+    const Var* quelle = l && l->size() == 2 && (*l)[0].typ == VARIABLE && (*l)[1].typ == TEXT
+                            ? reca.schneller_slot(&(*l)[0])
+                            : nullptr;
+    if (quelle && quelle->wert.typ == TEXT) {
+        text = quelle->wert;
+        muster = (*l)[1].wert;
+    } else {
+        Argleser a(reca);
+        if (a.lies(rechts, operanden)) return 1;
+        if (a.groesse() != 2) return melde(reca, operanden);
+        if (a.naechstes(&text, operanden) || a.naechstes(&muster, operanden)) return 1;
+    }
     if (text.typ != TEXT || muster.typ != TEXT)
         return melde(reca.meldungen, kRecaQuelle, 6761,
                      " teile: text und muster muessen texte sein\n");

@@ -78,6 +78,11 @@ public:
         // `letztes`.
         bool ankert = false;
         std::bitset<256> erstes, letztes;
+        // With `beginnt`: every match has at least one character and begins with an ASCII
+        // byte of `anfang` (no "^", no "|" outside a class): a search may go from byte to byte
+        // of that set and ask RE2 for a match anchored there.
+        bool beginnt = false;
+        std::array<bool, 256> anfang{};
         mutable uint64_t gebucht = 0;  // what the budget holds for it
         // The form for texts that are not UTF-8, made on the first such text; its part of
         // the budget is in `gebucht` too.
@@ -331,6 +336,33 @@ bool zeichenmenge(std::string_view p, size_t* i, std::bitset<256>* menge, bool* 
     return true;
 }
 
+// For a pattern of one alternative whose first atom is a set of ASCII bytes that must occur
+// ("[,;] *", "\\s+"): that set.
+void pruefe_anfang(std::string_view muster, Muster* m) {
+    for (size_t i = 0; i < muster.size(); ++i) {
+        if (muster[i] == '\\') {
+            ++i;
+        } else if (muster[i] == '[') {
+            size_t j = i + 1;  // to the end of the class, as pruefe_anker reads it
+            if (j < muster.size() && muster[j] == '^') ++j;
+            if (j < muster.size() && muster[j] == ']') ++j;
+            for (; j < muster.size() && muster[j] != ']'; ++j)
+                if (muster[j] == '\\') ++j;
+            i = j;
+        } else if (muster[i] == '|') {
+            return;
+        }
+    }
+    size_t i = 0;
+    bool eins = false;
+    std::bitset<256> menge;
+    if (!zeichenmenge(muster, &i, &menge, &eins) || !eins) return;
+    for (size_t b = 0x80; b < 256; ++b)
+        if (menge[b]) return;
+    m->beginnt = true;
+    for (size_t b = 0; b < 0x80; ++b) m->anfang[b] = menge[b];
+}
+
 // For a pattern of alternatives each tied to the start ("^" and a character that must occur)
 // or to the end (a character that must occur and "$"): the bytes a matching text can begin
 // or end with. Anything else leaves the pattern without this test.
@@ -549,6 +581,7 @@ std::unique_ptr<Muster> MusterVorrat::kompiliere(Reca& reca, std::string_view te
     pruefe_woertlich(text, neu.get());
     if (!neu->woertlich) pruefe_anfaenge(text, neu.get());
     if (!neu->woertlich) pruefe_anker(text, neu.get());
+    pruefe_anfang(text, neu.get());
     return neu;
 }
 
@@ -857,6 +890,21 @@ int teile_an_muster(Reca& reca, const Wert& muster, std::string_view s,
     const re2::StringPiece ganz(s.data(), s.size());
     re2::StringPiece g;
     size_t anf = 0, von = 0;
+    if (m->beginnt) {
+        // From byte to byte that can begin a match; the first where one begins is the
+        // leftmost, and none is empty.
+        const unsigned char* const p = reinterpret_cast<const unsigned char*>(s.data());
+        for (size_t q = 0; q < s.size(); ++q) {
+            while (q < s.size() && !m->anfang[p[q]]) ++q;
+            if (q == s.size()) break;
+            if (!re->Match(ganz, q, s.size(), RE2::ANCHOR_START, &g, 1)) continue;
+            stuecke->push_back(s.substr(anf, q - anf));
+            anf = q + g.size();
+            q = anf - 1;
+        }
+        stuecke->push_back(s.substr(anf));
+        return 0;
+    }
     while (von < s.size() && m->kann_passen(s) &&
            re->Match(ganz, von, s.size(), RE2::UNANCHORED, &g, 1)) {
         const size_t t = static_cast<size_t>(g.data() - s.data());
