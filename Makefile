@@ -19,7 +19,7 @@ FUZZ_DIR   ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/zebo-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_ZIELE ?=
 PAKETE     := g++ cmake make ninja-build libgtest-dev libssl-dev openssl groff-base man-db \
-              python3 dpkg-dev libasound2-dev libre2-dev librsvg2-bin libxml2-utils time
+              python3 dpkg-dev libasound2-dev libre2-dev librsvg2-bin libxml2-utils time mawk
 # Only `make fuzz` needs these.
 FUZZ_PAKETE := clang libclang-rt-dev cmake make ninja-build libssl-dev libasound2-dev libre2-dev \
                python3

@@ -77,12 +77,12 @@ for (i = 0; i < n; i++) c[f[i]]++;
 epilog { k = schluessel c; for (i = 0; i < len k; i++) $ = c[k[i]], " ", k[i], "\n"; }' \
 '{for(i=1;i<=NF;i++) c[$i]++} END{for(w in c) print c[w], w}' sortiert
 
-# mawk's print shows a sum above 2^31 as 3.57688e+09; printf "%.0f" shows it whole.
+# mawk's print shows a sum above 2^31 as 3.57688e+09; printf "%.0f" shows it whole, as format does.
 awk_zeile "awk c s[\$4]+=\$3 -F;" "$AS" '
 prolog s = tabelle 0;
 f felder(&, ";");
-s[f[3]] += int f[2];
-epilog { k = schluessel s; for (i = 0; i < len k; i++) $ = k[i], " ", s[k[i]], "\n"; }' \
+s[f[3]] += zahl f[2];
+epilog { k = schluessel s; for (i = 0; i < len k; i++) $ = format("%s %.0f\n", k[i], s[k[i]]); }' \
 '{s[$4]+=$3} END{for(k in s) printf "%s %.0f\n", k, s[k]}' sortiert "-F;"
 
 awk_zeile "awk d NR, NF, length" "$AT" '
@@ -122,7 +122,7 @@ n = f teile(&, "[,;:] *");
 if (n > 1) $ = f[1], "\n"; else $ = "\n";' '{print $2}' "" "-F[,;:] *"
 
 awk_zeile "awk l mittel \$3 -F;" "$AS" '
-prolog { s = 0; n = 0; }
+prolog { s = 0.0; n = 0; }
 f felder(&, ";"); s += zahl f[2]; n++;
 epilog $ = format("%.2f\n", s / n);' '{s += $3; n++} END {printf "%.2f\n", s / n}' "" "-F;"
 
