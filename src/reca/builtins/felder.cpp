@@ -237,7 +237,7 @@ static int felder(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 
 // teile(x, m), v teile(x, m): the fields between the matches of the pattern m, empty ones
 // kept, as awk's split with a regular expression cuts.
-static int teile(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int teile(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     const Meldung operanden{6760, "teile", W_OPERANDEN};
     if (Reca::fehlt(rechts) || (links && links->typ != VARIABLE)) return melde(reca, operanden);
     Wert text, muster;

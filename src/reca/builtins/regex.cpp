@@ -698,7 +698,7 @@ int passt_auf(Reca& reca, const Muster& m, std::string_view s, bool* ja) {
     } else if (!m.anfaenge.empty()) {
         for (const std::string& anfang : m.anfaenge) *ja = *ja || s.starts_with(anfang);
     } else {
-        const RE2* re = reca.muster_vorrat->fuer(reca, m, s);
+        const RE2* re = reca.lauf().muster_vorrat()->fuer(reca, m, s);
         if (!re) return 1;
         *ja = RE2::PartialMatch(re2::StringPiece(s.data(), s.size()), *re);
     }
@@ -740,7 +740,7 @@ static int treffer(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (text_und_muster(reca, nullptr, rechts, "treffer", 6820, &text, &m)) return 1;
     std::string_view s = text.sicht();
     s.remove_suffix(zeilenende(s));
-    const RE2* re = reca.muster_vorrat->fuer(reca, *m, s);
+    const RE2* re = reca.lauf().muster_vorrat()->fuer(reca, *m, s);
     if (!re) return 1;
     const size_t n = static_cast<size_t>(re->NumberOfCapturingGroups()) + 1;
     std::vector<re2::StringPiece> teile(n);
@@ -842,7 +842,7 @@ static int ersetze(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
         return 0;
     }
     // Every match replaced as RE2's GlobalReplace does it, into a text the budget counts.
-    const RE2* form = reca.muster_vorrat->fuer(reca, *m, ohne);
+    const RE2* form = reca.lauf().muster_vorrat()->fuer(reca, *m, ohne);
     if (!form) return 1;
     const RE2& re = *form;
     const bool bytes = form != m->re.get();
@@ -884,7 +884,7 @@ int teile_an_muster(Reca& reca, const Wert& muster, std::string_view s,
     if (s.empty()) return 0;
     const Muster* m = kompiliert(reca, muster);
     if (!m) return 1;
-    const RE2* re = reca.muster_vorrat->fuer(reca, *m, s);
+    const RE2* re = reca.lauf().muster_vorrat()->fuer(reca, *m, s);
     if (!re) return 1;
     const bool bytes = re != m->re.get();
     const re2::StringPiece ganz(s.data(), s.size());

@@ -3,6 +3,8 @@
 // t[k] += w and t[k]++ write (the indexing operators come here for a table); len t counts
 // the keys; enthaelt, entferne and schluessel test, remove and list them, schluessel(t, art)
 // in the order of their keys or values. sortiere puts a text vector in order.
+#include "reca/tabelle.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -15,7 +17,6 @@
 #include "reca/builtins/tabellen.h"
 #include "reca/dienste/textzahl.h"
 #include "reca/reca.h"
-#include "reca/tabelle.h"
 #include "reca/werte.h"
 
 namespace zebo {
@@ -122,8 +123,8 @@ static int tabelle(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 // The table and the key of "t NAME k" or "NAME(t, k)": 0, or 1 after the message (nr for
 // the operands, nr + 1 for a first one that is no table).
 static int tabelle_und_schluessel(Reca& reca, Term* links, Term* rechts, std::string_view name,
-                                  int nr, TabelleObj** t, std::string* puffer,
-                                  std::string_view* k, Wert* tw, Wert* kw) {
+                                  int nr, TabelleObj** t, std::string* puffer, std::string_view* k,
+                                  Wert* tw, Wert* kw) {
     const Meldung m{nr, name, W_OPERANDEN};
     if (links) {
         if (Reca::fehlt(rechts) || reca.wert(links, tw) || reca.wert(rechts, kw))
@@ -175,7 +176,9 @@ struct Zahlschluessel {
     bool ganz;
     int64_t i;
     double d;
-    static Zahlschluessel von(const TextZahl& z) { return {z.ganz, z.i, z.ganz ? static_cast<double>(z.i) : z.d}; }
+    static Zahlschluessel von(const TextZahl& z) {
+        return {z.ganz, z.i, z.ganz ? static_cast<double>(z.i) : z.d};
+    }
     bool kleiner(const Zahlschluessel& b) const { return ganz && b.ganz ? i < b.i : d < b.d; }
 };
 
@@ -205,7 +208,8 @@ template <class Kleiner>
 Vektor<size_t> ordnung(size_t n, bool ab, Kleiner kleiner) {
     Vektor<size_t> p(n);
     for (size_t i = 0; i < n; ++i) p[i] = i;
-    std::stable_sort(p.begin(), p.end(), [&](size_t a, size_t b) { return ab ? kleiner(b, a) : kleiner(a, b); });
+    std::stable_sort(p.begin(), p.end(),
+                     [&](size_t a, size_t b) { return ab ? kleiner(b, a) : kleiner(a, b); });
     return p;
 }
 
@@ -214,7 +218,7 @@ Vektor<size_t> ordnung(size_t n, bool ab, Kleiner kleiner) {
 // schluessel t: the keys as an SVECTOR, in the order they were first set; schluessel(t, art)
 // in the order of the keys ("s") or of the values ("w": numbers by number before texts by
 // their bytes; equal values by key), "-s" and "-w" descending.
-static int schluessel(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int schluessel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     const Meldung m{6715, " schluessel braucht eine tabelle: schluessel t\n", W_TEXT};
     Argleser a(reca);
     if (a.nur_rechts(links, rechts, m) || a.lies(rechts, m)) return 1;
@@ -267,7 +271,7 @@ static int schluessel(Reca& reca, Term* links, Term* rechts, Wert* e) {
 // sortiere v, sortiere(v, art): the text vector in v in order, in place: by the bytes of its
 // texts ("t", the default) or by the number each begins with ("z", as zahl reads it), "-t"
 // and "-z" descending; equal ones keep their order. The number of elements.
-static int sortiere(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int sortiere(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     const Meldung m{6720, "sortiere", W_OPERANDEN};
     if (links || Reca::fehlt(rechts)) return melde(reca, m);
     std::vector<Term>* liste = rechts->typ == TERMLIST ? rechts->termlist() : nullptr;

@@ -32,15 +32,18 @@ int einziger_operand(Reca& reca, Term* links, Term* rechts, const Meldung& m, We
 
 int kein_text(Reca& reca, int nr, std::string_view name, uint32_t typ) {
     std::string t(1, ' ');
-    t.append(name).append(": text erwartet, nicht typ ").append(std::to_string(typ)).append(1, '\n');
+    t.append(name)
+        .append(": text erwartet, nicht typ ")
+        .append(std::to_string(typ))
+        .append(1, '\n');
     return melde(reca.meldungen, kRecaQuelle, nr, t);
 }
 
 }  // namespace
 
 // gross x (selector 1), klein x (0).
-static int gross_klein_(Reca& reca, Term* links, Term* rechts, Wert* e) {
-    const bool gross = e->izahl != 0;
+static int gross_klein_(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
+    const bool gross = sel != 0;
     const std::string_view name = gross ? "gross" : "klein";
     const int nr = gross ? 6900 : 6910;
     Wert w;
@@ -54,7 +57,7 @@ static int gross_klein_(Reca& reca, Term* links, Term* rechts, Wert* e) {
 }
 
 // zahl x.
-static int zahl_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int zahl_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert w;
     if (einziger_operand(reca, links, rechts, {6920, "zahl", W_OPERANDEN}, &w)) return 1;
     if (w.typ == IZAHL || w.typ == FZAHL || w.typ == RZAHL) {
@@ -103,7 +106,7 @@ bool als_ganzzahl(const Wert& w, Wert* z) {
 }  // namespace
 
 // format(f, a, b, ...).
-static int format_(Reca& reca, Term* links, Term* rechts, Wert* e) {
+static int format_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     const Meldung operanden{6930, "format", W_OPERANDEN};
     Argleser a(reca);
     if (a.nur_rechts(links, rechts, operanden) || a.lies(rechts, operanden)) return 1;
@@ -119,9 +122,9 @@ static int format_(Reca& reca, Term* links, Term* rechts, Wert* e) {
     Wert neu, w, z;
     neu.setze_text(std::string_view());
     Text& t = neu.text_schreibbar();
-    size_t k = 0;      // conversions so far
-    size_t j = 0;      // values taken so far
-    size_t frei = 0;   // where the literal text not yet written begins
+    size_t k = 0;     // conversions so far
+    size_t j = 0;     // values taken so far
+    size_t frei = 0;  // where the literal text not yet written begins
     // The next value, for conversion k: 0, or 1 after the message when there is none.
     auto naechster = [&](Wert* x) {
         if (a.ende()) return format_fehler(reca, 6933, "zu wenige werte", k);
@@ -161,8 +164,10 @@ static int format_(Reca& reca, Term* links, Term* rechts, Wert* e) {
             }
             if (i >= s.size() || s[i] < '0' || s[i] > '9') return 0;
             int64_t n = 0;
-            while (i < s.size() && s[i] >= '0' && s[i] <= '9') n = std::min<int64_t>(n * 10 + (s[i++] - '0'), kPrintfMax + 1);
-            if (n > kPrintfMax) return format_fehler(reca, 6937, "breite oder genauigkeit ueber 100000000", k);
+            while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+                n = std::min<int64_t>(n * 10 + (s[i++] - '0'), kPrintfMax + 1);
+            if (n > kPrintfMax)
+                return format_fehler(reca, 6937, "breite oder genauigkeit ueber 100000000", k);
             *ziel = static_cast<int>(n);
             return 0;
         };

@@ -20,7 +20,8 @@ struct Abbildung {
 
 constexpr Abbildung baue_abbildung() {
     Abbildung a;
-    for (size_t i = 0; i < kAnzahl; ++i) a.gross[i] = a.klein[i] = kErster + static_cast<char32_t>(i);
+    for (size_t i = 0; i < kAnzahl; ++i)
+        a.gross[i] = a.klein[i] = kErster + static_cast<char32_t>(i);
     auto paar = [&](char32_t g, char32_t k) {
         a.klein[g - kErster] = k;
         a.gross[k - kErster] = g;

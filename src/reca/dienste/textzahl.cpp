@@ -9,7 +9,9 @@ namespace zebo {
 namespace {
 
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
-bool leer(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool leer(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 }  // namespace
 
