@@ -138,3 +138,16 @@ z="$ZEBO reca $AT stdout sf=$p"
 w="mawk '{for(i=1;i<=NF;i++) c[\$i]++} END{for(w in c) print c[w], w}' $AT | sort -k1,1nr -k2,2 | head -10"
 awk_gleich "awk m top 10 woerter" "$z" "$w"
 vergleiche "awk m top 10 woerter" "$z" "$w"
+
+# One output file per key (the package priority): print > file against schreibe.
+mkdir -p "$DATEN/awk-n-zebo" "$DATEN/awk-n-mawk"
+z="cd $DATEN/awk-n-zebo && $ZEBO reca $AS stdout 'ss=f felder(&, \";\"); schreibe(f[4] + \".txt\", &);'"
+w="cd $DATEN/awk-n-mawk && mawk -F';' '{print > (\$5 \".txt\")}' $AS"
+sh -c "$z" 2>/dev/null; sh -c "$w"
+if diff -r "$DATEN/awk-n-zebo" "$DATEN/awk-n-mawk" >/dev/null; then
+    printf '%-34s ausgabe gleich (%s dateien)\n' "awk n print > \$5" "$(ls "$DATEN/awk-n-mawk" | wc -l)"
+else
+    printf '%-34s AUSGABE VERSCHIEDEN\n' "awk n print > \$5"
+fi
+vergleiche "awk n print > \$5" "$z" "$w"
+rm -rf "$DATEN/awk-n-zebo" "$DATEN/awk-n-mawk"

@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* kRecaErweiterungTabelle[] = {
     kRegel,
-    " | reca -X: Erweiterung fuer Textaufgaben (Tabellen, Felder, Muster, Text)    |",
+    " | reca -X: Erweiterung fuer Textaufgaben (Tabellen, Felder, Muster, Text,    |",
+    " | Ausgabedateien)                                                            |",
     " | Diese Namen sind eingebaut und keine Variablen.                            |",
     " |                                                                            |",
     " | t = tabelle 0;        Tabelle Text -> Wert; ein fehlender Schluessel       |",
@@ -39,6 +40,9 @@ constexpr const char* kRecaErweiterungTabelle[] = {
     " | gross x, klein x      x in Gross- / Kleinbuchstaben (auch UTF-8-Umlaute)   |",
     " | zahl x                die Zahl am Anfang von x (IZAHL oder FZAHL), sonst 0 |",
     " | format(f, a, b, ...)  Text nach Format f wie awks printf: %-8s %6.2f %d %x |",
+    " |                                                                            |",
+    " | schreibe(n, a, b)     a, b ans Ende der Datei n (beim ersten Mal geleert)  |",
+    " | schliesse n           Datei n jetzt schliessen (sonst am Ende des Laufs)   |",
     " |                                                                            |",
     " | Beispiel: reca ein aus \"prolog s = tabelle 0; if (s[&]++ == 0) $ = &;\"     |",
     " |           // doppelte Zeilen entfernen                                     |",

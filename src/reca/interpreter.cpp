@@ -15,6 +15,7 @@
 #include "base/meldung.h"
 #include "base/speicher.h"
 #include "reca/builtins/tabellen.h"
+#include "reca/dienste/schreibdateien.h"
 #include "reca/ganzzahl.h"
 #include "reca/modul.h"
 #include "reca/parser.h"
@@ -749,6 +750,12 @@ int Reca::berechne(Argumente* a) {
         r = melde(meldungen, kRecaQuelle, 382, " AUS: " + grund + "\n");
     }
     lauf_.eigene_aus_.verwirf();
+    // The files of schreibe likewise: in place after a run that succeeded, else dropped.
+    if (lauf_.schreibdateien_) {
+        const int nr = r == 0 ? 383 : 384;
+        for (const std::string& m : lauf_.schreibdateien_->beende(r == 0))
+            r = melde(meldungen, kRecaQuelle, nr, " " + m + "\n");
+    }
     if (lauf_.eigene_ein_) std::fclose(lauf_.eigene_ein_);
     lauf_.eigene_ein_ = nullptr;
     globale_.clear();

@@ -2,6 +2,7 @@
 #include "reca/lauf.h"
 
 #include "reca/builtins/zeichnung.h"
+#include "reca/dienste/schreibdateien.h"
 #include "reca/dienste/ton.h"
 
 namespace zebo {
@@ -30,6 +31,12 @@ std::unique_ptr<Zeichnung> Lauf::nimm_zeichnung() { return std::move(zeichnung_)
 Tonausgabe& Lauf::ton() {
     if (!ton_) ton_ = std::make_unique<Tonausgabe>();
     return *ton_;
+}
+
+Schreibdateien& Lauf::schreibdateien() {
+    if (!schreibdateien_)
+        schreibdateien_ = std::make_unique<Schreibdateien>(schreibdateien_grenze());
+    return *schreibdateien_;
 }
 
 }  // namespace zebo

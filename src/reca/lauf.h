@@ -20,6 +20,7 @@
 namespace zebo {
 
 class MusterVorrat;
+class Schreibdateien;
 class Tonausgabe;
 struct Zeichnung;
 
@@ -66,6 +67,9 @@ public:
     bool vor_datei(const Zieldatei& datei) {
         return datei.weg() != Weg::STROM || ausgabe_weitergeben();
     }
+    // The files the program writes with schreibe (reca/dienste/schreibdateien.h), made by the
+    // first one; they are put in place when the run ends.
+    Schreibdateien& schreibdateien();
     // A file the program was asked to write and could not: the program goes on, the run ends
     // with status 1.
     void datei_verloren() { datei_verloren_ = true; }
@@ -112,6 +116,7 @@ private:
     std::unique_ptr<Zeichnung> zeichnung_;
     std::unique_ptr<Tonausgabe> ton_;
     std::shared_ptr<MusterVorrat> muster_vorrat_;
+    std::unique_ptr<Schreibdateien> schreibdateien_;
 };
 
 }  // namespace zebo

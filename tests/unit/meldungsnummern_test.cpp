@@ -53,7 +53,8 @@ constexpr Bereich kBereiche[] = {
     {"reca/builtins/tabelle.cpp",  6700, 6749},
     {"reca/builtins/felder.cpp",   6750, 6799},
     {"reca/builtins/regex.cpp",    6800, 6899},
-    {"reca/builtins/text.cpp",     6900, 6999},
+    {"reca/builtins/text.cpp",     6900, 6949},
+    {"reca/builtins/ausgabe.cpp",  6950, 6999},
     {"reca/builtins/svg.cpp",      8100, 8399},
     {"reca/builtins/logo.cpp",     8400, 8499},
 };

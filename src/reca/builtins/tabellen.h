@@ -36,7 +36,8 @@ namespace zebo {
     M(tabelle, "Erweiterung: Tabellen", 1)                     \
     M(felder, "Erweiterung: Felder", 1)                        \
     M(regex, "Erweiterung: Muster (regulaere Ausdruecke)", 1)    \
-    M(text, "Erweiterung: Gross und klein, Zahlen aus Text, Formate", 1)
+    M(text, "Erweiterung: Gross und klein, Zahlen aus Text, Formate", 1) \
+    M(ausgabe, "Erweiterung: Ausgabedateien", 1)
 // clang-format on
 
 // One table per theme file; each file ends in its own.
@@ -81,6 +82,13 @@ int tabellen_schluessel(Reca& reca, const Wert& index, std::string* puffer, std:
 // Evaluates t as Reca::wert does, except that an element of a text vector (v[i]) is not
 // copied: then *gesehen is true, *sicht views the element and *w holds the vector it lies in.
 int wert_oder_sicht(Reca& reca, Term* t, Wert* w, std::string_view* sicht, bool* gesehen);
+// Appends the elements of a list from `ab` on as a "$" list renders them (a literal text as it
+// stands, a scalar as its text): SIZE_MAX, or the index of the first element that is no
+// scalar or fails, with its type in *typ (the caller's message; a failed evaluation has
+// written its own first). Rendered whole before anything is written: a failing element
+// leaves *puffer to be cut back by the caller.
+size_t haenge_liste_an(Reca& reca, std::vector<Term>& liste, size_t ab, std::string* puffer,
+                       uint32_t* typ);
 // The track builder, which "+=" and "-=" hand a track to (builtins/logo.cpp).
 int gleisbau(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 

@@ -17,6 +17,31 @@ std::string zahl(int64_t n) { return std::to_string(n); }
 
 }  // namespace
 
+size_t haenge_liste_an(Reca& reca, std::vector<Term>& liste, size_t ab, std::string* puffer,
+                       uint32_t* typ) {
+    // An element of a text vector is appended from its place, not copied first.
+    Wert x;
+    std::string_view sicht;
+    bool gesehen;
+    for (size_t i = ab; i < liste.size(); ++i) {
+        Term& el = liste[i];
+        if (el.typ == TEXT) {  // a literal text ("\n"): as it stands
+            puffer->append(el.wert.sicht());
+            continue;
+        }
+        const int r = wert_oder_sicht(reca, &el, &x, &sicht, &gesehen);
+        if (r == 0 && gesehen) {
+            puffer->append(sicht.data(), sicht.size());
+            continue;
+        }
+        if (r || x.typ == TEXTPTR || !skalar_text(x, puffer)) {
+            *typ = x.typ;
+            return i;
+        }
+    }
+    return SIZE_MAX;
+}
+
 static int weise_aus_zu(Reca& reca, const Wert& w) {
     if (w.typ == TEXT) return reca.lauf().ausgeben(w.sicht());
     // Rendered behind what an outer list has rendered so far, which is left as it was on every
@@ -28,25 +53,10 @@ static int weise_aus_zu(Reca& reca, const Wert& w) {
     } rest{reca.lauf().aus_puffer(), reca.lauf().aus_puffer().size()};
     std::string& puffer = rest.puffer;
     if (w.typ == TERMLIST) {
-        // Rendered whole before anything is written: a failing element writes nothing.
-        // An element of a text vector is appended from its place, not copied first.
-        Wert x;
-        std::string_view sicht;
-        bool gesehen;
-        for (Term& el : *w.termlist()) {
-            if (el.typ == TEXT) {  // a literal text ("\n"): as it stands
-                puffer.append(el.wert.sicht());
-                continue;
-            }
-            const int r = wert_oder_sicht(reca, &el, &x, &sicht, &gesehen);
-            if (r == 0 && gesehen) {
-                puffer.append(sicht.data(), sicht.size());
-                continue;
-            }
-            if (r || x.typ == TEXTPTR || !skalar_text(x, &puffer))
-                return melde(reca.meldungen, kRecaQuelle, 2113,
-                             "typ " + zahl(x.typ) + " nicht unterstuezt\n");
-        }
+        uint32_t typ;
+        if (haenge_liste_an(reca, *w.termlist(), 0, &puffer, &typ) != SIZE_MAX)
+            return melde(reca.meldungen, kRecaQuelle, 2113,
+                         "typ " + zahl(typ) + " nicht unterstuezt\n");
     } else if (!wert_text(w, &puffer)) {
         return melde(reca.meldungen, kRecaQuelle, 2119, " fehler bei typ " + zahl(w.typ) + "\n");
     }
@@ -339,8 +349,8 @@ static int indiziere(Reca& reca, Term* links, Term* rechts, Wert* e, std::string
     // then the vector is held in *e, below.
     const Var* lv = sicht && links->typ == VARIABLE ? reca.schneller_slot(links) : nullptr;
     int64_t index;
-    if (lv && lv->wert.typ == SVECTOR && ganzzahl_ohne_auswertung(reca, rechts, &index) && index >= 0 &&
-        static_cast<uint64_t>(index) < lv->wert.svektor_obj()->groesse()) {
+    if (lv && lv->wert.typ == SVECTOR && ganzzahl_ohne_auswertung(reca, rechts, &index) &&
+        index >= 0 && static_cast<uint64_t>(index) < lv->wert.svektor_obj()->groesse()) {
         *sicht = lv->wert.svektor_obj()->element(static_cast<size_t>(index));
         *gesehen = true;
         return 0;
