@@ -43,7 +43,30 @@ int plus_ganz_lit(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
     return plus_form<true>(reca, sel, links, rechts, e);
 }
 
+namespace {
+
+bool ist_plus(const Term* t) {
+    return t->typ == OPERATOR && t->izahl == 0 &&
+           (t->oper == &plus || t->oper == &plus_ganz || t->oper == &plus_ganz_lit);
+}
+
+// "v = v + x", "v = v + x + y" ...: an assignment whose right side is a chain of "+" that
+// begins with the variable assigned to.
+bool haengt_an(const Term* t) {
+    if (t->izahl != 0 || !t->links || t->links->typ != VARIABLE || !t->rechts) return false;
+    const Term* r = t->rechts;
+    if (!ist_plus(r)) return false;
+    while (ist_plus(r)) r = r->links;
+    return r && r->typ == VARIABLE && r->izahl == t->links->izahl && r->lokal == t->links->lokal;
+}
+
+}  // namespace
+
 void ganzzahlform(Term* t) {
+    if (t->oper == &zuweisung) {
+        if (haengt_an(t)) t->oper = &zuweisung_anhaengen;
+        return;
+    }
     const auto ganz = [](const Term* o) { return o && (o->typ == IZAHL || o->typ == VARIABLE); };
     if (t->typ != OPERATOR || !ganz(t->links) || !ganz(t->rechts)) return;
     const bool literal = t->links->typ == VARIABLE && t->rechts->typ == IZAHL;

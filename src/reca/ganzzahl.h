@@ -60,10 +60,12 @@ int vergleich_ganz_lit(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert*
 int plus_ganz(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 int plus_ganz_lit(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 
-// Gives a binary node of the parser its integer form when it has one.
+// Gives a binary node of the parser its integer form when it has one, and "s = s + x" its
+// form that appends to s where it is (zuweisung_anhaengen).
 void ganzzahlform(Term* t);
 inline void waehle_ganzzahlform(Term* t) {
-    if (t->oper == &vergleich || t->oper == &gleich || t->oper == &plus) ganzzahlform(t);
+    if (t->oper == &vergleich || t->oper == &gleich || t->oper == &plus || t->oper == &zuweisung)
+        ganzzahlform(t);
 }
 
 // The integers of the operands of an integer form into *x and *y; false when one holds none.

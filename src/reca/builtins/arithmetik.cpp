@@ -19,6 +19,10 @@ namespace {
 bool ist_text(const Wert& t) { return t.typ == TEXT || t.typ == TEXTPTR; }
 const Text& text_von(const Wert& t) { return t.typ == TEXTPTR ? t.textptr()->lesen() : t.txt(); }
 
+double als_double(const Bruch& b) { return bruch_als_double(b); }
+
+}  // namespace
+
 // A number or byte written as text inside a concatenation.
 bool als_teil(const Wert& t, Text* z) {
     char b[48];
@@ -40,10 +44,6 @@ bool als_teil(const Wert& t, Text* z) {
         default: return false;
     }
 }
-
-double als_double(const Bruch& b) { return bruch_als_double(b); }
-
-}  // namespace
 
 static int plus_gemischt(Reca& reca, Wert& l, Wert& r, bool byte_minus, Wert* e);
 

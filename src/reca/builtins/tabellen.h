@@ -53,6 +53,11 @@ bool ist_erweiterung(std::string_view name);
 // potenz.cpp; the comparisons and the integer forms in reca/ganzzahl.h) and the builtins the
 // parser treats apart (indexing, scanf with its pattern).
 int zuweisung(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+// "s = s + x" on a text s, chosen when parsing: x appended where s is (builtins/zuweisung.cpp).
+int zuweisung_anhaengen(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
+// Appends a number, byte or text as "+" writes it into a text (builtins/arithmetik.cpp);
+// false for any other value.
+bool als_teil(const Wert& t, Text* z);
 int indizierung(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e);
 // Whether the term is an indexed element, v[i].
 inline bool ist_element_ref(const Term* t) { return t->typ == OPERATOR && t->oper == &indizierung; }

@@ -213,6 +213,42 @@ int zuweisung(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
+// "s = s + x", "s = s + x + y" ... where s holds a text and x, y ... are literals or
+// variables: they are appended to s where it is, as "+" writes them, which takes time in
+// their length, where s + x makes a new text of both and a text built of n pieces took time
+// in n squared. The parser chose this form for the shape alone (the chain of "+" begins with
+// s); any other kind of value, a predefined variable, or an operand that must be evaluated
+// goes the general way.
+int zuweisung_anhaengen(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
+    constexpr size_t kTeile = 8;
+    Var* v = links->lokal || links->izahl >= kVordefinierte ? reca.schneller_slot(links) : nullptr;
+    if (v && v->wert.typ == TEXT) {
+        // The values to append, the last first: the right operands along the chain.
+        const Wert* teile[kTeile];
+        size_t n = 0;
+        const Term* t = rechts;
+        for (; t->typ == OPERATOR && n < kTeile; t = t->links) {
+            const Term* x = t->rechts;
+            const Var* xv = x->typ == VARIABLE ? reca.schneller_slot(x) : nullptr;
+            const Wert* w = xv                                         ? &xv->wert
+                            : x->typ == OPERATOR || x->typ == VARIABLE ? nullptr
+                                                                       : &x->wert;
+            if (!w || xv == v ||
+                (w->typ != TEXT && w->typ != IZAHL && w->typ != FZAHL && w->typ != RZAHL &&
+                 w->typ != BYTE))
+                break;
+            teile[n++] = w;
+        }
+        if (t->typ == VARIABLE) {
+            Text& s = v->wert.text_schreibbar();
+            while (n > 0) als_teil(*teile[--n], &s);
+            e->setze_izahl(0);
+            return 0;
+        }
+    }
+    return zuweisung(reca, sel, links, rechts, e);
+}
+
 // The key of a table element whose index gave a view or the value in index: 0, or 1 after
 // the message.
 static int schluessel(Reca& reca, const Wert& index, std::string_view sicht, bool gesehen,
