@@ -16,7 +16,7 @@ constexpr int64_t kSchritte = 20000;
 int reca_abgeschirmt(zebo::Argumente* a) {
     zebo::Reca r;
     r.lauf().abschirmen();
-    r.schritte = kSchritte;
+    r.setze_schritte(kSchritte);
     return r.berechne(a);
 }
 

@@ -286,7 +286,7 @@ int Parser::get_tok(const char** cursor, Tok* tok) {
         return 0;
     }
     r_.neue_globale(name);
-    tok->izahl = static_cast<int64_t>(r_.var.size() - 1);
+    tok->izahl = static_cast<int64_t>(r_.anzahl_globale() - 1);
     return 0;
 }
 

@@ -189,27 +189,37 @@ public:
     // when it names none.
     Var* benannte_variable(Term* t, int nr, std::string_view text);
 
-    // Run state; public so that the builtins' files and the tests can reach it.
-    Programmorte orte;    // the program's texts, and where reading or running it failed
-    Stapel stapel;        // the frame of the innermost running call
-    std::deque<Fun> fun;  // a call node keeps the address of its function
-    uint32_t status = 0;
-    int32_t recsize = 0;
-    std::array<std::string, 10> par;
     std::ostream* meldungen = nullptr;
-    Anw* prolog = nullptr;
-    Anw* epilog = nullptr;
-    std::deque<Var> var;
-    std::vector<Anw*> anw_seq;
-    std::vector<Var*> globale_;  // the entries of `var`, indexed without the deque's arithmetic
-    // Steps the run may still take (a fuzzed program must end); negative: no bound. Every
-    // statement is a step, and so is every round of a loop inside a builtin.
-    int64_t schritte = -1;
+    // The program's texts, and where reading or running it failed.
+    Programmorte& programmorte() { return orte; }
+    // The frame of the innermost running call (no slots outside every call).
+    const Rahmen& rahmen() const { return stapel.oben; }
+    // The global variables by slot (the predefined ones first, reca/vordefiniert.h).
+    Var& globale(size_t slot) { return *globale_[slot]; }
+    const Var& globale(size_t slot) const { return *globale_[slot]; }
+    size_t anzahl_globale() const { return globale_.size(); }
+    const Fun& funktion(size_t i) const { return fun[i]; }
+    size_t anzahl_funktionen() const { return fun.size(); }
+    const Anw* prolog_anw() const { return prolog; }
+    const Anw* epilog_anw() const { return epilog; }
+    // The step budget: a fuzzed program must end. Every statement is a step, and so is every
+    // round of a loop inside a builtin; negative: no bound (the default).
+    void setze_schritte(int64_t n) { schritte = n; }
     // Counts one step: 0, or 1 after the message when the budget is spent.
     int schritt() {
         if (__builtin_expect(schritte < 0, 1)) return 0;
         if (schritte == 0) return fehler(537, " Schrittbudget erschoepft, Abbruch\n");
         --schritte;
+        return 0;
+    }
+    // Counts n steps at once, for a loop whose rounds do plain work; as schritt.
+    int schritte_zaehlen(uint64_t n) {
+        if (__builtin_expect(schritte < 0, 1)) return 0;
+        if (static_cast<uint64_t>(schritte) < n) {
+            schritte = 0;
+            return schritt();
+        }
+        schritte -= static_cast<int64_t>(n);
         return 0;
     }
     // At the start of such a builtin: 1 after the message when the run is shielded, else 0.
@@ -281,6 +291,20 @@ public:
     }
 
 private:
+    // Run state.
+    Programmorte orte;    // the program's texts, and where reading or running it failed
+    Stapel stapel;        // the frame of the innermost running call
+    std::deque<Fun> fun;  // a call node keeps the address of its function
+    uint32_t status = 0;
+    int32_t recsize = 0;
+    std::array<std::string, 10> par;
+    Anw* prolog = nullptr;
+    Anw* epilog = nullptr;
+    std::deque<Var> var;
+    std::vector<Anw*> anw_seq;
+    std::vector<Var*> globale_;  // the entries of `var`, indexed without the deque's arithmetic
+    int64_t schritte = -1;       // see schritt()
+
     // A call of a user function, with the depth check; the result into *ergebnis.
     int aufruf(Term* knoten, Wert* ergebnis);
     [[gnu::cold, gnu::noinline]] const Fun* unbekannte_funktion(const Term* knoten);

@@ -117,7 +117,7 @@ int Parser::init_scan(const char** cursor, std::vector<Mus>* muster, char ende) 
                     if (i < 0) {
                         // A TEXT variable holding the empty text.
                         r_.neue_globale(name).wert.setze_text("");
-                        i = static_cast<int64_t>(r_.var.size() - 1);
+                        i = static_cast<int64_t>(r_.anzahl_globale() - 1);
                     }
                     m.global = static_cast<int32_t>(i);
                 }

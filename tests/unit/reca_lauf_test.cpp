@@ -85,7 +85,7 @@ TEST(RecaLauf, AbschirmungUndSchrittbudget) {
         a.steuerung = f.programm;
         Reca r;
         r.lauf().abschirmen();
-        r.schritte = f.schritte;
+        r.setze_schritte(f.schritte);
         const int status = r.berechne(&a);
         EXPECT_EQ(status, *f.meldung ? 1 : 0) << f.programm;
         EXPECT_EQ(m.str().rfind(f.meldung, 0), 0u) << f.programm << "\n" << m.str();

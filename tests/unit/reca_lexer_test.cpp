@@ -160,7 +160,7 @@ TEST(RecaLexer, NamenImFunktionsrumpfWerdenLokal) {
     l.p.aktfun = 0;
     EXPECT_EQ(l.toks("p neu g neu f"), (V{"10:p@1L", "10:neu@2L", "10:g@30", "10:neu@2L", "8:f"}));
     l.p.aktfun = -1;
-    EXPECT_EQ(l.r.var.size(), 31u);  // only g was added to the globals
+    EXPECT_EQ(l.r.anzahl_globale(), 31u);  // only g was added to the globals
 }
 
 // Every token keeps where it begins; the end of the program is just past its last character.
@@ -168,14 +168,14 @@ TEST(RecaLexer, NamenImFunktionsrumpfWerdenLokal) {
 TEST(RecaLexer, PositionenDerTokens) {
     Lexer l;
     const std::string text = "x = 1;\n\tif (\"a\" == $$) // c\n  $ = &0;  \n\n";
-    l.p.lies_aus(text.c_str(), l.r.orte.quelle("p", text));
+    l.p.lies_aus(text.c_str(), l.r.programmorte().quelle("p", text));
     const char* c = text.c_str();
     std::vector<std::string> orte;
     for (;;) {
         Tok t;
         ASSERT_EQ(l.p.get_tok(&c, &t), 0);
-        const Programmorte::Stelle s = l.r.orte.stelle(t.ort);
-        orte.push_back(std::string(l.r.orte.token(t.ort)) + "@" + std::to_string(s.zeile) + ":" +
+        const Programmorte::Stelle s = l.r.programmorte().stelle(t.ort);
+        orte.push_back(std::string(l.r.programmorte().token(t.ort)) + "@" + std::to_string(s.zeile) + ":" +
                        std::to_string(s.spalte));
         if (t.typ == TOK_ENDE) break;
     }
@@ -209,10 +209,10 @@ TEST(RecaLexer, FehlerstellenUndIhrText) {
     };
     for (const Fall& f : faelle) {
         Lexer l;
-        l.p.lies_aus(f.text, l.r.orte.quelle("p", f.text));
+        l.p.lies_aus(f.text, l.r.programmorte().quelle("p", f.text));
         EXPECT_TRUE(l.toks(f.text).empty()) << f.text;
         std::ostringstream aus;
-        l.r.orte.melde(aus);
+        l.r.programmorte().melde(aus);
         EXPECT_EQ(aus.str().substr(0, aus.str().find('\n')), f.ort) << f.text;
     }
 }

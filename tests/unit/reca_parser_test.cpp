@@ -60,12 +60,12 @@ std::string baum(const Reca& r, const Term* t) {
         case MUSTER: return "muster";
         case VARIABLE:
             return t->lokal ? verb({"L", std::to_string(t->izahl)})
-                            : r.var[static_cast<size_t>(t->izahl)].name;
+                            : r.globale(static_cast<size_t>(t->izahl)).name;
         case OPERATOR:
             return verb({"(", name_von(t), " ", baum(r, t->links), " ", baum(r, t->rechts), ")"});
         case TERMLIST:
         case AUFRUF: {
-            std::string s = t->typ == AUFRUF ? r.fun[static_cast<size_t>(t->izahl)].name : "";
+            std::string s = t->typ == AUFRUF ? r.funktion(static_cast<size_t>(t->izahl)).name : "";
             s += "[";
             for (size_t i = 0; i < t->termlist()->size(); ++i) {
                 if (i) s += " ";
@@ -86,7 +86,7 @@ struct Zerleger {
     // Parses all statements; the tree of the last expression statement, or "FEHLER". The
     // text is entered as "p", so tokens, nodes and failures get positions.
     std::string letzter_term(const char* text) {
-        ps.lies_aus(text, r.orte.quelle("p", text));
+        ps.lies_aus(text, r.programmorte().quelle("p", text));
         const char* c = text;
         std::string s;
         for (;;) {
@@ -179,13 +179,13 @@ TEST(RecaParser, GanzzahlformenNurFuerLiteraleUndVariablen) {
 TEST(RecaParser, FunktionenUndAufrufe) {
     Zerleger p;
     EXPECT_EQ(p.letzter_term("function f(a b, c) { return a; } f(); f(1, x)"), "f[1 x]");
-    ASSERT_EQ(p.r.fun.size(), 1u);
-    EXPECT_EQ(p.r.fun[0].anz, 3u);
-    EXPECT_EQ(p.r.fun[0].namen, (std::vector<std::string>{"", "a", "b", "c"}));
+    ASSERT_EQ(p.r.anzahl_funktionen(), 1u);
+    EXPECT_EQ(p.r.funktion(0).anz, 3u);
+    EXPECT_EQ(p.r.funktion(0).namen, (std::vector<std::string>{"", "a", "b", "c"}));
     EXPECT_EQ(p.ps.aktfun, -1);
     Zerleger q;
     EXPECT_EQ(q.letzter_term("function f(a) { lokal = a; } f(lokal)"), "f[lokal]");
-    EXPECT_EQ(q.r.fun[0].namen, (std::vector<std::string>{"", "a", "lokal"}));
+    EXPECT_EQ(q.r.funktion(0).namen, (std::vector<std::string>{"", "a", "lokal"}));
 }
 
 TEST(RecaParser, Anweisungen) {
@@ -222,9 +222,9 @@ TEST(RecaParser, Deklarationen) {
     EXPECT_EQ(p.ps.get_anw(&c, &a), 3);
     EXPECT_EQ(p.ps.get_anw(&c, &a), 3);
     EXPECT_EQ(p.ps.get_anw(&c, &a), 3);
-    EXPECT_NE(p.r.prolog, nullptr);
-    EXPECT_NE(p.r.epilog, nullptr);
-    EXPECT_EQ(p.r.fun[0].rumpf, nullptr);
+    EXPECT_NE(p.r.prolog_anw(), nullptr);
+    EXPECT_NE(p.r.epilog_anw(), nullptr);
+    EXPECT_EQ(p.r.funktion(0).rumpf, nullptr);
     ASSERT_EQ(p.ps.get_anw(&c, &a), 0);
     EXPECT_EQ(a.typ, ANW_RETURN);
     EXPECT_EQ(a.term, nullptr);
@@ -348,15 +348,15 @@ TEST(RecaParser, PositionenDerKnoten) {
     Zerleger p;
     const char* text = "x = 1 +\n  sin(y) * 2;\nif (v[3] > f(1)) z = 1;";
     ASSERT_EQ(p.letzter_term("function f(a) { return a; }"), "");
-    p.ps.lies_aus(text, p.r.orte.quelle("q", text));
+    p.ps.lies_aus(text, p.r.programmorte().quelle("q", text));
     const char* c = text;
     Anw a, b;
     ASSERT_EQ(p.ps.get_anw(&c, &a), 0) << p.m.str();
     ASSERT_EQ(p.ps.get_anw(&c, &b), 0) << p.m.str();
     const auto wo = [&](const void* k, uint32_t ort) {
         EXPECT_NE(k, nullptr);
-        const Programmorte::Stelle s = p.r.orte.stelle(ort);
-        return std::string(p.r.orte.token(ort)) + "@" + std::to_string(s.zeile) + ":" +
+        const Programmorte::Stelle s = p.r.programmorte().stelle(ort);
+        return std::string(p.r.programmorte().token(ort)) + "@" + std::to_string(s.zeile) + ":" +
                std::to_string(s.spalte);
     };
     EXPECT_EQ(wo(&a, a.ort), "x@1:1");
@@ -417,7 +417,7 @@ TEST(RecaParser, Fehlerstellen) {
         p.r.lauf().abschirmen();  // no include file is read
         EXPECT_EQ(p.letzter_term(f.text), "FEHLER") << f.text;
         std::ostringstream aus;
-        p.r.orte.melde(aus);
+        p.r.programmorte().melde(aus);
         EXPECT_EQ(aus.str().substr(0, aus.str().find('\n')), f.ort) << f.text;
     }
 }
@@ -432,8 +432,8 @@ TEST(RecaScan, Muster) {
     EXPECT_EQ(m[0].art, 0u);
     EXPECT_EQ(m[0].text, "abc");
     EXPECT_EQ(m[1].art, 1u);
-    EXPECT_EQ(p.r.var[static_cast<size_t>(m[1].global)].name, "rest");
-    EXPECT_EQ(p.r.var[static_cast<size_t>(m[1].global)].typ(), uint32_t{VTEXT});
+    EXPECT_EQ(p.r.globale(static_cast<size_t>(m[1].global)).name, "rest");
+    EXPECT_EQ(p.r.globale(static_cast<size_t>(m[1].global)).typ(), uint32_t{VTEXT});
     EXPECT_EQ(m[1].breite, -1);
     EXPECT_EQ(m[1].menge, nullptr);
     EXPECT_EQ(m[2].breite, 4);
@@ -448,7 +448,7 @@ TEST(RecaScan, Muster) {
 
 TEST(RecaScan, FeldnameImFunktionsrumpfIstLokal) {
     Zerleger p;
-    Fun& f = p.r.fun.emplace_back();
+    Fun& f = p.r.neue_fun("f");
     f.namen = {"", "a"};
     p.ps.aktfun = 0;
     std::vector<Mus> m;
@@ -457,7 +457,7 @@ TEST(RecaScan, FeldnameImFunktionsrumpfIstLokal) {
     EXPECT_EQ(m[0].lokal, 1);
     EXPECT_EQ(m[1].lokal, 2);
     EXPECT_EQ(m[1].global, -1);
-    EXPECT_EQ(p.r.var.size(), 30u);
+    EXPECT_EQ(p.r.anzahl_globale(), 30u);
 }
 
 TEST(RecaScan, Fehler) {

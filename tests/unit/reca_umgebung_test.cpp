@@ -59,10 +59,10 @@ TEST(RecaDatei, RdirReadLiefertJedenEintragUndWiederholtDenLetzten) {
     std::ostringstream m;
     r.meldungen = &m;
     r.neue_globale();
-    const size_t sd = r.var.size() - 1;
+    const size_t sd = r.anzahl_globale() - 1;
     r.neue_globale();
-    const size_t st = r.var.size() - 1;
-    Var& zelle = r.var[st];
+    const size_t st = r.anzahl_globale() - 1;
+    Var& zelle = r.globale(st);
     neues_objekt<TextZelle>(&zelle.wert, TEXTPTR);
 
     Term pfad;
@@ -71,7 +71,7 @@ TEST(RecaDatei, RdirReadLiefertJedenEintragUndWiederholtDenLetzten) {
     Wert h;
     ASSERT_EQ(rufe(r, "Rdir", nullptr, &pfad, &h), 0) << m.str();
     ASSERT_EQ(h.typ, uint32_t{RDIROBJ});
-    in_var(&r.var[sd], h);
+    in_var(&r.globale(sd), h);
 
     Term liste;
     liste.typ = TERMLIST;
@@ -100,8 +100,8 @@ TEST(RecaDatei, RdirReadLiefertJedenEintragUndWiederholtDenLetzten) {
     Term dk = knoten(sd);
     Wert e;
     ASSERT_EQ(rufe(r, "delete", nullptr, &dk, &e), 0);
-    EXPECT_EQ(r.var[sd].typ(), uint32_t{VNONE});
-    in_var(&r.var[sd], h);
+    EXPECT_EQ(r.globale(sd).typ(), uint32_t{VNONE});
+    in_var(&r.globale(sd), h);
     ASSERT_EQ(rufe(r, "read", nullptr, &liste, &e), 0);
     EXPECT_EQ(e.izahl, 0);
     EXPECT_EQ(m.str(), "");
@@ -113,7 +113,7 @@ TEST(RecaDatei, ReadPrueftSeineOperanden) {
     std::ostringstream m;
     r.meldungen = &m;
     r.neue_globale();
-    const size_t sd = r.var.size() - 1;
+    const size_t sd = r.anzahl_globale() - 1;
     Term zahl;
     zahl.typ = IZAHL;
     Term drei;

@@ -51,9 +51,8 @@ public:
         return 0;
     }
     Var* global(const char* name) {
-        for (Var& v : r_.var)
-            if (v.name == name) return &v;
-        return nullptr;
+        const int64_t slot = r_.finde_globale(name);
+        return slot < 0 ? nullptr : &r_.globale(static_cast<size_t>(slot));
     }
     std::vector<double> vektor(const char* name) {
         Var* v = global(name);

@@ -284,7 +284,7 @@ static int split(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     } else {
         if (reca.wert(rechts, &trenner) || !trennbyte(trenner, &c))
             return melde(reca.meldungen, kRecaQuelle, 4840, " split benoetigt rarg\n");
-        const Var& zeile = reca.var[SLOT_ZEILE];
+        const Var& zeile = reca.globale(SLOT_ZEILE);
         if (zeile.typ() == VTEXT)
             text = zeile.wert;
         else
@@ -350,7 +350,7 @@ int scanf_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
         if (subjekt.typ != TEXT)
             return melde(reca.meldungen, kRecaQuelle, 4956, " scanf larg != text\n");
     } else {
-        const Var& zeile = reca.var[SLOT_ZEILE];
+        const Var& zeile = reca.globale(SLOT_ZEILE);
         if (zeile.typ() == VTEXT)
             subjekt = zeile.wert;
         else
@@ -364,11 +364,11 @@ int scanf_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     // Stores a field's value; false after the message when its variable holds a vector.
     auto speichere = [&](const Mus& m, std::string_view wert_text, int* fehler) {
         Var* v = nullptr;
-        if (m.global >= 0 && static_cast<size_t>(m.global) < reca.var.size())
-            v = &reca.var[static_cast<size_t>(m.global)];
-        else if (m.lokal >= 0 && !reca.stapel.empty() &&
-                 static_cast<uint32_t>(m.lokal) < reca.stapel.back().anzahl)
-            v = &reca.stapel.back().slots[m.lokal];
+        if (m.global >= 0 && static_cast<size_t>(m.global) < reca.anzahl_globale())
+            v = &reca.globale(static_cast<size_t>(m.global));
+        else if (m.lokal >= 0 && reca.rahmen().slots &&
+                 static_cast<uint32_t>(m.lokal) < reca.rahmen().anzahl)
+            v = &reca.rahmen().slots[m.lokal];
         if (!v) return true;
         if (v->ist_vektor()) {
             *fehler =
@@ -456,11 +456,11 @@ static int next(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     }
     if (!reca.lauf().eingabe())
         return melde(reca.meldungen, kRecaQuelle, 5290, " next braucht eine Eingabedatei\n");
-    Var& zeile = reca.var[SLOT_ZEILE];
+    Var& zeile = reca.globale(SLOT_ZEILE);
     if (zeile.typ() != VTEXT || zeile.wert.obj->refs > 1) zeile.wert.setze_text("");
     Text& text = zeile.text_schreibbar();
     text.clear();
-    Var& pos = reca.var[SLOT_POS];
+    Var& pos = reca.globale(SLOT_POS);
     for (int64_t i = 0; i < n; ++i) {
         if (reca.schritt()) return 1;
         pos.wert.setze_izahl(reca.lauf().eingabe()->position());
@@ -471,7 +471,7 @@ static int next(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
             return 0;
         }
     }
-    Var& znr = reca.var[SLOT_ZNR];
+    Var& znr = reca.globale(SLOT_ZNR);
     if (znr.typ() != VIZAHL) {
         znr.wert.setze_izahl(0);
     }

@@ -85,7 +85,7 @@ static int logo_start(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
             da[i] = true;
         }
         for (size_t i = 0; i < 3; ++i)
-            if (da[i]) setze_var_zahl(reca.var[SLOT_LOGO_X + i], neu[i]);
+            if (da[i]) setze_var_zahl(reca.globale(SLOT_LOGO_X + i), neu[i]);
     }
     e->setze_izahl(0);
     return 0;
@@ -110,12 +110,12 @@ static int logo_strecke(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e)
     Text* t = offene_zeichnung(reca, 8428, "logo_strecke");
     if (!t) return 1;
     const Masse m(reca);
-    const double x0 = var_zahl(reca.var[SLOT_LOGO_X]), y0 = var_zahl(reca.var[SLOT_LOGO_Y]);
-    const double w = var_zahl(reca.var[SLOT_LOGO_W]);
+    const double x0 = var_zahl(reca.globale(SLOT_LOGO_X)), y0 = var_zahl(reca.globale(SLOT_LOGO_Y));
+    const double w = var_zahl(reca.globale(SLOT_LOGO_W));
     const double x1 = x0 + std::cos(w) * laenge, y1 = y0 + std::sin(w) * laenge;
     linie(t, m, x0, y0, x1, y1, strich.breite(m), strich.farbe);
-    setze_var_zahl(reca.var[SLOT_LOGO_X], x1);
-    setze_var_zahl(reca.var[SLOT_LOGO_Y], y1);
+    setze_var_zahl(reca.globale(SLOT_LOGO_X), x1);
+    setze_var_zahl(reca.globale(SLOT_LOGO_Y), y1);
     e->setze_izahl(0);
     return 0;
 }
@@ -137,8 +137,8 @@ static int logo_bogen(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Text* t = offene_zeichnung(reca, 8437, "logo_bogen");
     if (!t) return 1;
     const Masse m(reca);
-    const double x0 = var_zahl(reca.var[SLOT_LOGO_X]), y0 = var_zahl(reca.var[SLOT_LOGO_Y]);
-    const double w = var_zahl(reca.var[SLOT_LOGO_W]);
+    const double x0 = var_zahl(reca.globale(SLOT_LOGO_X)), y0 = var_zahl(reca.globale(SLOT_LOGO_Y));
+    const double w = var_zahl(reca.globale(SLOT_LOGO_W));
     // The centre lies at the radius to the left (phi > 0) or to the right of the heading. The
     // arc is written counter-clockwise, so a right turn runs from its end back to the turtle.
     const double c = std::cos(w - std::numbers::pi / 2) * radius,
@@ -159,9 +159,9 @@ static int logo_bogen(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     }
     bogen_pfad(t, m, von_x, von_y, radius, std::fabs(phi) > std::numbers::pi, bis_x, bis_y,
                strich.breite(m), strich.farbe);
-    setze_var_zahl(reca.var[SLOT_LOGO_X], neu_x);
-    setze_var_zahl(reca.var[SLOT_LOGO_Y], neu_y);
-    setze_var_zahl(reca.var[SLOT_LOGO_W], w + phi);
+    setze_var_zahl(reca.globale(SLOT_LOGO_X), neu_x);
+    setze_var_zahl(reca.globale(SLOT_LOGO_Y), neu_y);
+    setze_var_zahl(reca.globale(SLOT_LOGO_W), w + phi);
     e->setze_izahl(0);
     return 0;
 }
@@ -176,7 +176,7 @@ int gleisbau(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert*) {
         return melde(reca.meldungen, kRecaQuelle, 8441, " gleisbau braucht li+re arg\n");
     // Tracks are global variables only.
     if (links->typ != VARIABLE || links->lokal || links->izahl < 0 ||
-        static_cast<size_t>(links->izahl) >= reca.var.size())
+        static_cast<size_t>(links->izahl) >= reca.anzahl_globale())
         return melde(reca.meldungen, kRecaQuelle, 8442, " gpleisbau li_arg keine Var\n");
     Argleser a(reca);
     if (a.lies(rechts, {8443, " gleisbau auswertungsfehler\n", W_TEXT})) return 1;
@@ -194,7 +194,7 @@ int gleisbau(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert*) {
         if (a.groesse() != 2) return melde(reca, paar);
         if (a.zahl(&radius, paar) || a.zahl(&phi, paar)) return 1;
     }
-    FVektor* pose = reca.var[static_cast<size_t>(links->izahl)].fvector();
+    FVektor* pose = reca.globale(static_cast<size_t>(links->izahl)).fvector();
     if (!pose) return melde(reca.meldungen, kRecaQuelle, 8447, " gleisbau linksarg kein FVECTOR\n");
     if (pose->size() < 3)
         return melde(reca.meldungen, kRecaQuelle, 8448,

@@ -76,9 +76,9 @@ static int svg_open(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
         einheit < 0 || pixel < 0)
         return melde(reca, {8106, "svg_open", W_ARG});
     const size_t slots[4] = {SLOT_BREITE, SLOT_HOEHE, SLOT_RECHTS, SLOT_HOCH};
-    for (int i = 0; i < 4; ++i) setze_var_zahl(reca.var[slots[i]], groesse[i]);
-    setze_var_zahl(reca.var[SLOT_EINHEIT], einheit);
-    setze_var_zahl(reca.var[SLOT_PIXEL], pixel);
+    for (int i = 0; i < 4; ++i) setze_var_zahl(reca.globale(slots[i]), groesse[i]);
+    setze_var_zahl(reca.globale(SLOT_EINHEIT), einheit);
+    setze_var_zahl(reca.globale(SLOT_PIXEL), pixel);
     // A drawing still open is abandoned.
     SvgText t(&reca.lauf().neue_zeichnung().text);
     if (kodierung.typ == TEXT)
@@ -505,7 +505,7 @@ static int svg_kreuz(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Argleser a(reca);
     if (a.lies(rechts, {8252, " svg_kreuz Rechtsargument Fehler\n", W_TEXT})) return 1;
     const Wert& r = a.wert();
-    double dx = 10 * var_zahl(reca.var[SLOT_EINHEIT]), dy = dx;
+    double dx = 10 * var_zahl(reca.globale(SLOT_EINHEIT)), dy = dx;
     if (r.typ == IZAHL) {
         dx = dy = static_cast<double>(r.izahl);
     } else if (r.typ == FZAHL) {

@@ -86,7 +86,7 @@ static int nachladen(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert h, schluessel;
     if (reca.operand(links, &h, {NLOBJ}, 6324, kNachladen)) return 1;
     if (reca.operand(rechts, &schluessel, {TEXT}, 6325, kNachladen)) return 1;
-    Var& ta = reca.var[SLOT_TA];
+    Var& ta = reca.globale(SLOT_TA);
     if (ta.typ() != VTEXT) ta.wert.setze_text("");
     Text& text = ta.text_schreibbar();
     if (h.handle<NlObj>()->nl.hole(schluessel.sicht(), &text) < 0)
@@ -104,7 +104,7 @@ static int titel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     SVektor* zeilen = v->svector();
     if (!zeilen) return melde(reca.meldungen, kRecaQuelle, 6331, kText);
     zeilen->clear();
-    Var& zeile = reca.var[SLOT_ZEILE];
+    Var& zeile = reca.globale(SLOT_ZEILE);
     zeilen->push_back(zeile.typ() == VTEXT ? zeile.text() : Text());
     // The further lines of the record, up to the empty line that closes it (consumed) or the
     // end of the input.
@@ -125,7 +125,7 @@ static int titel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
         zeilen->push_back(z);
     }
     if (reca.lauf().eingabe()) {
-        Var& pos = reca.var[SLOT_POS];
+        Var& pos = reca.globale(SLOT_POS);
         pos.wert.setze_izahl(reca.lauf().eingabe()->position());
     }
     zeile.wert.setze_text("");

@@ -293,7 +293,7 @@ bool lies_zeile(const Var& zeile, Wert* w) {
 static int substr_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.fehlt(rechts)) return melde(reca.meldungen, kRecaQuelle, 6160, " substr fehler\n");
     Wert l, r;
-    if (links ? reca.wert(links, &l) || l.typ != TEXT : !lies_zeile(reca.var[SLOT_ZEILE], &l))
+    if (links ? reca.wert(links, &l) || l.typ != TEXT : !lies_zeile(reca.globale(SLOT_ZEILE), &l))
         return melde_zahl(reca.meldungen, 6162, " find kein wert ", l.typ);
     if (reca.wert(rechts, &r))
         return melde_zahl(reca.meldungen, 6164, " substr fehler kein wert ", r.typ);
@@ -322,7 +322,7 @@ static int substr_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 static int find_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (reca.fehlt(rechts)) return melde(reca.meldungen, kRecaQuelle, 6174, " find fehler\n");
     Wert l, r;
-    if (links ? reca.wert(links, &l) || l.typ != TEXT : !lies_zeile(reca.var[SLOT_ZEILE], &l))
+    if (links ? reca.wert(links, &l) || l.typ != TEXT : !lies_zeile(reca.globale(SLOT_ZEILE), &l))
         return melde_zahl(reca.meldungen, 6176, " find kein wert ", l.typ);
     if (reca.wert(rechts, &r)) return melde_zahl(reca.meldungen, 6178, " find kein wert ", r.typ);
     int64_t anf = 0;
@@ -353,7 +353,7 @@ namespace {
 
 Var* text_var(Reca* r, Term* links, int nr, std::string_view text) {
     if (!links) {
-        Var* zeile = &r->var[SLOT_ZEILE];
+        Var* zeile = &r->globale(SLOT_ZEILE);
         if (zeile->typ() == VTEXT) return zeile;
         melde_zahl(r->meldungen, nr, text, zeile->typ());
         return nullptr;

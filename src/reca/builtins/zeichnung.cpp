@@ -46,13 +46,13 @@ double lies_atof(std::string_view s) {
 }
 
 Masse::Masse(const Reca& r)
-    : breite(var_zahl(r.var[SLOT_BREITE])),
-      hoehe(var_zahl(r.var[SLOT_HOEHE])),
-      rechts(var_zahl(r.var[SLOT_RECHTS])),
-      hoch(var_zahl(r.var[SLOT_HOCH])),
-      einheit(var_zahl(r.var[SLOT_EINHEIT])),
-      pixel(var_zahl(r.var[SLOT_PIXEL])),
-      strich(var_zahl(r.var[SLOT_STRICH])) {}
+    : breite(var_zahl(r.globale(SLOT_BREITE))),
+      hoehe(var_zahl(r.globale(SLOT_HOEHE))),
+      rechts(var_zahl(r.globale(SLOT_RECHTS))),
+      hoch(var_zahl(r.globale(SLOT_HOCH))),
+      einheit(var_zahl(r.globale(SLOT_EINHEIT))),
+      pixel(var_zahl(r.globale(SLOT_PIXEL))),
+      strich(var_zahl(r.globale(SLOT_STRICH))) {}
 
 SvgText& SvgText::operator<<(double x) {
     char b[400];  // the widest double in fixed notation has 309 digits before the point

@@ -86,7 +86,7 @@ static int weise_pos_zu(Reca& reca, const Wert& w) {
         return melde(reca.meldungen, kRecaQuelle, 2175, " POS braucht eine Zahl\n");
     Wert t = w;
     reca.to_izahl(&t);
-    Var& pos = *reca.globale_[SLOT_POS];
+    Var& pos = reca.globale(SLOT_POS);
     pos.wert.setze_izahl(t.izahl);
     if (!reca.lauf().ein() || !reca.lauf().eingabe())
         return melde(reca.meldungen, kRecaQuelle, 2176, " zuweisung fseek fehler\n");
@@ -97,7 +97,7 @@ static int weise_pos_zu(Reca& reca, const Wert& w) {
     int r = reca.lauf().eingabe()->zeile(&neu.text_schreibbar());
     if (r < 0) return melde_lesefehler(reca.meldungen, kRecaQuelle, 2180);
     if (r == 1) return melde(reca.meldungen, kRecaQuelle, 2182, " pos auf dateiende\n");
-    Var& zeile = *reca.globale_[SLOT_ZEILE];
+    Var& zeile = reca.globale(SLOT_ZEILE);
     zeile.wert = std::move(neu);
     return 0;
 }
@@ -166,8 +166,8 @@ int zuweisung(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
 
     // Track building takes "+=" and "-=" on a three-element FVECTOR.
     if ((sel == 2 || sel == 3) && links->typ == VARIABLE && !links->lokal && links->izahl >= 0 &&
-        static_cast<size_t>(links->izahl) < reca.var.size()) {
-        const Var& v = reca.var[static_cast<size_t>(links->izahl)];
+        static_cast<size_t>(links->izahl) < reca.anzahl_globale()) {
+        const Var& v = reca.globale(static_cast<size_t>(links->izahl));
         auto zwei = [](size_t n) { return n == 2; };
         if (v.typ() == VFVECTOR && v.fvector() && v.fvector()->size() == 3 &&
             (w.typ == FZAHL || w.typ == IZAHL ||
