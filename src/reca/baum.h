@@ -1,5 +1,6 @@
 // A reca program as the parser builds it: the nodes of its expressions (Term), its statements
-// (Anw) and its user functions (Fun). Values are reca/wert.h; the parser is reca/parser.h, the
+// (Anw) and its user functions (Fun), and how control goes on after a statement (Fluss) and
+// the frame of a running call (Rahmen). Values are reca/wert.h; the parser is reca/parser.h, the
 // evaluator reca/reca.h.
 #pragma once
 
@@ -89,6 +90,32 @@ struct Fun {
     uint32_t anz = 0;
     std::vector<std::string> namen;  // slot 0 "" (result), parameters, locals
     Anw* rumpf = nullptr;
+};
+
+// How control goes on after a statement. Ordered: when several are raised, the larger one
+// decides (a return ends more than a break, a break more than a continue).
+enum class Fluss : uint8_t {
+    normal,   // on to the next statement
+    weiter,   // continue: the rest of the loop body (or of this input line) is skipped
+    abbruch,  // break: the loop (or the input loop) ends
+    zurueck,  // return: the function call (or the input loop) ends
+    fehler,   // failed, after its message
+};
+
+// The frame of one user-function call: its slots live in Reca's slot store.
+struct Rahmen {
+    Var* slots;
+    uint32_t anzahl;
+    int32_t fun;
+};
+
+// The frame of the innermost running call; each call keeps the frame around it in its own
+// machine frame and puts it back when it returns. Outside every call the frame has no slots,
+// so a slot number is checked with one comparison.
+struct Stapel {
+    Rahmen oben{nullptr, 0, -1};
+    bool empty() const { return oben.slots == nullptr; }
+    const Rahmen& back() const { return oben; }
 };
 
 }  // namespace zebo

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "reca/builtins/tabellen.h"
+#include "reca/parser.h"
 #include "reca/reca.h"
 
 namespace zebo {

@@ -17,6 +17,7 @@
 #include "reca/builtins/tabellen.h"
 #include "reca/dienste/schreibdateien.h"
 #include "reca/ganzzahl.h"
+#include "reca/interpreter_intern.h"
 #include "reca/modul.h"
 #include "reca/parser.h"
 #include "reca/reca.h"
@@ -299,6 +300,7 @@ Fluss Reca::falsche_anw(const Anw* anw) {
     return fehlschlag(anw, 535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
 }
 
+// An if's condition is no number (511).
 Fluss Reca::bedingung_fehlt(const Anw* anw, uint32_t typ) {
     anw_fehlgeschlagen(anw, Anwfehler::bedingung, typ);
     typ_fehler(511, " typ fehler ", typ);

@@ -19,6 +19,9 @@ bool ist_zuweisung(const Term* t) {
 
 }  // namespace
 
+// A node failed: the first with a position is recorded; `text` says what went wrong there
+// (otherwise its kind says it). Also looks for a hint in the node's shape as the failure passes
+// outwards.
 void Reca::knoten_fehlgeschlagen(const Term* t, std::string text) {
     if (!t || t->ort == kKeinOrt) return;
     const std::string_view token = orte.token(t->ort);
@@ -50,6 +53,7 @@ void Reca::knoten_fehlgeschlagen(const Term* t, std::string text) {
     orte.merke(t->ort, std::move(text));
 }
 
+// `zahl`: the argument's number, the number of arguments, or the result's type.
 void Reca::aufruf_fehlgeschlagen(const Term* knoten, const Fun* f, Aufruffehler art,
                                  uint64_t zahl) {
     std::string t;
@@ -111,6 +115,7 @@ void Reca::ohne_wert(const Term* knoten, std::string_view name) {
     orte.merke(knoten->ort, std::move(text));
 }
 
+// The names of the program's own, for "gemeint: ...".
 std::vector<std::string_view> Reca::eigene_namen(bool nur_mit_wert) const {
     std::vector<std::string_view> v;
     for (const Fun& f : fun) v.push_back(f.name);
@@ -125,6 +130,7 @@ std::vector<std::string_view> Reca::eigene_namen(bool nur_mit_wert) const {
     return v;
 }
 
+// The lines that point at what failed while running, once, after the messages.
 void Reca::laufort_melden() {
     if (!orte.gemerkt() && !orte.hinweis_gemerkt()) return;
     std::string vorsatz;
@@ -149,6 +155,7 @@ void Reca::laufort_melden() {
     orte.vergiss();
 }
 
+// The lines that point at what failed while reading; 1.
 int Reca::programm_fehler() {
     std::ostream* m = zu_tief_ ? echte_meldungen_ : meldungen;
     if (m) orte.melde(*m);

@@ -9,9 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "reca/interpreter_intern.h"
 #include "reca/reca.h"
 
 namespace zebo {
+
+// The row of the builtin table of that name, or null.
+const Builtin* finde_builtin(std::string_view name);
+// The name under which a handler and selector appear in the table, for messages.
+std::string_view builtin_name(Handler oper, int64_t selektor);
 
 // The tokens of the lexer.
 enum TOK_TYP : int32_t {

@@ -6,10 +6,8 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <deque>
 #include <initializer_list>
-#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -19,9 +17,7 @@
 
 #include "base/argumente.h"
 #include "base/bruch.h"
-#include "base/rohpuffer.h"
 #include "reca/baum.h"
-#include "reca/fehlerort.h"
 #include "reca/lauf.h"
 #include "reca/vordefiniert.h"
 #include "reca/wert.h"
@@ -31,36 +27,16 @@ namespace zebo {
 // The source tag of the interpreter's messages.
 inline constexpr std::string_view kRecaQuelle = "src/reca";
 
-struct Mus;
-
-// How control goes on after a statement. Ordered: when several are raised, the larger one
-// decides (a return ends more than a break, a break more than a continue).
-enum class Fluss : uint8_t {
-    normal,   // on to the next statement
-    weiter,   // continue: the rest of the loop body (or of this input line) is skipped
-    abbruch,  // break: the loop (or the input loop) ends
-    zurueck,  // return: the function call (or the input loop) ends
-    fehler,   // failed, after its message
-};
-
 // One row of the builtin table: name, handler, selector.
 struct Builtin {
     std::string_view name;
     Handler oper;
     int64_t selektor;
 };
-const Builtin* finde_builtin(std::string_view name);
-// The name under which a handler and selector appear in the table, for messages.
-std::string_view builtin_name(Handler oper, int64_t selektor);
 
-// Which operands a builtin takes, for Reca::operanden.
-enum Stelle {
-    KEINE,         // neither
-    NUR_RECHTS,    // a right operand and no left one
-    NUR_LINKS,     // a left operand and no right one
-    BEIDE,         // both
-    RECHTS,        // a right operand, the left one optional
-};
+// Which operands a builtin takes, for Reca::operanden: none, only a right one, only a left one,
+// both, or a right one with the left one optional.
+enum Stelle { KEINE, NUR_RECHTS, NUR_LINKS, BEIDE, RECHTS };
 
 // A set of value types, for the operand checks of the builtins.
 struct Typen {
@@ -72,47 +48,21 @@ struct Typen {
 };
 inline constexpr Typen kZahlen{IZAHL, RZAHL, FZAHL, BOOL, BYTE};
 
-// The frame of one user-function call: its slots live in Reca's slot store.
-struct Rahmen {
-    Var* slots;
-    uint32_t anzahl;
-    int32_t fun;
-};
-
-// The frame of the innermost running call; each call keeps the frame around it in its own
-// machine frame and puts it back when it returns. Outside every call the frame has no slots,
-// so a slot number is checked with one comparison.
-struct Stapel {
-    Rahmen oben{nullptr, 0, -1};
-    bool empty() const { return oben.slots == nullptr; }
-    const Rahmen& back() const { return oben; }
-};
-
-class Parser;
-
 class Reca {
-    // The parser reads a program into this interpreter's arena and tables.
-    friend class Parser;
+    friend class Parser;  // reads a program into the arena and tables
 
 public:
     Reca();
     ~Reca();
 
     int berechne(Argumente* a);
-    // Parses the whole program into anw_seq (prolog, epilog and functions take effect while
-    // parsing); 0, or 1 after the message and the lines that point into the program, which
-    // name it `name` ("ss" for a program given on the command line). The text must live as
-    // long as this interpreter.
+    // Parses the whole program (the text must outlive the interpreter); 0, or 1 after the
+    // messages, which name it `name`.
     int lies_programm(const char* text, std::string_view name = "ss");
-
-    // Interpreter
     // Executes one statement: how control goes on after it, or Fluss::fehler after a message.
     Fluss work_anw(Anw* anw);
-    // Evaluates `term` into `ergebnis` (whatever it held is released first); 0, or 1 after a
-    // message. A null term gives NONE. A failed evaluation leaves NONE, never a value: the
-    // caller passes the failure on, and one that looks only at the type sees a wrong one.
-    // Integer literals and integer variables are read and operators and user functions called
-    // here; everything else goes to knoten_wert.
+    // Evaluates `term` into `ergebnis` (released first; a null term gives NONE); 0, or 1 after a
+    // message, leaving NONE: a failed evaluation is never a value.
     [[gnu::always_inline]] int wert(Term* term, Wert* ergebnis) {
         if (__builtin_expect(term != nullptr, 1)) {
             if (term->typ == VARIABLE) {
@@ -124,9 +74,7 @@ public:
                 *ergebnis = term->wert;
                 return 0;
             } else if (term->typ == OPERATOR) {
-                // No depth check here: operators nest only as deep as the program text (the
-                // parser bounds that); runaway recursion passes through calls, which are
-                // checked.
+                // No depth check: the parser bounds the nesting; recursion goes through calls.
                 ergebnis->leere();
                 if (__builtin_expect(
                         term->oper(*this, term->izahl, term->links, term->rechts, ergebnis), 0))
@@ -167,26 +115,20 @@ public:
     // Reports an overflow of "+" or "-" and leaves LLONG_MAX.
     [[gnu::cold, gnu::noinline]] int ueberlauf(int64_t a, int64_t b, bool minus, int64_t* out);
     int mal_mitpruef(int64_t a, int64_t b, int64_t* out) {
-        // Products whose magnitude fits are the common case; the rest (LLONG_MIN among them)
-        // goes the exact way with its report.
+        // Fitting products are the common case; the rest (LLONG_MIN too) goes the exact way.
         if (!__builtin_mul_overflow(a, b, out) && *out != INT64_MIN) return 0;
         return mal_genau(a, b, out);
     }
     [[gnu::noinline]] int mal_genau(int64_t a, int64_t b, int64_t* out);
 
-    // Operand checks shared by the builtins, each writing the builtin's own message:
-    //   if (operanden(links, rechts, NUR_RECHTS, 4687, " fehler bei wochentag\n")) return 1;
-    //   Wert r;
-    //   if (operand(rechts, &r, {IZAHL, TEXT}, 4691, " fehler bei wochentag\n")) return 1;
-    // operanden asks only whether an operand is there; fehlt also counts an empty term
-    // ("clock()") as absent.
+    // Operand checks shared by the builtins, each writing the builtin's own message (nr, text).
+    // operanden asks only whether the operands are there; fehlt counts "clock()" as absent.
     static bool fehlt(const Term* t) { return !t || t->typ == NONE; }
     int operanden(const Term* links, const Term* rechts, Stelle soll, int nr,
                   std::string_view text);
     // Evaluates t into *w and checks its type; a failed evaluation is the same message.
     int operand(Term* t, Wert* w, Typen typen, int nr, std::string_view text);
-    // The variable an operand names (the operand is not evaluated); null after the message
-    // when it names none.
+    // The variable an operand names, unevaluated; null after the message when it names none.
     Var* benannte_variable(Term* t, int nr, std::string_view text);
 
     std::ostream* meldungen = nullptr;
@@ -202,63 +144,40 @@ public:
     size_t anzahl_funktionen() const { return fun.size(); }
     const Anw* prolog_anw() const { return prolog; }
     const Anw* epilog_anw() const { return epilog; }
-    // The step budget: a fuzzed program must end. Every statement is a step, and so is every
-    // round of a loop inside a builtin; negative: no bound (the default).
+    // The step budget (a fuzzed program must end): a step per statement and per round of a
+    // builtin's loop; negative: no bound.
     void setze_schritte(int64_t n) { schritte = n; }
-    // Counts one step: 0, or 1 after the message when the budget is spent.
-    int schritt() {
-        if (__builtin_expect(schritte < 0, 1)) return 0;
-        if (schritte == 0) return fehler(537, " Schrittbudget erschoepft, Abbruch\n");
-        --schritte;
-        return 0;
-    }
-    // Counts n steps at once, for a loop whose rounds do plain work; as schritt.
+    // Counts one step, or n at once for a loop whose rounds do plain work: 0, or 1 after the
+    // message when the budget does not reach that far.
+    int schritt() { return schritte_zaehlen(1); }
     int schritte_zaehlen(uint64_t n) {
-        if (__builtin_expect(schritte < 0, 1)) return 0;
-        if (static_cast<uint64_t>(schritte) < n) {
-            schritte = 0;
-            return schritt();
-        }
-        schritte -= static_cast<int64_t>(n);
-        return 0;
+        return __builtin_expect(schritte < 0, 1) ? 0 : schritte_abziehen(n);
     }
     // At the start of such a builtin: 1 after the message when the run is shielded, else 0.
     int abgeschirmt(int nr);
-    // Appends a global variable (the lexer and the scan patterns do, while parsing); a named
-    // one is found again by finde_globale.
+    // Appends a global variable while parsing; a named one is found again by finde_globale.
     Var& neue_globale(std::string_view name = {});
-    // The slot of the global variable of that name, or -1.
-    int64_t finde_globale(const std::string& name) const {
-        auto it = globale_namen_.find(name);
-        return it == globale_namen_.end() ? -1 : it->second;
-    }
-    // The index of the user function of that name, or -1; a new one is appended by neue_fun.
-    int64_t finde_fun(const std::string& name) const {
-        auto it = fun_namen_.find(name);
-        return it == fun_namen_.end() ? -1 : it->second;
-    }
+    // The slot of the global variable, or the index of the user function, of that name; -1.
+    int64_t finde_globale(const std::string& name) const;
+    int64_t finde_fun(const std::string& name) const;
     Fun& neue_fun(const std::string& name);
 
-    // Arena of the program: nodes, statements, patterns and character sets live as long as
-    // the interpreter object and never move.
+    // The program's arena: its nodes and statements live as long as the interpreter, unmoved.
     Term* neuer_term();
     Anw* neue_anw();
 
-    // The variable a VARIABLE node addresses, or null after a message (a local slot that the
-    // current frame does not have).
+    // The variable a VARIABLE node addresses, or null after a message.
     Var* variable(const Term* knoten);
     // The name of a variable for messages (frame slots are named by their function).
     std::string_view name_von(const Var* v) const;
 
-    // The variable of a VARIABLE node that needs no checks beyond its slot (not one of the
-    // computed specials), or null.
+    // The variable of a VARIABLE node that is no computed special, or null.
     Var* schneller_slot(const Term* knoten) const {
         const uint64_t slot = static_cast<uint64_t>(knoten->izahl);
         if (knoten->lokal) return slot < stapel.oben.anzahl ? &stapel.oben.slots[slot] : nullptr;
         return slot - SLOT_TAG >= kBerechnete && slot < globale_.size() ? globale_[slot] : nullptr;
     }
-    // The integer of an integer literal or of a variable that holds an IZAHL, read where it
-    // stands; null for any other term, which must be evaluated.
+    // The integer of an integer literal or IZAHL variable, where it stands; else null.
     const int64_t* ganzzahl(const Term* t) const {
         if (t->typ == VARIABLE) {
             const Var* v = schneller_slot(t);
@@ -272,9 +191,8 @@ public:
     int lies_variable(const Term* knoten, Wert* e) {
         return variable_direkt(knoten, e) ? 0 : variable_lesen(knoten, e);
     }
-    // The common cases of reading a variable: integers and truth values as integers, texts,
-    // text vectors and tables shared as they are (aus_var). False, with *e untouched, for the
-    // rest, the computed specials and the messages, which variable_lesen reads.
+    // Integers, truth values (as integers), texts, text vectors and tables; false, with *e
+    // untouched, for the rest, which variable_lesen reads.
     bool variable_direkt(const Term* knoten, Wert* e) const {
         const Var* v = schneller_slot(knoten);
         if (!v) return false;
@@ -291,7 +209,6 @@ public:
     }
 
 private:
-    // Run state.
     Programmorte orte;    // the program's texts, and where reading or running it failed
     Stapel stapel;        // the frame of the innermost running call
     std::deque<Fun> fun;  // a call node keeps the address of its function
@@ -304,6 +221,7 @@ private:
     std::vector<Anw*> anw_seq;
     std::vector<Var*> globale_;  // the entries of `var`, indexed without the deque's arithmetic
     int64_t schritte = -1;       // see schritt()
+    [[gnu::noinline]] int schritte_abziehen(uint64_t n);
 
     // A call of a user function, with the depth check; the result into *ergebnis.
     int aufruf(Term* knoten, Wert* ergebnis);
@@ -318,12 +236,10 @@ private:
     // A statement failed because what it evaluated failed (where that was is recorded).
     [[gnu::cold, gnu::noinline]] Fluss fehlschlag(int nr, std::string_view text);
     enum class Anwfehler : uint8_t { keiner, bedingung, rueckgabe, status, speicher };
-    // A statement failed by itself: its message, and where it stands unless a failure inside
-    // it was recorded (reca/laufort.cpp); `art` and `typ` say what went wrong in it.
+    // A statement failed by itself: its message, and where it stands (reca/laufort.cpp).
     [[gnu::cold, gnu::noinline]] Fluss fehlschlag(const Anw* anw, int nr, std::string_view text,
                                                   Anwfehler art = Anwfehler::keiner,
                                                   uint32_t typ = 0);
-    // An if's condition is no number (511).
     [[gnu::cold, gnu::noinline]] Fluss bedingung_fehlt(const Anw* anw, uint32_t typ);
     [[gnu::cold, gnu::noinline]] Fluss falsche_anw(const Anw* anw);
     [[gnu::noinline]] Fluss schleife(Anw* anw);
@@ -335,43 +251,22 @@ private:
     int dialog();
     int budget_erschoepft();
 
-    // Where running failed (reca/laufort.cpp): a node or a statement, the first with a
-    // position; `text` says what went wrong there (otherwise its kind says it). Also looks for
-    // a hint in the node's shape as the failure passes outwards.
+    // Where running failed (reca/laufort.cpp): a node, a call or a statement.
     [[gnu::cold, gnu::noinline]] void knoten_fehlgeschlagen(const Term* t, std::string text = {});
     enum class Aufruffehler : uint8_t { zu_tief, argument, anzahl, ohne_rumpf, ergebnis };
-    // `zahl`: the argument's number, the number of arguments, or the result's type.
     [[gnu::cold, gnu::noinline]] void aufruf_fehlgeschlagen(const Term* knoten, const Fun* f,
                                                             Aufruffehler art, uint64_t zahl);
     [[gnu::cold, gnu::noinline]] void anw_fehlgeschlagen(const Anw* a,
                                                          Anwfehler art = Anwfehler::keiner,
                                                          uint32_t typ = 0);
     [[gnu::cold, gnu::noinline]] void ohne_wert(const Term* knoten, std::string_view name);
-    // The lines that point at what failed while running, once, after the messages.
     void laufort_melden();
-    // The lines that point at what failed while reading; 1.
     int programm_fehler();
-    // The names of the program's own, for "gemeint: ...".
     std::vector<std::string_view> eigene_namen(bool nur_mit_wert) const;
-    // Slots for a frame of n variables; they never move while the frame lives.
-    Var* neue_slots(uint32_t n) {
-        if (n <= static_cast<size_t>(slot_ende_ - slot_frei_)) {
-            Var* p = slot_frei_;
-            slot_frei_ += n;
-            return p;
-        }
-        return neue_slots_block(n);
-    }
+    // The frame slots and the guard against runaway nesting (reca/interpreter_intern.h).
+    Var* neue_slots(uint32_t n);
     Var* neue_slots_block(uint32_t n);
-
-    // The guard against runaway nesting: a counter and the depth of the machine stack.
-    // True (after a message) when the nesting has grown too deep.
-    bool zu_tief(int nr) {
-        const uintptr_t hier = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-        if (__builtin_expect(hier >= stapel_limit_ && tiefe_ <= kMaxTiefe && !zu_tief_, 1))
-            return false;
-        return zu_tief_melden(nr);
-    }
+    bool zu_tief(int nr);
     bool zu_tief_melden(int nr);
     // The messages of the evaluation's rare paths, kept out of the hot functions.
     [[gnu::cold, gnu::noinline]] int fehler(int nr, std::string_view text);
@@ -386,8 +281,7 @@ private:
     std::deque<Anw> anws_;
     std::deque<std::vector<Mus>> muster_;
     std::deque<std::array<bool, 256>> mengen_;
-    // Blocks of frame slots, reused from call to call: the free slots of the current block
-    // run from slot_frei_ to slot_ende_ (both null before the first call).
+    // Blocks of frame slots, reused from call to call; the current block's free slots.
     std::vector<std::unique_ptr<Var[]>> slot_bloecke_;
     std::vector<size_t> slot_groessen_;
     size_t slot_block_ = 0;
@@ -398,9 +292,7 @@ private:
     bool zu_tief_ = false;
     std::ostream* echte_meldungen_ = nullptr;
     size_t alte_grenze_ = 0;
-    // The main statement, prolog or epilog running (for a failure that names no node).
-    const Anw* laufende_ = nullptr;
-    // The run's outside world.
+    const Anw* laufende_ = nullptr;  // the statement running, for a failure naming no node
     Lauf lauf_;
 };
 

@@ -50,6 +50,27 @@ Var& Reca::neue_globale(std::string_view name) {
     return v;
 }
 
+// The budget is bounded: the steps come off it, or it is spent.
+int Reca::schritte_abziehen(uint64_t n) {
+    if (static_cast<uint64_t>(schritte) < n) {
+        schritte = 0;
+        return fehler(537, " Schrittbudget erschoepft, Abbruch\n");
+    }
+    schritte -= static_cast<int64_t>(n);
+    return 0;
+}
+
+int64_t Reca::finde_globale(const std::string& name) const {
+    auto it = globale_namen_.find(name);
+    return it == globale_namen_.end() ? -1 : it->second;
+}
+
+// A new function is appended by neue_fun.
+int64_t Reca::finde_fun(const std::string& name) const {
+    auto it = fun_namen_.find(name);
+    return it == fun_namen_.end() ? -1 : it->second;
+}
+
 Fun& Reca::neue_fun(const std::string& name) {
     fun_namen_.emplace(name, static_cast<int64_t>(fun.size()));
     Fun& f = fun.emplace_back();

@@ -21,6 +21,7 @@
 
 #include "reca/dienste/geturl.h"
 #include "reca/modul.h"
+#include "reca/parser.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
