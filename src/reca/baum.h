@@ -24,17 +24,17 @@ struct Term;
 // leaves the selector unnamed.
 using Handler = int (*)(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* ergebnis);
 
-// The kinds of statement.
-enum AnwTyp : int32_t {
-    ANW_TERM = 0,
-    ANW_BLOCK = 1,
-    ANW_FOR = 2,
-    ANW_IF = 3,
-    ANW_CONTINUE = 4,
-    ANW_BREAK = 5,
-    ANW_RETURN = 6,
-    ANW_FUNCTION = 7,
-    ANW_LEER = 9,
+// The kinds of statement (a function definition takes effect while parsing and leaves none);
+// the numbers appear in the message of a statement of no known kind.
+enum class AnwTyp : int32_t {
+    term = 0,      // an expression
+    block = 1,     // { ... }
+    schleife = 2,  // for
+    wenn = 3,      // if, with its else in `rechts`
+    weiter = 4,    // continue
+    abbruch = 5,   // break
+    zurueck = 6,   // return
+    leer = 9,      // ;
 };
 
 // A node of an expression tree: an operator or builtin with its operands, a variable
@@ -75,7 +75,7 @@ inline std::vector<Term>* Wert::termlist() const {
 }
 
 struct Anw {
-    int32_t typ = ANW_LEER;
+    AnwTyp typ = AnwTyp::leer;
     uint32_t ort = kKeinOrt;  // where the statement begins (reca/fehlerort.h)
     std::vector<Anw*> block;
     Anw* links = nullptr;

@@ -38,7 +38,7 @@ int Reca::dialog() {
                 meldungen = m;
                 zu_tief_ = false;  // a line nested too deep is taken word by word as well
                 ueberspringe(&c);
-                if (r == 0 && anw->typ == ANW_TERM && *c == '\0') {
+                if (r == 0 && anw->typ == AnwTyp::term && *c == '\0') {
                     ganze_zeile = anw;
                     break;
                 }
@@ -62,7 +62,7 @@ int Reca::dialog() {
                 woerter.pop_front();
                 const char* c = wort.c_str();
                 anw = neue_anw();
-                if (Parser(*this).get_anw(&c, anw) != 0 || anw->typ != ANW_TERM) {
+                if (Parser(*this).get_anw(&c, anw) != 0 || anw->typ != AnwTyp::term) {
                     if (zu_tief_) {  // nested too deep: no term either, the session goes on
                         meldungen = echte_meldungen_;
                         zu_tief_ = false;

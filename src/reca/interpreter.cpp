@@ -289,15 +289,15 @@ inline Fluss Reca::anw_term(Anw* anw) {
 // directly, each counted as work_anw counts it; the rest through work_anw.
 inline Fluss Reca::anw(Anw* a) {
     switch (a->typ) {
-        case ANW_TERM: return anw_term(a);
-        case ANW_IF: return schritt() ? Fluss::fehler : anw_if(a);
-        case ANW_RETURN: return schritt() ? Fluss::fehler : anw_return(a);
+        case AnwTyp::term: return anw_term(a);
+        case AnwTyp::wenn: return schritt() ? Fluss::fehler : anw_if(a);
+        case AnwTyp::zurueck: return schritt() ? Fluss::fehler : anw_return(a);
         default: return work_anw(a);
     }
 }
 
 Fluss Reca::falsche_anw(const Anw* anw) {
-    return fehlschlag(anw, 535, " anw_typ fehler " + std::to_string(anw->typ) + " \n");
+    return fehlschlag(anw, 535, " anw_typ fehler " + std::to_string(static_cast<int32_t>(anw->typ)) + " \n");
 }
 
 // An if's condition is no number (511).
@@ -424,13 +424,13 @@ inline Fluss Reca::anw_return(Anw* anw) {
 Fluss Reca::work_anw(Anw* anw) {
     if (schritt()) return Fluss::fehler;
     switch (anw->typ) {
-        case ANW_LEER: return Fluss::normal;
-        case ANW_CONTINUE: return Fluss::weiter;
-        case ANW_BREAK: return Fluss::abbruch;
-        case ANW_TERM: return anw_term(anw);
-        case ANW_IF: return anw_if(anw);
-        case ANW_FOR: return schleife(anw);
-        case ANW_BLOCK: {
+        case AnwTyp::leer: return Fluss::normal;
+        case AnwTyp::weiter: return Fluss::weiter;
+        case AnwTyp::abbruch: return Fluss::abbruch;
+        case AnwTyp::term: return anw_term(anw);
+        case AnwTyp::wenn: return anw_if(anw);
+        case AnwTyp::schleife: return schleife(anw);
+        case AnwTyp::block: {
             Fluss f = Fluss::normal;
             for (Anw* a : anw->block) {
                 f = this->anw(a);
@@ -440,8 +440,7 @@ Fluss Reca::work_anw(Anw* anw) {
             }
             return f;
         }
-        case ANW_RETURN: return anw_return(anw);
-        default: break;
+        case AnwTyp::zurueck: return anw_return(anw);
     }
     return falsche_anw(anw);
 }

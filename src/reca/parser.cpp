@@ -64,7 +64,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
     anw->ort = tok.ort;
     switch (tok.typ) {
         case TOK_ENDE: return 2;
-        case TOK_SEMIKOLON: anw->typ = ANW_LEER; return 0;
+        case TOK_SEMIKOLON: anw->typ = AnwTyp::leer; return 0;
         case TOK_SCHWEIF_ZU:
             merke(tok.ort, "'}' ohne passendes '{'");
             return melde(r_.meldungen, kRecaQuelle, 915, " unerwartetes Zeichen '}' \n");
@@ -78,7 +78,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
             merke(t.ort, erwartet("'(' nach if", t));
             return melde(r_.meldungen, kRecaQuelle, 728, " fehler\n");
         }
-        anw->typ = ANW_IF;
+        anw->typ = AnwTyp::wenn;
         anw->term = r_.neuer_term();
         klammer_ = &t;
         if (get_einf_anw(cursor, anw->term, &ende))
@@ -111,7 +111,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
             merke(t.ort, erwartet("'(' nach for", t));
             return melde(r_.meldungen, kRecaQuelle, 767, " fehler\n");
         }
-        anw->typ = ANW_FOR;
+        anw->typ = AnwTyp::schleife;
         anw->init = r_.neuer_term();
         anw->term = r_.neuer_term();
         anw->schritt = r_.neuer_term();
@@ -251,7 +251,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
             merke(t.ort, erwartet("';' nach " + tok.text, t));
             return melde(r_.meldungen, kRecaQuelle, weiter ? 947 : 953, " fehler\n");
         }
-        anw->typ = weiter ? ANW_CONTINUE : ANW_BREAK;
+        anw->typ = weiter ? AnwTyp::weiter : AnwTyp::abbruch;
         return 0;
     }
     if (ist_wort(tok, "return")) {
@@ -262,12 +262,12 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
             merke(ende_.ort, "')' ohne passendes '('");
             return melde(r_.meldungen, kRecaQuelle, 965, " kein semikolon\n");
         }
-        anw->typ = ANW_RETURN;
+        anw->typ = AnwTyp::zurueck;
         anw->term = t->typ == NONE ? nullptr : t;
         return 0;
     }
     *cursor = start;
-    anw->typ = ANW_TERM;
+    anw->typ = AnwTyp::term;
     anw->term = r_.neuer_term();
     if (get_einf_anw(cursor, anw->term, &ende))
         return melde(r_.meldungen, kRecaQuelle, 977, " fehler\n");
@@ -280,7 +280,7 @@ int Parser::get_anw_innen(const char** cursor, Anw* anw) {
 }
 
 int Parser::block_lesen(const char** cursor, Anw* anw, const char* start) {
-    anw->typ = ANW_BLOCK;
+    anw->typ = AnwTyp::block;
     for (;;) {
         const char* vor = *cursor;
         Tok t;

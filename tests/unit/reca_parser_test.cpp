@@ -94,7 +94,7 @@ struct Zerleger {
             int e = ps.get_anw(&c, a);
             if (e == 1) return "FEHLER";
             if (e == 2) return s;
-            if (e == 0 && a->typ == ANW_TERM) s = baum(r, a->term);
+            if (e == 0 && a->typ == AnwTyp::term) s = baum(r, a->term);
         }
     }
 };
@@ -193,16 +193,16 @@ TEST(RecaParser, Anweisungen) {
     const char* c = "if (x) a=1; else a=2; for(;;) break; { a = 1 } b = 2; x = 1";
     Anw a, f, blk, letzt;
     ASSERT_EQ(p.ps.get_anw(&c, &a), 0);
-    EXPECT_EQ(a.typ, ANW_IF);
+    EXPECT_EQ(a.typ, AnwTyp::wenn);
     ASSERT_NE(a.rechts, nullptr);
-    EXPECT_EQ(a.rechts->typ, ANW_TERM);
+    EXPECT_EQ(a.rechts->typ, AnwTyp::term);
     ASSERT_EQ(p.ps.get_anw(&c, &f), 0);
-    EXPECT_EQ(f.typ, ANW_FOR);
+    EXPECT_EQ(f.typ, AnwTyp::schleife);
     EXPECT_EQ(f.term->typ, NONE);
-    EXPECT_EQ(f.links->typ, ANW_BREAK);
+    EXPECT_EQ(f.links->typ, AnwTyp::abbruch);
     // The "}" ends "a = 1"; the block goes on to the end of the text.
     ASSERT_EQ(p.ps.get_anw(&c, &blk), 0);
-    EXPECT_EQ(blk.typ, ANW_BLOCK);
+    EXPECT_EQ(blk.typ, AnwTyp::block);
     EXPECT_EQ(blk.block.size(), 3u);
     EXPECT_EQ(p.ps.get_anw(&c, &letzt), 2);
 
@@ -226,7 +226,7 @@ TEST(RecaParser, Deklarationen) {
     EXPECT_NE(p.r.epilog_anw(), nullptr);
     EXPECT_EQ(p.r.funktion(0).rumpf, nullptr);
     ASSERT_EQ(p.ps.get_anw(&c, &a), 0);
-    EXPECT_EQ(a.typ, ANW_RETURN);
+    EXPECT_EQ(a.typ, AnwTyp::zurueck);
     EXPECT_EQ(a.term, nullptr);
 }
 
