@@ -288,9 +288,13 @@ private:
     // The condition of an if or a loop when it is an integer comparison (reca/ganzzahl.h).
     bool ganzzahl_bedingung(const Term* t, int64_t* b) const;
     Fluss anw_if(Anw* anw);
-    Fluss anw_return(Anw* anw);
+    Fluss anw_zurueck(Anw* anw);
+    [[gnu::noinline]] Fluss anw_return(Anw* anw);
     Fluss anw_term(Anw* anw);
     Fluss anw(Anw* a);
+    // The statements of a block, and a function body run by its call.
+    Fluss block(Anw* anw);
+    Fluss rumpf(Anw* anw);
     // A statement failed because what it evaluated failed (where that was is recorded).
     [[gnu::cold, gnu::noinline]] Fluss fehlschlag(int nr, std::string_view text);
     enum class Anwfehler : uint8_t { keiner, bedingung, rueckgabe, status, speicher };
@@ -339,6 +343,7 @@ private:
         return neue_slots_block(n);
     }
     Var* neue_slots_block(uint32_t n);
+    [[gnu::cold, gnu::noinline]] void slots_zurueck(size_t block);
 
     // The guard against runaway nesting: a counter and the depth of the machine stack.
     // True (after a message) when the nesting has grown too deep.
