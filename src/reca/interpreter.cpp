@@ -167,14 +167,30 @@ Var* Reca::neue_slots_block(uint32_t n) {
     }
 }
 
+// The block a frame had left when it opened another one is current again; no block is
+// current before the first call.
+void Reca::slots_zurueck(size_t block) {
+    slot_block_ = block;
+    slot_ende_ = slot_frei_ ? slot_bloecke_[block].get() + slot_groessen_[block] : nullptr;
+}
+
 namespace {
 
-// Where the slot store stood before a frame took its slots.
+// Where the slot store stood before a frame took its slots. A frame that found room in the
+// current block gives its slots back by moving the free pointer; one that had to open
+// another block (or the first) puts the block back too.
 struct SlotMarke {
     size_t block;
     Var* frei;
-    Var* ende;
 };
+
+// Evaluates `t` into `w`, which holds nothing (a slot of a new frame): an operator, the
+// usual argument and result of a recursion, writes there without the way through wert, and
+// its handler finds the NONE it expects.
+[[gnu::always_inline]] inline int in_leeres(Reca& r, Term* t, Wert* w) {
+    if (t->typ != OPERATOR) return r.wert(t, w);
+    return t->oper(r, t->izahl, t->links, t->rechts, w) ? r.operator_fehlgeschlagen(t, w) : 0;
+}
 
 constexpr uint64_t typen(std::initializer_list<uint32_t> l) {
     uint64_t b = 0;
@@ -221,49 +237,56 @@ int Reca::aufruf(Term* knoten, Wert* e) {
     ++tiefe_;
     // The arguments are evaluated in the caller's frame into the slots of the new one, which
     // no nested call can take: slots are handed out and returned last in, first out.
-    const SlotMarke vorher{slot_block_, slot_frei_, slot_ende_};
+    const SlotMarke vorher{slot_block_, slot_frei_};
     Var* slots = neue_slots(anzahl);
-    auto raeume = [&]() {
-        for (uint32_t i = 0; i < anzahl; ++i) slots[i].leere();
-        slot_block_ = vorher.block;
+    // Empties the frame's slots from `von` on (those before it hold nothing) and gives them
+    // back.
+    auto raeume = [&](uint32_t von) {
+        for (Var *v = slots + von, *ende = slots + anzahl; v != ende; ++v) v->leere();
         slot_frei_ = vorher.frei;
-        slot_ende_ = vorher.ende;
+        if (__builtin_expect(slots != vorher.frei, 0)) slots_zurueck(vorher.block);
         --tiefe_;
     };
     for (size_t i = 0; i < n; ++i) {
         // Straight into the parameter's slot, which holds nothing yet.
         Wert& w = slots[i + 1].wert;
-        if (wert(const_cast<Term*>(&(*args)[i]), &w) || !in(kUebergebbar, w.typ)) {
+        const int falsch = in_leeres(*this, const_cast<Term*>(&(*args)[i]), &w);
+        if (__builtin_expect(!falsch && w.typ == IZAHL, 1)) continue;
+        if (falsch || !in(kUebergebbar, w.typ)) {
             const uint32_t typ = w.typ;
-            raeume();
+            raeume(0);
             aufruf_fehlgeschlagen(knoten, f, Aufruffehler::argument, i + 1);
             return typ_fehler(654, " term hat ungueltigen typ", typ);
         }
         if (w.typ == BOOL) w.izahl = w.izahl != 0;
     }
     if (__builtin_expect(n != f->anz, 0)) {
-        raeume();
+        raeume(0);
         aufruf_fehlgeschlagen(knoten, f, Aufruffehler::anzahl, n);
         *meldungen << "function " << f->name << " definiert mit " << f->anz << " Argumenten"
                    << "\n        aber aufgerufen mit " << n << " Argumenten\n";
         return 1;
     }
     if (__builtin_expect(!f->rumpf, 0)) {
-        raeume();
+        raeume(0);
         aufruf_fehlgeschlagen(knoten, f, Aufruffehler::ohne_rumpf, 0);
         return melde(meldungen, kRecaQuelle, 655,
                      " function " + f->name + " ist deklariert, aber nicht definiert\n");
     }
     const Rahmen aussen = stapel.oben;
     stapel.oben = Rahmen{slots, anzahl, static_cast<int32_t>(knoten->izahl)};
-    const bool fehlgeschlagen = work_anw(f->rumpf) == Fluss::fehler;
+    const bool fehlgeschlagen = rumpf(f->rumpf) == Fluss::fehler;
     stapel.oben = aussen;
     Wert& slot0 = slots[0].wert;
+    if (__builtin_expect(!fehlgeschlagen && slot0.typ == IZAHL, 1)) {
+        e->setze_izahl(slot0.izahl);
+        slot0.typ = NONE;  // an integer holds nothing to release
+        raeume(1);
+        return 0;
+    }
     int ergebnis = 0;
     if (fehlgeschlagen)
         ergebnis = 1;
-    else if (slot0.typ == IZAHL)
-        e->setze_izahl(slot0.izahl);
     else if (in(kErgebnis, slot0.typ))
         *e = std::move(slot0);
     else if (var_typ(slot0.typ) == VNONE)  // no value for a variable: none for the caller
@@ -272,7 +295,7 @@ int Reca::aufruf(Term* knoten, Wert* e) {
         aufruf_fehlgeschlagen(knoten, f, Aufruffehler::ergebnis, slot0.typ);
         ergebnis = melde(meldungen, kRecaQuelle, 691, " ungueltiger typ\n");
     }
-    raeume();
+    raeume(0);
     return ergebnis;
 }
 
@@ -287,13 +310,30 @@ inline Fluss Reca::anw_term(Anw* anw) {
 
 // A statement of a block: expressions, ifs and returns (what a function body is made of)
 // directly, each counted as work_anw counts it; the rest through work_anw.
-inline Fluss Reca::anw(Anw* a) {
+[[gnu::always_inline]] inline Fluss Reca::anw(Anw* a) {
     switch (a->typ) {
         case AnwTyp::term: return anw_term(a);
         case AnwTyp::wenn: return schritt() ? Fluss::fehler : anw_if(a);
-        case AnwTyp::zurueck: return schritt() ? Fluss::fehler : anw_return(a);
+        case AnwTyp::zurueck: return schritt() ? Fluss::fehler : anw_zurueck(a);
         default: return work_anw(a);
     }
+}
+
+inline Fluss Reca::block(Anw* anw) {
+    Fluss f = Fluss::normal;
+    for (Anw* a : anw->block) {
+        f = this->anw(a);
+        if (f == Fluss::normal) continue;
+        if (f == Fluss::fehler) fehler(466, " fehler\n");
+        break;
+    }
+    return f;
+}
+
+// A function body, whose block runs here: a call saves the way through work_anw's switch.
+inline Fluss Reca::rumpf(Anw* anw) {
+    if (anw->typ != AnwTyp::block) return work_anw(anw);
+    return schritt() ? Fluss::fehler : block(anw);
 }
 
 Fluss Reca::falsche_anw(const Anw* anw) {
@@ -387,15 +427,27 @@ inline Fluss Reca::anw_if(Anw* anw) {
     return f;
 }
 
-inline Fluss Reca::anw_return(Anw* anw) {
-    if (!stapel.empty()) {
-        // Straight into the result slot of the call, which no program text names.
-        Wert& w = stapel.oben.slots[0].wert;
-        if (!anw->term)
-            w.setze_izahl(0);
-        else if (wert(anw->term, &w))
+// A return: inside a call straight into the result slot of the call, which no program text
+// names, inline where it gives an integer; the rest through anw_return.
+[[gnu::always_inline]] inline Fluss Reca::anw_zurueck(Anw* anw) {
+    if (__builtin_expect(!stapel.empty() && anw->term, 1)) {
+        Wert& w = stapel.oben.slots[0].wert;  // empty: one return per call writes it
+        if (in_leeres(*this, anw->term, &w))
             return fehlschlag(399, " fehler in work_anw bei return bei wert\n");
         if (__builtin_expect(w.typ == IZAHL, 1)) return Fluss::zurueck;
+    }
+    return anw_return(anw);
+}
+
+// A return without a value, one outside every call (the run's status), or one whose value is
+// not an integer (already in the result slot).
+Fluss Reca::anw_return(Anw* anw) {
+    if (!stapel.empty()) {
+        Wert& w = stapel.oben.slots[0].wert;
+        if (!anw->term) {
+            w.setze_izahl(0);
+            return Fluss::zurueck;
+        }
         if (!in(kRueckgabe, w.typ)) {
             const uint32_t typ = w.typ;
             w.leere();
@@ -430,17 +482,8 @@ Fluss Reca::work_anw(Anw* anw) {
         case AnwTyp::term: return anw_term(anw);
         case AnwTyp::wenn: return anw_if(anw);
         case AnwTyp::schleife: return schleife(anw);
-        case AnwTyp::block: {
-            Fluss f = Fluss::normal;
-            for (Anw* a : anw->block) {
-                f = this->anw(a);
-                if (f == Fluss::normal) continue;
-                if (f == Fluss::fehler) fehler(466, " fehler\n");
-                break;
-            }
-            return f;
-        }
-        case AnwTyp::zurueck: return anw_return(anw);
+        case AnwTyp::block: return block(anw);
+        case AnwTyp::zurueck: return anw_zurueck(anw);
     }
     return falsche_anw(anw);
 }

@@ -230,9 +230,12 @@ private:
     // The condition of an if or a loop when it is an integer comparison (reca/ganzzahl.h).
     bool ganzzahl_bedingung(const Term* t, int64_t* b) const;
     Fluss anw_if(Anw* anw);
-    Fluss anw_return(Anw* anw);
+    Fluss anw_zurueck(Anw* anw);
+    [[gnu::noinline]] Fluss anw_return(Anw* anw);
     Fluss anw_term(Anw* anw);
     Fluss anw(Anw* a);
+    Fluss block(Anw* anw);  // the statements of a block
+    Fluss rumpf(Anw* anw);  // a function body, run by its call
     // A statement failed because what it evaluated failed (where that was is recorded).
     [[gnu::cold, gnu::noinline]] Fluss fehlschlag(int nr, std::string_view text);
     enum class Anwfehler : uint8_t { keiner, bedingung, rueckgabe, status, speicher };
@@ -240,11 +243,10 @@ private:
     [[gnu::cold, gnu::noinline]] Fluss fehlschlag(const Anw* anw, int nr, std::string_view text,
                                                   Anwfehler art = Anwfehler::keiner,
                                                   uint32_t typ = 0);
-    [[gnu::cold, gnu::noinline]] Fluss bedingung_fehlt(const Anw* anw, uint32_t typ);
-    [[gnu::cold, gnu::noinline]] Fluss falsche_anw(const Anw* anw);
+    [[gnu::cold, gnu::noinline]] Fluss bedingung_fehlt(const Anw* anw, uint32_t typ),
+        falsche_anw(const Anw* anw);
     [[gnu::noinline]] Fluss schleife(Anw* anw);
-    int lies_satz(int* ende);
-    int zeilen_schleife(Fluss prolog_fluss);
+    int lies_satz(int* ende), zeilen_schleife(Fluss prolog_fluss);
     int lauf(Argumente* a);
     bool liest_seine_ausgabe();
     void setze_stapel_limit();
@@ -266,17 +268,16 @@ private:
     // The frame slots and the guard against runaway nesting (reca/interpreter_intern.h).
     Var* neue_slots(uint32_t n);
     Var* neue_slots_block(uint32_t n);
-    bool zu_tief(int nr);
-    bool zu_tief_melden(int nr);
+    [[gnu::cold, gnu::noinline]] void slots_zurueck(size_t block);
+    bool zu_tief(int nr), zu_tief_melden(int nr);
     // The messages of the evaluation's rare paths, kept out of the hot functions.
-    [[gnu::cold, gnu::noinline]] int fehler(int nr, std::string_view text);
-    [[gnu::cold, gnu::noinline]] int typ_fehler(int nr, std::string_view text, uint32_t typ);
+    [[gnu::cold, gnu::noinline]] int fehler(int nr, std::string_view text),
+        typ_fehler(int nr, std::string_view text, uint32_t typ);
     [[gnu::cold, gnu::noinline]] int sondervariable(const Term* knoten, Wert* e);
     static constexpr int kMaxTiefe = 200000;
 
     // Names to slots and function indexes: a program with many names parses in linear time.
-    std::unordered_map<std::string, int64_t> globale_namen_;
-    std::unordered_map<std::string, int64_t> fun_namen_;
+    std::unordered_map<std::string, int64_t> globale_namen_, fun_namen_;
     std::deque<Term> terme_;
     std::deque<Anw> anws_;
     std::deque<std::vector<Mus>> muster_;
