@@ -26,7 +26,7 @@ extern const Meldungstabelle
     kConvertMeldungen, kHexdumpMeldungen, kRecstaMeldungen, kRecvglMeldungen,
     kSelectMeldungen, kSortMeldungen, kSortSchluesselMeldungen, kTrimMeldungen,
     kUtfstaMeldungen, kWortstaMeldungen, kWortvglMeldungen,
-    kKommandozeileMeldungen, kLaufMeldungen;
+    kKommandozeileMeldungen, kLaufMeldungen, kLogoMeldungen;
 // clang-format on
 }  // namespace zebo
 
@@ -69,7 +69,7 @@ const zebo::Meldungstabelle* const kTabellen[] = {
     &zebo::kRecstaMeldungen,   &zebo::kRecvglMeldungen,         &zebo::kSelectMeldungen,
     &zebo::kSortMeldungen,     &zebo::kSortSchluesselMeldungen, &zebo::kTrimMeldungen,
     &zebo::kUtfstaMeldungen,   &zebo::kWortstaMeldungen,        &zebo::kWortvglMeldungen,
-    &zebo::kKommandozeileMeldungen, &zebo::kLaufMeldungen,
+    &zebo::kKommandozeileMeldungen, &zebo::kLaufMeldungen,   &zebo::kLogoMeldungen,
 };
 
 // Sites where one tag and number stand for two texts on purpose: none at present. An entry

@@ -14,6 +14,48 @@
 #include "reca/werte.h"
 
 namespace zebo {
+
+// The turtle's refusals of a bad arc or piece are in the words of the drawing's own builtins.
+inline constexpr std::string_view kBogenArg = " svg_bogen arg fehler\n";
+inline constexpr std::string_view kStreckeArg = " logo_strecke arg fehler\n";
+inline constexpr std::string_view kGleisRechts = " gleisplus re_arg muss fzahl oder fvector sein\n";
+
+// clang-format off
+constexpr Meldetext kLogoTexte[] = {
+    {8401, " operanden fehler bei sign \n"},
+    {8402, " sign auswertungsfehler\n"},
+    {8403, " sign argument fehler\n"},
+    {8411, " logo_start fehler: Was soll linkes Argument?\n"},
+    {8412, "\n"},
+    {8413, " logo_start fehler: hoechstens drei Zahlen\n"},
+    {8414, " logo_start fehler: keine Zahl\n"},
+    {8421, " logo_strecke fehler\n"},
+    {8422, "\n"},
+    {8423, kStreckeArg},
+    {8424, kStreckeArg},
+    {8425, kStreckeArg},
+    {8426, " svg_strecke arg fehler\n"},
+    {8427, kStreckeArg},
+    {8428, " logo_strecke fehler: keine Zeichnung offen (zuerst svg_open)\n"},
+    {8431, kBogenArg},
+    {8432, "\n"},
+    {8433, kBogenArg},
+    {8434, kBogenArg},
+    {8435, kBogenArg},
+    {8436, kBogenArg},
+    {8437, " logo_bogen fehler: keine Zeichnung offen (zuerst svg_open)\n"},
+    {8441, " gleisbau braucht li+re arg\n"},
+    {8442, " gpleisbau li_arg keine Var\n"},
+    {8443, " gleisbau auswertungsfehler\n"},
+    {8444, kGleisRechts},
+    {8445, kGleisRechts},
+    {8446, kGleisRechts},
+    {8447, " gleisbau linksarg kein FVECTOR\n"},
+    {8448, " gleisbau linksarg hat keine 3 Elemente\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kLogoMeldungen{kRecaQuelle, kLogoTexte};
+
 namespace {
 
 template <class T>
@@ -32,7 +74,7 @@ struct Strich {
 
 // The optional stroke width (an empty place keeps STRICH) and colour that end the list of a
 // turtle piece, whose length the caller has checked.
-int lies_strich(Argleser& a, const Meldung& breite, const Meldung& farbe, Strich* s) {
+int lies_strich(Argleser& a, const Lesemeldung& breite, const Lesemeldung& farbe, Strich* s) {
     if (a.leer()) {
         a.uebergehe();
     } else if (!a.ende()) {
@@ -49,30 +91,27 @@ int lies_strich(Argleser& a, const Meldung& breite, const Meldung& farbe, Strich
 
 // sign: -1, 0 or 1 by the sign of a number.
 static int sign(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    if (links) return melde(reca.meldungen, kRecaQuelle, 8401, " operanden fehler bei sign \n");
+    if (links) return melde(reca, kLogoMeldungen[8401]);
     Wert r;
-    if (reca.wert(rechts, &r))
-        return melde(reca.meldungen, kRecaQuelle, 8402, " sign auswertungsfehler\n");
+    if (reca.wert(rechts, &r)) return melde(reca, kLogoMeldungen[8402]);
     switch (r.typ) {
         case IZAHL: e->setze_izahl(vorzeichen(r.izahl)); return 0;
         case FZAHL: e->setze_izahl(vorzeichen(r.fzahl)); return 0;
         case RZAHL:
             e->setze_izahl(vorzeichen(r.rzahl().zaehler) * vorzeichen(r.rzahl().nenner));
             return 0;
-        default: return melde(reca.meldungen, kRecaQuelle, 8403, " sign argument fehler\n");
+        default: return melde(reca, kLogoMeldungen[8403]);
     }
 }
 
 // logo_start: places the turtle; the list gives x, y and the heading, an empty place keeps
 // what stands there.
 static int logo_start(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    if (links)
-        return melde(reca, {8411, " logo_start fehler: Was soll linkes Argument?\n", W_TEXT});
+    if (links) return melde(reca, kLogoMeldungen[8411]);
     Argleser a(reca);
-    if (a.lies(rechts, {8412})) return 1;
+    if (a.lies(rechts, kLogoMeldungen[8412])) return 1;
     if (a.liste()) {
-        if (a.groesse() > 3)
-            return melde(reca, {8413, " logo_start fehler: hoechstens drei Zahlen\n", W_TEXT});
+        if (a.groesse() > 3) return melde(reca, kLogoMeldungen[8413]);
         // All read before any is stored: a failing list leaves the turtle where it was.
         double neu[3];
         bool da[3] = {false, false, false};
@@ -81,7 +120,7 @@ static int logo_start(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
                 a.uebergehe();
                 continue;
             }
-            if (a.zahl(&neu[i], {8414, " logo_start fehler: keine Zahl\n", W_TEXT})) return 1;
+            if (a.zahl(&neu[i], kLogoMeldungen[8414])) return 1;
             da[i] = true;
         }
         for (size_t i = 0; i < 3; ++i)
@@ -95,19 +134,19 @@ static int logo_start(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 // colour; the turtle moves to its end.
 static int logo_strecke(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Argleser a(reca);
-    if (a.nur_rechts(links, rechts, {8421, "logo_strecke", W_FEHLER}) || a.lies(rechts, {8422}))
+    if (a.nur_rechts(links, rechts, kLogoMeldungen[8421]) || a.lies(rechts, kLogoMeldungen[8422]))
         return 1;
     double laenge = 0;
     Strich strich;
     if (a.liste()) {
-        if (a.ende() || a.groesse() > 3) return melde(reca, {8423, "logo_strecke", W_ARG});
-        if (a.zahl(&laenge, {8424, "logo_strecke", W_ARG}) ||
-            lies_strich(a, {8425, "logo_strecke", W_ARG}, {8426, "svg_strecke", W_ARG}, &strich))
+        if (a.ende() || a.groesse() > 3) return melde(reca, kLogoMeldungen[8423]);
+        if (a.zahl(&laenge, kLogoMeldungen[8424]) ||
+            lies_strich(a, kLogoMeldungen[8425], kLogoMeldungen[8426], &strich))
             return 1;
     } else if (!als_zahl(a.wert(), &laenge)) {
-        return melde(reca, {8427, "logo_strecke", W_ARG});
+        return melde(reca, kLogoMeldungen[8427]);
     }
-    Text* t = offene_zeichnung(reca, 8428, "logo_strecke");
+    Text* t = offene_zeichnung(reca, kLogoMeldungen[8428]);
     if (!t) return 1;
     const Masse m(reca);
     const double x0 = var_zahl(reca.globale(SLOT_LOGO_X)), y0 = var_zahl(reca.globale(SLOT_LOGO_Y));
@@ -123,18 +162,17 @@ static int logo_strecke(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e)
 // logo_bogen: an arc of radius r through the angle phi (radians, positive to the left), with
 // an optional stroke width and colour; the turtle ends at the arc's end, turned by phi.
 static int logo_bogen(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    // All its refusals are in svg_bogen's words.
-    static constexpr std::string_view kWorte = "svg_bogen";
     Argleser a(reca);
-    if (a.nur_rechts(links, rechts, {8431, kWorte, W_ARG}) || a.lies(rechts, {8432})) return 1;
-    if (a.groesse() < 2 || a.groesse() > 4) return melde(reca, {8433, kWorte, W_ARG});
+    if (a.nur_rechts(links, rechts, kLogoMeldungen[8431]) || a.lies(rechts, kLogoMeldungen[8432]))
+        return 1;
+    if (a.groesse() < 2 || a.groesse() > 4) return melde(reca, kLogoMeldungen[8433]);
     double radius, phi;
     Strich strich;
-    static constexpr Meldung kZahl{8434, kWorte, W_ARG};
+    static constexpr Lesemeldung kZahl = kLogoMeldungen[8434];
     if (a.zahl(&radius, kZahl) || a.zahl(&phi, kZahl) ||
-        lies_strich(a, {8435, kWorte, W_ARG}, {8436, kWorte, W_ARG}, &strich))
+        lies_strich(a, kLogoMeldungen[8435], kLogoMeldungen[8436], &strich))
         return 1;
-    Text* t = offene_zeichnung(reca, 8437, "logo_bogen");
+    Text* t = offene_zeichnung(reca, kLogoMeldungen[8437]);
     if (!t) return 1;
     const Masse m(reca);
     const double x0 = var_zahl(reca.globale(SLOT_LOGO_X)), y0 = var_zahl(reca.globale(SLOT_LOGO_Y));
@@ -170,35 +208,31 @@ static int logo_bogen(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 // a number is a straight piece, a pair (r, phi) an arc of radius r through phi. Reached as
 // "track gleisbau step" and through "+=" and "-=" (which turns the step back).
 int gleisbau(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert*) {
-    static constexpr std::string_view kRechts = " gleisplus re_arg muss fzahl oder fvector sein\n";
     const bool zurueck = sel == 3;  // "-="
-    if (!links || reca.fehlt(rechts))
-        return melde(reca.meldungen, kRecaQuelle, 8441, " gleisbau braucht li+re arg\n");
+    if (!links || reca.fehlt(rechts)) return melde(reca, kLogoMeldungen[8441]);
     // Tracks are global variables only.
     if (links->typ != VARIABLE || links->lokal || links->izahl < 0 ||
         static_cast<size_t>(links->izahl) >= reca.anzahl_globale())
-        return melde(reca.meldungen, kRecaQuelle, 8442, " gpleisbau li_arg keine Var\n");
+        return melde(reca, kLogoMeldungen[8442]);
     Argleser a(reca);
-    if (a.lies(rechts, {8443, " gleisbau auswertungsfehler\n", W_TEXT})) return 1;
+    if (a.lies(rechts, kLogoMeldungen[8443])) return 1;
     const Wert& r = a.wert();
     double d = 0, radius = 0, phi = 0;
     const bool bogen = r.typ == FVECTOR || r.typ == TERMLIST;
-    if (!bogen && !als_zahl(r, &d)) return melde(reca.meldungen, kRecaQuelle, 8444, kRechts);
+    if (!bogen && !als_zahl(r, &d)) return melde(reca, kLogoMeldungen[8444]);
     // The pair is read whole before the pose is reached: its terms may change variables.
     if (const FVektor* f = r.fvector()) {
-        if (f->size() < 2) return melde(reca.meldungen, kRecaQuelle, 8445, kRechts);
+        if (f->size() < 2) return melde(reca, kLogoMeldungen[8445]);
         radius = (*f)[0];
         phi = (*f)[1];
     } else if (a.liste()) {
-        const Meldung paar{8446, kRechts, W_TEXT};
+        static constexpr Lesemeldung paar = kLogoMeldungen[8446];
         if (a.groesse() != 2) return melde(reca, paar);
         if (a.zahl(&radius, paar) || a.zahl(&phi, paar)) return 1;
     }
     FVektor* pose = reca.globale(static_cast<size_t>(links->izahl)).fvector();
-    if (!pose) return melde(reca.meldungen, kRecaQuelle, 8447, " gleisbau linksarg kein FVECTOR\n");
-    if (pose->size() < 3)
-        return melde(reca.meldungen, kRecaQuelle, 8448,
-                     " gleisbau linksarg hat keine 3 Elemente\n");
+    if (!pose) return melde(reca, kLogoMeldungen[8447]);
+    if (pose->size() < 3) return melde(reca, kLogoMeldungen[8448]);
     if (zurueck) {
         d = -d;
         phi = -phi;

@@ -36,14 +36,14 @@ int melde(Reca& reca, const Meldung& m, int64_t extra) {
     return melde(reca, m, std::to_string(extra));
 }
 
-int Argleser::lies(Term* rechts, const Meldung& m) {
+int Argleser::lies(Term* rechts, const Lesemeldung& m) {
     if (reca.wert(rechts, &r_)) return melde(reca, m);
     l_ = r_.termlist();
     i_ = 0;
     return 0;
 }
 
-int Argleser::naechstes(Wert* x, const Meldung& m) {
+int Argleser::naechstes(Wert* x, const Lesemeldung& m) {
     if (ende()) return melde(reca, m);
     if (reca.schritt()) return 1;
     if (reca.wert(&(*l_)[i_++], x)) return melde(reca, m);
@@ -56,13 +56,27 @@ int aussen_mit_text(Reca& reca, Term* links, Term* rechts, Stelle soll, int nr,
     return reca.operand(rechts, w, {TEXT}, nr + 2, text);
 }
 
-int Argleser::zahl(double* d, const Meldung& m) {
+int zwei_izahlen(Reca& reca, Term* a, Term* b, const Meldestelle<0> (&m)[4], Wert* wa, Wert* wb) {
+    if (reca.wert(a, wa)) return melde(reca, m[0]);
+    if (reca.wert(b, wb)) return melde(reca, m[1]);
+    if (wa->typ != IZAHL) return melde(reca, m[2]);
+    if (wb->typ != IZAHL) return melde(reca, m[3]);
+    return 0;
+}
+
+int aussen_mit_text(Reca& reca, Term* links, Term* rechts, Stelle soll, Meldestelle<0> schirm,
+                    Meldestelle<0> fehlen, Meldestelle<0> kein_text, Wert* w) {
+    if (abgeschirmt(reca, schirm) || operanden(reca, links, rechts, soll, fehlen)) return 1;
+    return operand(reca, rechts, w, {TEXT}, kein_text);
+}
+
+int Argleser::zahl(double* d, const Lesemeldung& m) {
     Wert x;
     if (naechstes(&x, m)) return 1;
     return als_endliche_zahl(x, d) ? 0 : melde(reca, m);
 }
 
-int Argleser::text(Wert* x, const Meldung& m) {
+int Argleser::text(Wert* x, const Lesemeldung& m) {
     if (naechstes(x, m)) return 1;
     return x->typ == TEXT ? 0 : melde(reca, m);
 }

@@ -24,6 +24,12 @@ Text* offene_zeichnung(Reca& r, int nr, std::string_view name) {
     return nullptr;
 }
 
+Text* offene_zeichnung(Reca& r, Meldestelle<0> keine) {
+    if (Zeichnung* z = r.lauf().zeichnung()) return &z->text;
+    melde(r, keine);
+    return nullptr;
+}
+
 bool als_zahl(const Wert& w, double* d) { return als_endliche_zahl(w, d); }
 
 double var_zahl(const Var& v) {

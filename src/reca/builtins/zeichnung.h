@@ -45,6 +45,8 @@ struct Zeichnung {
 // The text of the open drawing, or null after the message "<name> fehler: keine Zeichnung
 // offen" when no svg_open came before.
 Text* offene_zeichnung(Reca& r, int nr, std::string_view name);
+// The same for a converted file: the row's text names the builtin.
+Text* offene_zeichnung(Reca& r, Meldestelle<0> keine);
 
 // IZAHL, FZAHL and RZAHL as a double; false for any other type.
 bool als_zahl(const Wert& w, double* d);
