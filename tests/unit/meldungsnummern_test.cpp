@@ -26,7 +26,9 @@ extern const Meldungstabelle
     kConvertMeldungen, kHexdumpMeldungen, kRecstaMeldungen, kRecvglMeldungen,
     kSelectMeldungen, kSortMeldungen, kSortSchluesselMeldungen, kTrimMeldungen,
     kUtfstaMeldungen, kWortstaMeldungen, kWortvglMeldungen,
-    kKommandozeileMeldungen, kLaufMeldungen, kLogoMeldungen;
+    kKommandozeileMeldungen, kLaufMeldungen, kLogoMeldungen, kMatheMeldungen,
+    kMelodieMeldungen, kPotenzMeldungen, kLaengeMeldungen,
+    kZinsMeldungen, kUrlMeldungen;
 // clang-format on
 }  // namespace zebo
 
@@ -70,6 +72,9 @@ const zebo::Meldungstabelle* const kTabellen[] = {
     &zebo::kSortMeldungen,     &zebo::kSortSchluesselMeldungen, &zebo::kTrimMeldungen,
     &zebo::kUtfstaMeldungen,   &zebo::kWortstaMeldungen,        &zebo::kWortvglMeldungen,
     &zebo::kKommandozeileMeldungen, &zebo::kLaufMeldungen,   &zebo::kLogoMeldungen,
+    &zebo::kMatheMeldungen,         &zebo::kMelodieMeldungen,
+    &zebo::kPotenzMeldungen,        &zebo::kLaengeMeldungen,
+    &zebo::kZinsMeldungen,          &zebo::kUrlMeldungen,
 };
 
 // Sites where one tag and number stand for two texts on purpose: none at present. An entry

@@ -13,6 +13,32 @@
 #include "reca/werte.h"
 
 namespace zebo {
+
+inline constexpr std::string_view kBinoText = " operanden fehler bei bino \n";
+inline constexpr std::string_view kBikoText = "biko operanden fehler\n";
+
+// clang-format off
+constexpr Meldetext kMatheTexte[] = {
+    {3617, " Operanden fehler bei trigon\n"},
+    {3623, " Operanden fehler\n"},
+    {3926, kBinoText}, {3927, "\n"}, {3928, "\n"}, {3930, kBinoText},
+    {3932, " bino: n < 0: {}\n"},
+    {3938, kBikoText}, {3939, kBikoText}, {3940, kBikoText}, {3941, kBikoText},
+    {3943, "biko {} < {}\n"},
+    {3946, kBikoText}, {3947, kBikoText}, {3948, kBikoText}, {3949, kBikoText},
+    {3951, "biko {} < {}\n"},
+    {3953, kBikoText},
+    {3961, kBinoText}, {3962, "\n"}, {3963, "\n"}, {3965, kBinoText},
+    {3985, " operanden fehler bei korrel \n"},
+    {3994, " operanden fehler bei korrel \n"},
+    {4550, " Operation srand ohne Linksargumente aufrufen! \n"},
+    {4552, "\n"},
+    {4560, "\n"},
+    {4561, "\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kMatheMeldungen{kRecaQuelle, kMatheTexte};
+
 namespace {
 
 // C(n, k) for 0 <= k <= n by the product formula; each partial product C(n-k+i, i) is
@@ -55,12 +81,11 @@ int binomial(Reca* reca, int64_t n, int64_t k, Wert* e) {
 }  // namespace
 
 static int trigon(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
-    if (links || !rechts)
-        return melde(reca.meldungen, kRecaQuelle, 3617, " Operanden fehler bei trigon\n");
+    if (links || !rechts) return melde(reca, kMatheMeldungen[3617]);
     Wert w;
     double x;
     if (reca.wert(rechts, &w) || !als_double(w, &x))
-        return melde(reca.meldungen, kRecaQuelle, 3623, " Operanden fehler\n");
+        return melde(reca, kMatheMeldungen[3623]);
     double r;
     switch (sel) {
         case 0: r = std::sin(x); break;
@@ -79,78 +104,55 @@ static int trigon(Reca& reca, int64_t sel, Term* links, Term* rechts, Wert* e) {
     return 0;
 }
 
-// Both operands, as IZAHLs: 0, or 1 after the message in bino's words, numbered from nr (no
-// pair: nr, a failed evaluation: nr + 1, nr + 2, another type: nr + 4).
-static int zwei_izahlen(Reca& reca, Term* links, Term* rechts, int nr, Wert* a, Wert* b) {
-    static constexpr std::string_view kText = " operanden fehler bei bino \n";
-    if (!links || !rechts) return melde(reca.meldungen, kRecaQuelle, nr, kText);
-    if (reca.wert(links, a)) return melde(reca.meldungen, kRecaQuelle, nr + 1, "\n");
-    if (reca.wert(rechts, b)) return melde(reca.meldungen, kRecaQuelle, nr + 2, "\n");
-    if (a->typ != IZAHL || b->typ != IZAHL)
-        return melde(reca.meldungen, kRecaQuelle, nr + 4, kText);
-    return 0;
-}
-
 static int bino(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
+    static constexpr Meldestelle<0> kPaar[] = {kMatheMeldungen[3927], kMatheMeldungen[3928],
+                                               kMatheMeldungen[3930], kMatheMeldungen[3930]};
     e->setze_izahl(0);
     Wert n, k;
-    if (zwei_izahlen(reca, links, rechts, 3926, &n, &k)) return 1;
-    if (n.izahl < 0) return melde_zahl(reca.meldungen, 3932, " bino: n < 0: ", n.izahl);
+    if (!links || !rechts) return melde(reca, kMatheMeldungen[3926]);
+    if (zwei_izahlen(reca, links, rechts, kPaar, &n, &k)) return 1;
+    if (n.izahl < 0) return melde(reca, kMatheMeldungen[3932], n.izahl);
     if (k.izahl < 0 || k.izahl > n.izahl) return 0;  // no way to choose: 0
     return binomial(&reca, n.izahl, k.izahl, e);
 }
 
 static int biko(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     e->setze_izahl(0);
+    // biko(n, k) and n biko k: the same reads under numbers of their own.
+    static constexpr Meldestelle<0> kListe[] = {kMatheMeldungen[3938], kMatheMeldungen[3939],
+                                                kMatheMeldungen[3940], kMatheMeldungen[3941]};
+    static constexpr Meldestelle<0> kPaar[] = {kMatheMeldungen[3946], kMatheMeldungen[3947],
+                                               kMatheMeldungen[3948], kMatheMeldungen[3949]};
     Wert n, k;
-    const std::vector<Term>* liste = !links && rechts ? rechts->termlist() : nullptr;
-    int nr_bereich;
-    if (!links) {
-        if (!liste || liste->size() != 2)
-            return melde(reca.meldungen, kRecaQuelle, 3953, "biko operanden fehler\n");
-        if (reca.wert(const_cast<Term*>(&(*liste)[0]), &n))
-            return melde(reca.meldungen, kRecaQuelle, 3938, "biko operanden fehler\n");
-        if (reca.wert(const_cast<Term*>(&(*liste)[1]), &k))
-            return melde(reca.meldungen, kRecaQuelle, 3939, "biko operanden fehler\n");
-        if (n.typ != IZAHL)
-            return melde(reca.meldungen, kRecaQuelle, 3940, "biko operanden fehler\n");
-        if (k.typ != IZAHL)
-            return melde(reca.meldungen, kRecaQuelle, 3941, "biko operanden fehler\n");
-        nr_bereich = 3943;
-    } else {
-        if (!rechts) return melde(reca.meldungen, kRecaQuelle, 3953, "biko operanden fehler\n");
-        if (reca.wert(links, &n))
-            return melde(reca.meldungen, kRecaQuelle, 3946, "biko operanden fehler\n");
-        if (reca.wert(rechts, &k))
-            return melde(reca.meldungen, kRecaQuelle, 3947, "biko operanden fehler\n");
-        if (n.typ != IZAHL)
-            return melde(reca.meldungen, kRecaQuelle, 3948, "biko operanden fehler\n");
-        if (k.typ != IZAHL)
-            return melde(reca.meldungen, kRecaQuelle, 3949, "biko operanden fehler\n");
-        nr_bereich = 3951;
-    }
+    std::vector<Term>* liste = !links && rechts ? rechts->termlist() : nullptr;
+    if (!links ? !liste || liste->size() != 2 : !rechts) return melde(reca, kMatheMeldungen[3953]);
+    if (!links ? zwei_izahlen(reca, &(*liste)[0], &(*liste)[1], kListe, &n, &k)
+               : zwei_izahlen(reca, links, rechts, kPaar, &n, &k))
+        return 1;
     if (n.izahl < 0 || k.izahl < 0 || n.izahl < k.izahl)
-        return melde(reca.meldungen, kRecaQuelle, nr_bereich,
-                     "biko " + std::to_string(n.izahl) + " < " + std::to_string(k.izahl) + "\n");
+        return !links ? melde(reca, kMatheMeldungen[3943], n.izahl, k.izahl)
+                      : melde(reca, kMatheMeldungen[3951], n.izahl, k.izahl);
     return binomial(&reca, n.izahl, k.izahl, e);
 }
 
 // ggt: of the magnitudes, so that negative operands end as well (ggt(-4, 6) = 2).
 static int ggt(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
+    static constexpr Meldestelle<0> kPaar[] = {kMatheMeldungen[3962], kMatheMeldungen[3963],
+                                               kMatheMeldungen[3965], kMatheMeldungen[3965]};
     Wert a, b;
-    if (zwei_izahlen(reca, links, rechts, 3961, &a, &b)) return 1;
+    if (!links || !rechts) return melde(reca, kMatheMeldungen[3961]);
+    if (zwei_izahlen(reca, links, rechts, kPaar, &a, &b)) return 1;
     e->setze_izahl(reca.Ggt(a.izahl, b.izahl));
     return 0;
 }
 
 static int korrel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    if (!links || !rechts)
-        return melde(reca.meldungen, kRecaQuelle, 3985, " operanden fehler bei korrel \n");
+    if (!links || !rechts) return melde(reca, kMatheMeldungen[3985]);
     const Var* vx = links->typ == VARIABLE ? reca.variable(links) : nullptr;
     const Var* vy = rechts->typ == VARIABLE ? reca.variable(rechts) : nullptr;
     if (!vx || !vy || vx->typ() != VFVECTOR || vy->typ() != VFVECTOR ||
         vx->fvector()->size() != vy->fvector()->size())
-        return melde(reca.meldungen, kRecaQuelle, 3994, " operanden fehler bei korrel \n");
+        return melde(reca, kMatheMeldungen[3994]);
     const FVektor& x = *vx->fvector();
     const FVektor& y = *vy->fvector();
     if (zaehle_schritte(reca, 2 * x.size())) return 1;
@@ -173,11 +175,9 @@ static int korrel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 }
 
 static int srand_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    if (links)
-        return melde(reca.meldungen, kRecaQuelle, 4550,
-                     " Operation srand ohne Linksargumente aufrufen! \n");
+    if (links) return melde(reca, kMatheMeldungen[4550]);
     Wert w;
-    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 4552, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca, kMatheMeldungen[4552]);
     zufall_zustand = w.typ == IZAHL ? static_cast<uint32_t>(static_cast<uint64_t>(w.izahl))
                                     : static_cast<uint32_t>(std::time(nullptr));
     e->setze_izahl(1);
@@ -187,8 +187,8 @@ static int srand_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 // rand: r mod (high - low + 1) + low. An empty range (high - low + 1 = 0) gives low.
 static int rand_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert l, r;
-    if (reca.wert(links, &l)) return melde(reca.meldungen, kRecaQuelle, 4560, "\n");
-    if (reca.wert(rechts, &r)) return melde(reca.meldungen, kRecaQuelle, 4561, "\n");
+    if (reca.wert(links, &l)) return melde(reca, kMatheMeldungen[4560]);
+    if (reca.wert(rechts, &r)) return melde(reca, kMatheMeldungen[4561]);
     const int64_t tief = l.typ == IZAHL ? static_cast<int32_t>(static_cast<uint32_t>(l.izahl)) : 0;
     const int64_t hoch =
         r.typ == IZAHL ? static_cast<int32_t>(static_cast<uint32_t>(r.izahl)) : 32767;

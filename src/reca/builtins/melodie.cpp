@@ -8,11 +8,23 @@
 #include <string_view>
 
 #include "base/meldung.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/dienste/ton.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kMelodieTexte[] = {
+    {6501, kAbgeschirmt},
+    {6502, " ERR: melodie hat Linksargument!\n"},
+    {6503, " melodie benoetigt rechtsargument\n"},
+    {6504, " melodie benoetigt rechts text\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kMelodieMeldungen{kRecaQuelle, kMelodieTexte};
+
 namespace {
 
 const double kHalbton = std::pow(2.0, 0.08333333333333333);
@@ -143,12 +155,11 @@ void relativ(std::string_view text, Vektor<Ton>* noten) {
 
 // Both builtins check alike, compute the note list, and play it to the end before they return.
 static int melodie_spielen(Reca* r, Term* links, Term* rechts, bool relativ_lesen) {
-    if (r->abgeschirmt(6501)) return 1;
-    if (links) return melde(r->meldungen, kRecaQuelle, 6502, " ERR: melodie hat Linksargument!\n");
-    if (!rechts)
-        return melde(r->meldungen, kRecaQuelle, 6503, " melodie benoetigt rechtsargument\n");
+    if (abgeschirmt(*r, kMelodieMeldungen[6501])) return 1;
+    if (links) return melde(*r, kMelodieMeldungen[6502]);
+    if (!rechts) return melde(*r, kMelodieMeldungen[6503]);
     Wert t;
-    if (r->operand(rechts, &t, {TEXT}, 6504, " melodie benoetigt rechts text\n")) return 1;
+    if (operand(*r, rechts, &t, {TEXT}, kMelodieMeldungen[6504])) return 1;
     Vektor<Ton> noten;
     if (relativ_lesen) relativ(t.sicht(), &noten);
     else absolut(t.sicht(), &noten);

@@ -8,11 +8,40 @@
 
 #include "base/meldung.h"
 #include "reca/builtins/gemeinsam.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 #include "reca/werte.h"
 
 namespace zebo {
+
+// clang-format off
+constexpr Meldetext kPotenzTexte[] = {
+    {3236, " UEBERLAUF BEI HOCH {} ** {}\n"},
+    {3644, " pow benoetigt rechtsargument\n"},
+    {3666, " operanden fehler bei hoch \n"},
+    {3671, "larg keine zahl {}\n"},
+    {3673, "rarg keine zahl {}\n"},
+    {3803, " potenz ohne operanden \n"},
+    {3812, "unzulaessiger typ\n"},
+    {3816, "unzulaessiger typ\n"},
+    {3824, " operanden fehler bei hoch \n"},
+    {3842, "unzulaessiger typ\n"},
+    {3846, "unzulaessiger typ\n"},
+    {3854, " operanden fehler bei mal \n"},
+    {3855, "\n"},
+    {3856, "\n"},
+    {3874, " operanden fehler bei mal \n"},
+    {3880, " Division durch NULL\n"},
+    {3885, "unzulaessiger typ\n"},
+    {3889, "unzulaessiger typ\n"},
+    {3897, " kein gueltiger absaufruf\n"},
+    {3898, "\n"},
+    {3913, "unzulaessiger typ\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kPotenzMeldungen{kRecaQuelle, kPotenzTexte};
+
 namespace {
 
 bool ist_zahl(const Wert& w) { return w.typ == IZAHL || w.typ == RZAHL || w.typ == FZAHL; }
@@ -29,7 +58,7 @@ int64_t ganze_potenz(Reca& reca, int64_t b, int64_t n) {
         if (k && !ueber) ueber = __builtin_mul_overflow(x, x, &x);
     }
     if (!ueber) return r;
-    *reca.meldungen << kRecaQuelle << 3236 << " UEBERLAUF BEI HOCH " << b << " ** " << n << "\n";
+    melde(reca, kPotenzMeldungen[3236], b, n);
     return LLONG_MAX;
 }
 
@@ -50,12 +79,12 @@ bool exakte_wurzel(double t, int64_t q, bool wurzel32, int64_t* wurzel) {
 // "**", "^", hoch, tief.
 int hoch(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
-        return melde(reca.meldungen, kRecaQuelle, 3666, " operanden fehler bei hoch \n");
+        return melde(reca, kPotenzMeldungen[3666]);
     Wert b, x;
     (void)reca.wert(links, &b);  // a failed operand shows up as a wrong type
     (void)reca.wert(rechts, &x);
-    if (!ist_zahl(b)) return melde_zahl(reca.meldungen, 3671, "larg keine zahl ", b.typ);
-    if (!ist_zahl(x)) return melde_zahl(reca.meldungen, 3673, "rarg keine zahl ", x.typ);
+    if (!ist_zahl(b)) return melde(reca, kPotenzMeldungen[3671], static_cast<int64_t>(b.typ));
+    if (!ist_zahl(x)) return melde(reca, kPotenzMeldungen[3673], static_cast<int64_t>(x.typ));
     if (x.typ == IZAHL && x.izahl == 0) {
         e->setze_izahl(1);
         return 0;
@@ -123,7 +152,7 @@ int hoch(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 static int pow_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     std::vector<Term>* liste = rechts && rechts->typ == TERMLIST ? rechts->termlist() : nullptr;
     if (links || !liste || liste->size() != 2)
-        return melde(reca.meldungen, kRecaQuelle, 3644, " pow benoetigt rechtsargument\n");
+        return melde(reca, kPotenzMeldungen[3644]);
     double z[2];
     for (size_t i = 0; i < 2; ++i) {
         Wert w;
@@ -143,22 +172,22 @@ static int pow_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 
 static int potenz(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!links && !rechts)
-        return melde(reca.meldungen, kRecaQuelle, 3803, " potenz ohne operanden \n");
+        return melde(reca, kPotenzMeldungen[3803]);
     Wert b, x;
     double bd, xd = 2.0;
     (void)reca.wert(links ? links : rechts, &b);
-    if (!als_double(b, &bd)) return melde(reca.meldungen, kRecaQuelle, 3812, "unzulaessiger typ\n");
+    if (!als_double(b, &bd)) return melde(reca, kPotenzMeldungen[3812]);
     if (links && rechts) {
         (void)reca.wert(rechts, &x);
         if (!als_double(x, &xd))
-            return melde(reca.meldungen, kRecaQuelle, 3816, "unzulaessiger typ\n");
+            return melde(reca, kPotenzMeldungen[3816]);
     }
     e->setze_fzahl(std::pow(bd, xd));
     return 0;
 }
 
 static int wurzel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    if (!rechts) return melde(reca.meldungen, kRecaQuelle, 3824, " operanden fehler bei hoch \n");
+    if (!rechts) return melde(reca, kPotenzMeldungen[3824]);
     Wert index, radikand;
     if (links)
         (void)reca.wert(links, &index);
@@ -167,9 +196,9 @@ static int wurzel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     (void)reca.wert(rechts, &radikand);
     double i, r;
     if (!als_double(index, &i))
-        return melde(reca.meldungen, kRecaQuelle, 3842, "unzulaessiger typ\n");
+        return melde(reca, kPotenzMeldungen[3842]);
     if (!als_double(radikand, &r))
-        return melde(reca.meldungen, kRecaQuelle, 3846, "unzulaessiger typ\n");
+        return melde(reca, kPotenzMeldungen[3846]);
     const double w = std::pow(r, 1.0 / i);
     if (index.typ == IZAHL && radikand.typ == IZAHL)
         e->setze_izahl(izahl_aus_double(w));  // the floating root, truncated
@@ -180,10 +209,10 @@ static int wurzel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 
 static int log_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (!links || !rechts)
-        return melde(reca.meldungen, kRecaQuelle, 3854, " operanden fehler bei mal \n");
+        return melde(reca, kPotenzMeldungen[3854]);
     Wert b, x;
-    if (reca.wert(links, &b)) return melde(reca.meldungen, kRecaQuelle, 3855, "\n");
-    if (reca.wert(rechts, &x)) return melde(reca.meldungen, kRecaQuelle, 3856, "\n");
+    if (reca.wert(links, &b)) return melde(reca, kPotenzMeldungen[3855]);
+    if (reca.wert(rechts, &x)) return melde(reca, kPotenzMeldungen[3856]);
     double bd = 0, xd = 0;  // anything but a number counts as 0
     als_double(b, &bd);
     als_double(x, &xd);
@@ -196,33 +225,33 @@ static int mod_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     (void)reca.wert(links, &a);
     (void)reca.wert(rechts, &b);
     if (!links || !rechts)
-        return melde(reca.meldungen, kRecaQuelle, 3874, " operanden fehler bei mal \n");
+        return melde(reca, kPotenzMeldungen[3874]);
     if (a.typ == IZAHL && b.typ == IZAHL) {
         if (b.izahl == 0) {
-            melde(reca.meldungen, kRecaQuelle, 3880, " Division durch NULL\n");
+            melde(reca, kPotenzMeldungen[3880]);
             return 0;  // reported like a division; the operator succeeds with no value
         }
         e->setze_izahl(b.izahl == -1 ? 0 : a.izahl % b.izahl);
         return 0;
     }
     double x = 0, y = 0;
-    if (!als_double(a, &x)) return melde(reca.meldungen, kRecaQuelle, 3885, "unzulaessiger typ\n");
-    if (!als_double(b, &y)) return melde(reca.meldungen, kRecaQuelle, 3889, "unzulaessiger typ\n");
+    if (!als_double(a, &x)) return melde(reca, kPotenzMeldungen[3885]);
+    if (!als_double(b, &y)) return melde(reca, kPotenzMeldungen[3889]);
     e->setze_fzahl(std::fmod(x, y));
     return 0;
 }
 
 static int abs_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     if (links || !rechts)
-        return melde(reca.meldungen, kRecaQuelle, 3897, " kein gueltiger absaufruf\n");
+        return melde(reca, kPotenzMeldungen[3897]);
     Wert w;
-    if (reca.wert(rechts, &w)) return melde(reca.meldungen, kRecaQuelle, 3898, "\n");
+    if (reca.wert(rechts, &w)) return melde(reca, kPotenzMeldungen[3898]);
     if (w.typ == IZAHL)
         e->setze_izahl(w.izahl < 0 && w.izahl != LLONG_MIN ? -w.izahl : w.izahl);
     else if (w.typ == FZAHL)
         e->setze_fzahl(std::fabs(w.fzahl));
     else
-        return melde(reca.meldungen, kRecaQuelle, 3913, "unzulaessiger typ\n");
+        return melde(reca, kPotenzMeldungen[3913]);
     return 0;
 }
 

@@ -12,42 +12,51 @@
 #include "reca/werte.h"
 
 namespace zebo {
-namespace {
 
-
-}  // namespace
+// clang-format off
+constexpr Meldetext kUrlTexte[] = {
+    {6401, kAbgeschirmt},
+    {6402, " geturl benoetigt 1 rechtes textargument !!!\n"},
+    {6403, " geturl fehler\n"},
+    {6404, " operanden fehlen bei getfile2 \n"},
+    {6405, " geturl fehler '{}'\n"},
+    {6406, " geturl fehler'{}'\n"},
+    {6410, kAbgeschirmt},
+    {6411, " operanden fehlen bei ageturl \n"},
+    {6412, " operanden fehlen bei ageturl \n"},
+    {6413, " geturl fehler\n"},
+    {6414, " operanden fehlen bei agetfile \n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kUrlMeldungen{kRecaQuelle, kUrlTexte};
 
 static int geturl_(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    if (reca.abgeschirmt(6401)) return 1;
-    if (!rechts)
-        return melde(reca.meldungen, kRecaQuelle, 6402,
-                     " geturl benoetigt 1 rechtes textargument !!!\n");
+    if (abgeschirmt(reca, kUrlMeldungen[6401])) return 1;
+    if (!rechts) return melde(reca, kUrlMeldungen[6402]);
     Wert url;
-    if (reca.operand(rechts, &url, {TEXT}, 6403, " geturl fehler\n")) return 1;
+    if (operand(reca, rechts, &url, {TEXT}, kUrlMeldungen[6403])) return 1;
     Var* v = nullptr;
     if (links) {
-        if (!(v = reca.benannte_variable(links, 6404, " operanden fehlen bei getfile2 \n")))
-            return 1;
+        if (!(v = benannte_variable(reca, links, kUrlMeldungen[6404]))) return 1;
         v->wert.setze_text("");
     }
     Wert antwort;
     antwort.setze_text("");
-    if (geturl(url.sicht(), &antwort.text_schreibbar(), reca.meldungen)) {
-        const std::string text = (v ? " geturl fehler '" : " geturl fehler'") +
-                                 std::string(url.sicht()) + "'\n";
-        return melde(reca.meldungen, kRecaQuelle, v ? 6405 : 6406, text);
-    }
+    if (geturl(url.sicht(), &antwort.text_schreibbar(), reca.meldungen))
+        return v ? melde(reca, kUrlMeldungen[6405], url.sicht())
+                 : melde(reca, kUrlMeldungen[6406], url.sicht());
     return text_ablegen(v, std::move(antwort), e);
 }
 
 static int ageturl(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
     Wert url;
-    if (aussen_mit_text(reca, links, rechts, BEIDE, 6410, " operanden fehlen bei ageturl \n", &url))
+    if (aussen_mit_text(reca, links, rechts, BEIDE, kUrlMeldungen[6410], kUrlMeldungen[6411],
+                        kUrlMeldungen[6412], &url))
         return 1;
     Text antwort;
     if (geturl(url.sicht(), &antwort, reca.meldungen))
-        return melde(reca.meldungen, kRecaQuelle, 6413, " geturl fehler\n");
-    Var* v = reca.benannte_variable(links, 6414, " operanden fehlen bei agetfile \n");
+        return melde(reca, kUrlMeldungen[6413]);
+    Var* v = benannte_variable(reca, links, kUrlMeldungen[6414]);
     if (!v) return 1;
     // One element per line, without its "\n" or "\r\n"; a lone "\r" stays; no empty element
     // after a final line end.

@@ -4,22 +4,27 @@
 #include <string_view>
 
 #include "base/meldung.h"
+#include "reca/builtins/pruefe.h"
 #include "reca/builtins/tabellen.h"
 #include "reca/reca.h"
 
 namespace zebo {
-namespace {
 
-
-}  // namespace
+// clang-format off
+constexpr Meldetext kZinsTexte[] = {
+    {6601, " kein gueltiger zinsaufruf\n"},
+    {6602, " kein gueltiger zinsaufruf\n"},
+};
+// clang-format on
+extern constexpr Meldungstabelle kZinsMeldungen{kRecaQuelle, kZinsTexte};
 
 // A list that cannot be read or solved is reported by its messages and gives 1 (no interest);
 // the builtin itself succeeds.
 static int zins(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    static constexpr std::string_view kFalsch = " kein gueltiger zinsaufruf\n";
-    if (reca.operanden(links, rechts, NUR_RECHTS, 6601, kFalsch)) return 1;
     Wert t;
-    if (reca.operand(rechts, &t, {TEXT}, 6602, kFalsch)) return 1;
+    if (operanden(reca, links, rechts, NUR_RECHTS, kZinsMeldungen[6601]) ||
+        operand(reca, rechts, &t, {TEXT}, kZinsMeldungen[6602]))
+        return 1;
     Zins z;
     double q = 1;
     (void)z.berechne(t.sicht(), &q, reca.meldungen);
