@@ -56,14 +56,6 @@ int aussen_mit_text(Reca& reca, Term* links, Term* rechts, Stelle soll, int nr,
     return reca.operand(rechts, w, {TEXT}, nr + 2, text);
 }
 
-int zwei_izahlen(Reca& reca, Term* a, Term* b, const Meldestelle<0> (&m)[4], Wert* wa, Wert* wb) {
-    if (reca.wert(a, wa)) return melde(reca, m[0]);
-    if (reca.wert(b, wb)) return melde(reca, m[1]);
-    if (wa->typ != IZAHL) return melde(reca, m[2]);
-    if (wb->typ != IZAHL) return melde(reca, m[3]);
-    return 0;
-}
-
 int aussen_mit_text(Reca& reca, Term* links, Term* rechts, Stelle soll, Meldestelle<0> schirm,
                     Meldestelle<0> fehlen, Meldestelle<0> kein_text, Wert* w) {
     if (abgeschirmt(reca, schirm) || operanden(reca, links, rechts, soll, fehlen)) return 1;

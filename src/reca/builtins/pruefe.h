@@ -96,7 +96,16 @@ int aussen_mit_text(Reca& reca, Term* links, Term* rechts, Stelle soll, Meldeste
 
 // Two operands evaluated in order, then both checked to be IZAHLs, each failure under its
 // row: {a not evaluated, b not evaluated, a no IZAHL, b no IZAHL}. 0, or 1 after the message.
-int zwei_izahlen(Reca& reca, Term* a, Term* b, const Meldestelle<0> (&m)[4], Wert* wa, Wert* wb);
+// Inlined: it is the hot part of bino, biko and ggt.
+[[gnu::always_inline]] inline int zwei_izahlen(Reca& reca, Term* a, Term* b,
+                                               const Meldestelle<0> (&m)[4], Wert* wa,
+                                               Wert* wb) {
+    if (reca.wert(a, wa)) return melde(reca, m[0]);
+    if (reca.wert(b, wb)) return melde(reca, m[1]);
+    if (wa->typ != IZAHL) return melde(reca, m[2]);
+    if (wb->typ != IZAHL) return melde(reca, m[3]);
+    return 0;
+}
 
 // A number the drawings take: IZAHL, RZAHL or FZAHL, finite (no viewer reads inf or nan).
 inline bool als_endliche_zahl(const Wert& w, double* d) {
