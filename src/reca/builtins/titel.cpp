@@ -96,13 +96,13 @@ static int nachladen(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
 }
 
 static int titel(Reca& reca, int64_t, Term* links, Term* rechts, Wert* e) {
-    static constexpr std::string_view kText = " operanden fehlen bei titel \n";
+    static constexpr std::string_view kOperanden = " operanden fehlen bei titel \n";
     if (links || !rechts || rechts->typ != VARIABLE)
-        return melde(reca.meldungen, kRecaQuelle, 6330, kText);
+        return melde(reca.meldungen, kRecaQuelle, 6330, kOperanden);
     Var* v = reca.variable(rechts);
     if (!v) return 1;
     SVektor* zeilen = v->svector();
-    if (!zeilen) return melde(reca.meldungen, kRecaQuelle, 6331, kText);
+    if (!zeilen) return melde(reca.meldungen, kRecaQuelle, 6331, kOperanden);
     zeilen->clear();
     Var& zeile = reca.globale(SLOT_ZEILE);
     zeilen->push_back(zeile.typ() == VTEXT ? zeile.text() : Text());
