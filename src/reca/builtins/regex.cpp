@@ -336,6 +336,17 @@ bool zeichenmenge(std::string_view p, size_t* i, std::bitset<256>* menge, bool* 
     return true;
 }
 
+// The index of the "]" that closes the class opening at p[i] ("["), or p.size(): its first
+// character may be "]" (after a "^"), and an escaped "]" closes nothing.
+size_t klassenende(std::string_view p, size_t i) {
+    size_t j = i + 1;
+    if (j < p.size() && p[j] == '^') ++j;
+    if (j < p.size() && p[j] == ']') ++j;
+    for (; j < p.size() && p[j] != ']'; ++j)
+        if (p[j] == '\\') ++j;
+    return j < p.size() ? j : p.size();
+}
+
 // For a pattern of one alternative whose first atom is a set of ASCII bytes that must occur
 // ("[,;] *", "\\s+"): that set.
 void pruefe_anfang(std::string_view muster, Muster* m) {
@@ -343,12 +354,7 @@ void pruefe_anfang(std::string_view muster, Muster* m) {
         if (muster[i] == '\\') {
             ++i;
         } else if (muster[i] == '[') {
-            size_t j = i + 1;  // to the end of the class, as pruefe_anker reads it
-            if (j < muster.size() && muster[j] == '^') ++j;
-            if (j < muster.size() && muster[j] == ']') ++j;
-            for (; j < muster.size() && muster[j] != ']'; ++j)
-                if (muster[j] == '\\') ++j;
-            i = j;
+            i = klassenende(muster, i);
         } else if (muster[i] == '|') {
             return;
         }
@@ -376,14 +382,8 @@ void pruefe_anker(std::string_view muster, Muster* m) {
         } else if (c == '(' || c == ')' || static_cast<unsigned char>(c) >= 0x80) {
             return;
         } else if (c == '[') {
-            // To the end of the class: its first character may be ']' (after a '^').
-            size_t j = i + 1;
-            if (j < muster.size() && muster[j] == '^') ++j;
-            if (j < muster.size() && muster[j] == ']') ++j;
-            for (; j < muster.size() && muster[j] != ']'; ++j)
-                if (muster[j] == '\\') ++j;
-            if (j >= muster.size()) return;
-            i = j;
+            i = klassenende(muster, i);
+            if (i >= muster.size()) return;
         } else if (c == '|') {
             alternativen.push_back(muster.substr(anf, i - anf));
             anf = i + 1;

@@ -51,7 +51,7 @@ Zieldatei* Schreibdateien::datei(const std::string& name, std::string* fehler) {
     if (!ok) {
         *fehler = std::strerror(errno);
         if (!d->ziel.ordner().empty())
-            *fehler += " (kein temporaere datei im ordner " + d->ziel.ordner() + ")";
+            *fehler += " (keine temporaere datei im ordner " + d->ziel.ordner() + " anlegbar)";
         return nullptr;
     }
     if (neu) dateien_.emplace(name, std::move(neu));
